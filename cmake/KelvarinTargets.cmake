@@ -1,0 +1,27 @@
+# Shared helpers so every target gets the same warnings and a namespaced alias.
+
+function(kelvarin_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# kelvarin_library(<layer> SOURCES ... DEPS ...): library kelvarin_<layer>, alias kelvarin::<layer>.
+function(kelvarin_library layer)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(target kelvarin_${layer})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  add_library(kelvarin::${layer} ALIAS ${target})
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  kelvarin_warnings(${target})
+endfunction()
+
+# kelvarin_test(<name> SOURCES ... DEPS ...): a GoogleTest executable registered with ctest.
+function(kelvarin_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  kelvarin_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

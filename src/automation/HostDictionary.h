@@ -1,0 +1,33 @@
+// The host's dictionary as the core sees it: the operations the key scheme relies on.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "automation/Variant.h"
+
+namespace kelvarin {
+
+// Contract of every implementation (ours, or an adapter over the host's own dictionary):
+// - item() of a missing key adds that key with Empty and returns Empty;
+// - setItem() adds the key or replaces its value, keeping its place in the order;
+// - add() raises error 457 when the key exists;
+// - a text key never equals a non-text key ("1" and 1 are two keys); numeric keys of different
+//   subtypes are one key when their values are equal; text keys compare exactly.
+// Any operation may raise an AutomationError; callers report it through their own handler.
+class HostDictionary {
+public:
+    virtual ~HostDictionary() = default;
+
+    virtual Variant item(const Variant& key) = 0;
+    virtual void setItem(const Variant& key, Variant value) = 0;
+    virtual void add(const Variant& key, Variant value) = 0;
+    virtual void removeAll() = 0;
+    virtual int32_t count() const = 0;
+    virtual bool exists(const Variant& key) const = 0;
+    // Keys and items in insertion order.
+    virtual std::vector<Variant> keys() const = 0;
+    virtual std::vector<Variant> items() const = 0;
+};
+
+}  // namespace kelvarin

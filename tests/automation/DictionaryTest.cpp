@@ -1,0 +1,88 @@
+// The host dictionary's quirks that the key scheme depends on.
+#include <gtest/gtest.h>
+
+#include "automation/AutomationError.h"
+#include "automation/Dictionary.h"
+
+namespace kelvarin {
+namespace {
+
+TEST(Dictionary, ReadingAMissingKeyAddsItWithEmpty) {
+    Dictionary d;
+    EXPECT_TRUE(d.item(u"FuncName").isEmpty());
+    EXPECT_EQ(d.count(), 1);
+    EXPECT_TRUE(d.exists(u"FuncName"));
+    EXPECT_TRUE(d.items()[0].isEmpty());
+}
+
+TEST(Dictionary, AddOfAnExistingKeyRaises457AndKeepsTheValue) {
+    Dictionary d;
+    d.add(u"OK", u"OK");
+    try {
+        d.add(u"OK", u"other");
+        FAIL() << "no error";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.number(), 457);
+        EXPECT_EQ(e.description(),
+                  u"This key is already associated with an element of this collection");
+    }
+    EXPECT_EQ(d.item(u"OK"), Variant(u"OK"));
+}
+
+TEST(Dictionary, AssignmentReplacesInPlaceAndAddsAtTheEnd) {
+    Dictionary d;
+    d.setItem(u"a", int16_t{1});
+    d.setItem(u"b", int16_t{2});
+    d.setItem(u"a", int32_t{3});
+    ASSERT_EQ(d.count(), 2);
+    EXPECT_EQ(d.keys(), (std::vector<Variant>{u"a", u"b"}));
+    EXPECT_EQ(d.items(), (std::vector<Variant>{int32_t{3}, int16_t{2}}));
+}
+
+TEST(Dictionary, KeyIdentity) {
+    struct Row {
+        const char* name;
+        Variant first;
+        Variant second;
+        bool same;
+    };
+    const Row rows[] = {
+        {"text 1 vs integer 1", u"1", int32_t{1}, false},
+        {"I2 1 vs I4 1", int16_t{1}, int32_t{1}, true},
+        {"I4 1 vs R8 1.0", int32_t{1}, 1.0, true},
+        {"text keys are case-sensitive", u"FuncName", u"funcname", false},
+        {"no padding", u"ParamName1", u"ParamName01", false},
+        {"0.0 vs -0.0", 0.0, -0.0, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dictionary d;
+        d.setItem(row.first, u"x");
+        EXPECT_EQ(d.exists(row.second), row.same);
+    }
+}
+
+TEST(Dictionary, RemoveAllEmptiesKeysAndOrder) {
+    Dictionary d;
+    d.add(u"x", int16_t{1});
+    d.add(u"y", int16_t{2});
+    d.removeAll();
+    EXPECT_EQ(d.count(), 0);
+    EXPECT_FALSE(d.exists(u"x"));
+    d.add(u"y", int16_t{3});
+    d.add(u"x", int16_t{4});
+    EXPECT_EQ(d.keys(), (std::vector<Variant>{u"y", u"x"}));
+}
+
+TEST(Dictionary, KeepsInsertionOrderOverManyKeys) {
+    Dictionary d;
+    for (int i = 0; i < 5000; ++i) d.add(u"k" + decimalText(i), int32_t{i});
+    const auto keys = d.keys();
+    ASSERT_EQ(keys.size(), 5000U);
+    EXPECT_EQ(keys[4321], Variant(u"k4321"));
+    EXPECT_EQ(d.item(u"k17"), Variant(int32_t{17}));
+    EXPECT_EQ(d.count(), 5000);
+}
+
+}  // namespace
+}  // namespace kelvarin
