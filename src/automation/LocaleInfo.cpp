@@ -20,6 +20,9 @@ LocaleInfo LocaleInfo::enUS() {
                     u"July",    u"August",   u"September", u"October", u"November", u"December"};
     l.abbreviatedMonthNames = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
+    l.dayNames = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
+                  u"Thursday", u"Friday", u"Saturday"};
+    l.abbreviatedDayNames = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
     return l;
 }
 
@@ -40,6 +43,9 @@ LocaleInfo LocaleInfo::deDE() {
                     u"Juli",   u"August",  u"September", u"Oktober", u"November", u"Dezember"};
     l.abbreviatedMonthNames = {u"Jan", u"Feb", u"M\u00E4r", u"Apr", u"Mai", u"Jun",
                                u"Jul", u"Aug", u"Sep",      u"Okt", u"Nov", u"Dez"};
+    l.dayNames = {u"Sonntag",    u"Montag",  u"Dienstag", u"Mittwoch",
+                  u"Donnerstag", u"Freitag", u"Samstag"};
+    l.abbreviatedDayNames = {u"So", u"Mo", u"Di", u"Mi", u"Do", u"Fr", u"Sa"};
     return l;
 }
 

@@ -24,6 +24,8 @@ struct LocaleInfo {
     Text pmDesignator;
     std::array<Text, 12> monthNames;
     std::array<Text, 12> abbreviatedMonthNames;
+    std::array<Text, 7> dayNames;  // Sunday first; the date parser accepts and ignores them
+    std::array<Text, 7> abbreviatedDayNames;
 
     // Built-in tables; en-US also stands for the "C" and "POSIX" locales.
     static LocaleInfo enUS();

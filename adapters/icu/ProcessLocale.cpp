@@ -1,0 +1,47 @@
+// Resolves the POSIX locale variables to the built-in tables or to ICU-built locale data.
+#include "adapters/icu/ProcessLocale.h"
+
+#include <cstdlib>
+
+#include "adapters/icu/IcuLocaleInfo.h"
+
+namespace kelvarin::icudata {
+
+LocaleInfo localeInfoForPosixName(std::string_view name) {
+    const std::string_view base = name.substr(0, name.find_first_of(".@"));
+    if (base.empty() || base == "C" || base == "POSIX" || base == "en_US") return LocaleInfo::enUS();
+    if (base == "de_DE") return LocaleInfo::deDE();
+    if (auto info = localeInfoFromIcu(base)) return *std::move(info);
+    return LocaleInfo::enUS();
+}
+
+ProcessLocale::ProcessLocale()
+    : ProcessLocale([](const char* variable) -> std::optional<std::string> {
+          const char* value = std::getenv(variable);
+          if (!value) return std::nullopt;
+          return std::string(value);
+      }) {}
+
+ProcessLocale::ProcessLocale(EnvLookup env) : m_env(std::move(env)) {}
+
+std::string ProcessLocale::categoryName(const char* category) const {
+    for (const char* variable : {"LC_ALL", category, "LANG"}) {
+        if (auto value = m_env(variable); value && !value->empty()) return *value;
+    }
+    return {};
+}
+
+LocaleInfo ProcessLocale::userLocale() {
+    const std::string numericName = categoryName("LC_NUMERIC");
+    const std::string timeName = categoryName("LC_TIME");
+    LocaleInfo locale = localeInfoForPosixName(timeName);
+    if (numericName == timeName) return locale;
+    LocaleInfo numbers = localeInfoForPosixName(numericName);
+    locale.name = numbers.name;
+    locale.decimalSeparator = std::move(numbers.decimalSeparator);
+    locale.thousandsSeparator = std::move(numbers.thousandsSeparator);
+    locale.currencySymbol = std::move(numbers.currencySymbol);
+    return locale;
+}
+
+}  // namespace kelvarin::icudata

@@ -1,0 +1,37 @@
+// The user's locale as the process environment names it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/LocaleProvider.h"
+
+namespace kelvarin::icudata {
+
+// The LocaleInfo for a POSIX locale name ("de_DE.UTF-8", "fr_FR@euro", "C"): codeset and
+// modifier are ignored; "C", "POSIX" and an empty name are en-US; en_US and de_DE are the
+// built-in tables; any other name is built from ICU data, and a name ICU does not know is en-US.
+LocaleInfo localeInfoForPosixName(std::string_view name);
+
+// Numbers follow LC_ALL, else LC_NUMERIC, else LANG; dates, times and names follow LC_ALL,
+// else LC_TIME, else LANG. An empty variable counts as unset. The environment is read on every
+// call; the component asks once when it is created.
+class ProcessLocale final : public LocaleProvider {
+public:
+    using EnvLookup = std::function<std::optional<std::string>(const char*)>;
+
+    ProcessLocale();
+    // For tests: the environment is given.
+    explicit ProcessLocale(EnvLookup env);
+
+    LocaleInfo userLocale() override;
+
+private:
+    std::string categoryName(const char* category) const;
+
+    EnvLookup m_env;
+};
+
+}  // namespace kelvarin::icudata

@@ -1,0 +1,53 @@
+// Parsing document bytes with libxml2 under the document rules: no DTD at all, bounded element
+// depth, no network or external loads, and the first error of any parse kept.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvarin::libxml2 {
+
+// Deeper nesting is a parse error. libxml2's own limit, the process-wide xmlParserMaxDepth, lets
+// 257 levels pass and is not ours to change, so the parse checks each element as it opens.
+inline constexpr int kMaxElementDepth = 256;
+
+// xmlNode::line holds at most this; elements from this line on carry their line in psvi
+// (the tree is never validated, so nothing else uses that field).
+inline constexpr int kLineFieldLimit = 65535;
+
+struct FreeXmlDoc {
+    void operator()(xmlDoc* doc) const noexcept { xmlFreeDoc(doc); }
+};
+using XmlDocPtr = std::unique_ptr<xmlDoc, FreeXmlDoc>;
+
+// The first error of a parse, with libxml2's values. Errors this adapter raises itself use
+// libxml2 codes of the same meaning: XML_ERR_USER_STOP for a DOCTYPE, XML_ERR_INTERNAL_ERROR
+// (libxml2's own depth code) for excessive depth.
+struct ParseFailure {
+    int32_t code = 0;
+    std::string message;  // UTF-8, as libxml2 wrote it (a trailing newline included)
+    int32_t line = 0;
+    int32_t column = 0;    // in characters, as libxml2 counts them
+    int64_t offset = -1;   // bytes into the undecoded input; -1 when unknown
+    std::string encoding;  // the input decoder's name at the error; empty for UTF-8
+};
+
+// Exactly one of the two is set.
+struct ParseResult {
+    XmlDocPtr doc;
+    std::optional<ParseFailure> failure;
+};
+
+// Thread-safe, idempotent.
+void initialiseLibxml2();
+
+// Parses bytes (at most INT_MAX of them) as a document located at url. Any error, warnings
+// excepted, is a failure, including those after which libxml2 would still hand back a tree.
+ParseResult parseSecurely(std::string_view bytes, const std::string& url);
+
+}  // namespace kelvarin::libxml2

@@ -1,0 +1,150 @@
+// The action-script grammar.
+#include "frontends/cli/ActionScript.h"
+
+#include <charconv>
+#include <optional>
+
+#include "frontends/cli/UsageError.h"
+
+namespace kelvarin::cli {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+class LineParser {
+public:
+    LineParser(std::string_view line, long number, const std::string& source)
+        : m_line(line), m_number(number), m_source(source) {}
+
+    // The next word, or nullopt at the end of the line or at a comment.
+    std::optional<std::string_view> word() {
+        skipBlanks();
+        if (m_pos == m_line.size() || m_line[m_pos] == '#') return std::nullopt;
+        const std::size_t start = m_pos;
+        while (m_pos < m_line.size() && !isBlank(m_line[m_pos])) ++m_pos;
+        return m_line.substr(start, m_pos - start);
+    }
+
+    std::string_view required(const std::string& what) {
+        const auto next = word();
+        if (!next) fail("expected " + what);
+        return *next;
+    }
+
+    int16_t number(std::string_view text, const std::string& what) const {
+        int value = -1;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
+            value > INT16_MAX) {
+            fail(what + " must be a whole number from 0 to 32767, not \"" + std::string(text) +
+                 "\"");
+        }
+        return static_cast<int16_t>(value);
+    }
+    int16_t number(const std::string& what) { return number(required(what), what); }
+
+    // Everything after the one blank that follows the last word read.
+    std::string_view restAfterBlank() {
+        if (m_pos < m_line.size() && isBlank(m_line[m_pos])) ++m_pos;
+        return m_line.substr(m_pos);
+    }
+
+    // Everything after the blanks that follow the last word read.
+    std::string_view restAfterBlanks() {
+        skipBlanks();
+        return m_line.substr(m_pos);
+    }
+
+    void end() {
+        if (const auto extra = word()) fail("unexpected \"" + std::string(*extra) + "\"");
+    }
+
+    [[noreturn]] void fail(const std::string& message) const {
+        throw usageErrorAt(m_source, m_number, message);
+    }
+
+private:
+    void skipBlanks() {
+        while (m_pos < m_line.size() && isBlank(m_line[m_pos])) ++m_pos;
+    }
+
+    std::string_view m_line;
+    long m_number;
+    const std::string& m_source;
+    std::size_t m_pos = 0;
+};
+
+Text name(LineParser& p) { return fromUtf8(p.required("a control name")); }
+
+ScriptAction parseAction(std::string_view verb, LineParser& p) {
+    if (verb == "click") {
+        Text control = name(p);
+        const auto row = p.word();
+        if (!row) return action::Click{std::move(control)};
+        const int16_t r = p.number(*row, "ROW");
+        const int16_t c = p.number("COL");
+        p.end();
+        return action::ClickCell{std::move(control), r, c};
+    }
+    if (verb == "type") {
+        Text control = name(p);
+        return action::Type{std::move(control), fromUtf8(p.restAfterBlank())};
+    }
+    if (verb == "file") {
+        const std::string_view path = p.restAfterBlanks();
+        if (path.empty()) p.fail("file needs a PATH (file-cancel cancels the dialog)");
+        return action::File{fromUtf8(path)};
+    }
+    ScriptAction result;
+    if (verb == "pick") {
+        Text control = name(p);
+        result = action::Pick{std::move(control), p.number("INDEX")};
+    } else if (verb == "spin") {
+        Text control = name(p);
+        const std::string_view direction = p.required("up or down");
+        if (direction != "up" && direction != "down") {
+            p.fail("expected up or down, not \"" + std::string(direction) + "\"");
+        }
+        result = action::Spin{std::move(control), direction == "up"};
+    } else if (verb == "key") {
+        result = action::Key{p.number("CODE")};
+    } else if (verb == "close") {
+        result = action::Close{};
+    } else if (verb == "answer") {
+        const std::string_view answer = p.required("ok or cancel");
+        if (answer != "ok" && answer != "cancel") {
+            p.fail("expected ok or cancel, not \"" + std::string(answer) + "\"");
+        }
+        result = action::Answer{answer == "ok" ? MsgAnswer::Ok : MsgAnswer::Cancel};
+    } else if (verb == "file-cancel") {
+        result = action::File{};
+    } else if (verb == "dump") {
+        result = action::Dump{};
+    } else {
+        p.fail("unknown action \"" + std::string(verb) +
+               "\" (expected click, type, pick, spin, key, close, answer, file, file-cancel or "
+               "dump)");
+    }
+    p.end();
+    return result;
+}
+
+}  // namespace
+
+std::vector<ScriptStep> parseActionScript(std::string_view script, const std::string& source) {
+    std::vector<ScriptStep> steps;
+    long number = 0;
+    for (std::size_t start = 0; start <= script.size(); ++number) {
+        const auto newline = script.find('\n', start);
+        std::string_view line = script.substr(start, newline - start);
+        start = newline == std::string_view::npos ? script.size() + 1 : newline + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        LineParser p(line, number + 1, source);
+        if (toUtf8(fromUtf8(line)) != line) p.fail("the line is not valid UTF-8");
+        if (const auto verb = p.word()) steps.push_back({number + 1, parseAction(*verb, p)});
+    }
+    return steps;
+}
+
+}  // namespace kelvarin::cli

@@ -1,0 +1,31 @@
+// kelvarin check: every package imported with every prompt answered OK, for build pipelines.
+#include "frontends/cli/Commands.h"
+
+#include "frontends/cli/CheckReport.h"
+#include "frontends/cli/CommandSupport.h"
+#include "platform/SourceLine.h"
+
+namespace kelvarin::cli {
+
+int runCheck(const CheckOptions& options, const HostContext& host) {
+    std::vector<FileCheck> checks;
+    for (const std::string& file : options.files) {
+        Session session({});  // console boxes with no answers and no terminal: OK to everything
+        session.choices->push(fromUtf8(file));
+        const auto dictionary = std::make_shared<Dictionary>();
+        setCurrentSourceLine(0);
+        const bool completed = runOperation(
+            host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
+        checks.push_back(summariseCheck(file, *session.transcript,
+                                        completed && dictionary->exists(Variant(u"OK"))));
+        if (!options.json) printCheckMessages(host.out, checks.back());
+    }
+    if (options.json) {
+        host.out << checksToJson(checks).dump(2) << "\n";
+    } else {
+        printCheckSummary(host.out, checks);
+    }
+    return checksPassed(checks) ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace kelvarin::cli

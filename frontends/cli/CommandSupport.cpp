@@ -1,0 +1,52 @@
+// The shared steps of the import and edit commands.
+#include "frontends/cli/CommandSupport.h"
+
+#include "frontends/cli/DictionaryJson.h"
+#include "frontends/cli/InputFile.h"
+#include "frontends/cli/ReadableOutput.h"
+#include "frontends/cli/UsageError.h"
+#include "platform/ErrorReport.h"
+
+namespace kelvarin::cli {
+
+std::shared_ptr<Dictionary> inputDictionary(const std::string& path) {
+    if (path.empty()) return std::make_shared<Dictionary>();
+    return readDictionaryJson(readInputFile(path, "dictionary"), path);
+}
+
+std::shared_ptr<Terminal> terminalOf(const HostContext& host) {
+    if (!host.interactive) return nullptr;
+    return std::make_shared<StreamTerminal>(host.in, host.err, true);
+}
+
+bool runOperation(const HostContext& host, const char* name,
+                  const std::function<void(clsWizDlgs&)>& operation) {
+    try {
+        clsWizDlgs wizard;
+        wizard.SetHelpFile(fromUtf8(host.root));
+        operation(wizard);
+        return true;
+    } catch (const UsageError&) {
+        throw;
+    } catch (...) {
+        const AutomationError error = toAutomationError(std::current_exception());
+        host.err << "kelvarin: " << name << " failed: "
+                 << toUtf8(errorReportText(error.number(), error.description())) << "\n";
+        return false;
+    }
+}
+
+int finish(const HostContext& host, bool json, const Transcript& transcript,
+           const HostDictionary& dictionary, bool completed) {
+    if (json) {
+        const Json result{{"transcript", transcriptToJson(transcript)},
+                          {"dictionary", dictionaryToJson(dictionary)}};
+        host.out << result.dump(2) << "\n";
+    } else {
+        printTranscript(host.out, transcript);
+        printDictionary(host.out, dictionary);
+    }
+    return completed && dictionary.exists(Variant(u"OK")) ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace kelvarin::cli

@@ -1,0 +1,28 @@
+// kelvarin import: LoadPDS on a dictionary, the package from FILE or the file dialog.
+#include "frontends/cli/Commands.h"
+
+#include "adapters/posix/SpawnHelpViewer.h"
+#include "frontends/cli/CommandSupport.h"
+#include "frontends/cli/OnScreen.h"
+
+namespace kelvarin::cli {
+
+int runImport(const ImportOptions& options, const HostContext& host) {
+    AnswerQueue answers = options.answers ? parseAnswers(*options.answers) : AnswerQueue();
+    const auto dictionary = inputDictionary(options.dict);
+
+    // Boxes go on screen only when no answers are given; the dialog only when FILE is not.
+    OnScreenToolkit* screen = host.screen;
+    Session session({screen && !options.answers ? screen->messageBoxes() : nullptr,
+                     screen ? screen->fileDialog() : nullptr,
+                     screen ? std::make_shared<posix::SpawnHelpViewer>() : nullptr,
+                     terminalOf(host)});
+    *session.answers = std::move(answers);
+    if (!options.file.empty()) session.choices->push(fromUtf8(options.file));
+
+    const bool completed =
+        runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
+    return finish(host, options.json, *session.transcript, *dictionary, completed);
+}
+
+}  // namespace kelvarin::cli

@@ -1,0 +1,35 @@
+// Source lines of the entries of a {"dictionary": [...]} document, for error messages.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvarin::cli {
+
+struct EntryLines {
+    long start = 0;                       // line where the entry begins
+    std::map<std::string, long> members;  // line of each member's value, for an object entry
+};
+
+struct JsonFault {
+    long line = 0;
+    std::string reason;  // the parser's message without its own position prefix
+};
+
+struct DocumentLines {
+    std::optional<JsonFault> fault;  // set when the text is not JSON; the rest is then partial
+    long dictionary = 1;              // line of the top-level "dictionary" member name
+    std::vector<EntryLines> entries;  // one per element of its array
+};
+
+// Where the parts of an IN.json document lie, or where it stops being JSON. When "dictionary"
+// appears twice the last one counts, as the parser keeps the last.
+DocumentLines dictionaryLines(std::string_view json);
+
+// 1-based line of the byte at `offset`, counting LF line breaks.
+long lineAtOffset(std::string_view text, std::size_t offset);
+
+}  // namespace kelvarin::cli

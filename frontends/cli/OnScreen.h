@@ -1,0 +1,35 @@
+// The seam to an on-screen toolkit: its message boxes, file dialog and the editor's window.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/FileDialogService.h"
+#include "platform/MessageBoxService.h"
+#include "ui/ModalHost.h"
+
+namespace kelvarin::cli {
+
+class OnScreenToolkit {
+public:
+    virtual ~OnScreenToolkit() = default;
+    virtual std::shared_ptr<MessageBoxService> messageBoxes() = 0;
+    virtual std::shared_ptr<FileDialogService> fileDialog() = 0;
+    virtual std::shared_ptr<ui::ModalHost> modalHost() = 0;
+};
+
+using EnvLookup = std::function<std::optional<std::string>(const char*)>;
+
+// A display exists when $DISPLAY or $WAYLAND_DISPLAY is set and not empty, unless
+// $QT_QPA_PLATFORM is "offscreen" (the test setting, which draws nowhere).
+bool displayAvailable(const EnvLookup& env);
+
+// The toolkit when a display exists and this build has one; nullptr means the run is headless.
+std::unique_ptr<OnScreenToolkit> openOnScreenToolkit(int& argc, char** argv);
+
+// The build's toolkit (one source file per build variant); nullptr when it has none.
+std::unique_ptr<OnScreenToolkit> makeOnScreenToolkit(int& argc, char** argv);
+
+}  // namespace kelvarin::cli

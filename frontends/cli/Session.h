@@ -1,0 +1,38 @@
+// The services of one run of the host program, installed for this thread while it lasts.
+#pragma once
+
+#include <memory>
+
+#include "frontends/cli/AnswerQueue.h"
+#include "frontends/cli/Terminal.h"
+#include "frontends/cli/Transcript.h"
+#include "platform/Services.h"
+
+namespace kelvarin::cli {
+
+struct SessionOptions {
+    std::shared_ptr<MessageBoxService> screenBoxes;     // on-screen boxes; console boxes when null
+    std::shared_ptr<FileDialogService> screenDialog;    // asked when no choice is queued
+    std::shared_ptr<HelpService> helpViewer;            // opens help; help is only recorded when null
+    std::shared_ptr<Terminal> terminal;                 // asked by console boxes; never when null
+};
+
+// Production services (POSIX file system, R install lookup, the process locale, libxml2) plus
+// boxes, file dialog and help that record into `transcript`. Console boxes answer from
+// `answers`, file dialogs from `choices`. The previous bundle comes back when the session ends.
+class Session {
+public:
+    explicit Session(SessionOptions options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    std::shared_ptr<Transcript> transcript = std::make_shared<Transcript>();
+    std::shared_ptr<AnswerQueue> answers = std::make_shared<AnswerQueue>();
+    std::shared_ptr<FileQueue> choices = std::make_shared<FileQueue>();
+
+private:
+    Services m_previous;
+};
+
+}  // namespace kelvarin::cli

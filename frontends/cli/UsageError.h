@@ -1,0 +1,25 @@
+// The one failure of the host program that ends a run with exit status 2 before anything is done.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kelvarin::cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// A bad command line, a missing or malformed input file or script, or an action the dialog
+// refused. what() is one line: what went wrong and where ("dict.json:4: ...").
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "SOURCE:LINE: message", the form of every error that points into an input file.
+inline UsageError usageErrorAt(const std::string& source, long line, const std::string& message) {
+    return UsageError(source + ":" + std::to_string(line) + ": " + message);
+}
+
+}  // namespace kelvarin::cli

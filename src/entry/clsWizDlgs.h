@@ -1,0 +1,35 @@
+// The entry object the host creates: the function editor, the package import and help.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "automation/HostDictionary.h"
+#include "automation/Text.h"
+#include "automation/Variant.h"
+
+namespace kelvarin {
+
+// Every operation returns Empty; the host learns the outcome of DisplayDialog and LoadPDS
+// from the key "OK" in its dictionary. Operations are in interface slot order and may be
+// called in any order, any number of times.
+class clsWizDlgs {
+  public:
+    // Runs InitGlobals (tables, R information, the user's locale) and clears the help flag, so
+    // help needs a new SetHelpFile after every creation.
+    clsWizDlgs();
+
+    // Stores oSD as goSD and shows the function editor modally. Has no handler of its own: a
+    // failure while the editor is being shown reaches the caller as the call's failure.
+    Variant DisplayDialog(std::shared_ptr<HostDictionary> oSD);
+    // Stores oSD as goSD and imports a package chosen by the user into it.
+    Variant LoadPDS(std::shared_ptr<HostDictionary> oSD);
+    // Opens a help topic (the context sign-extended), or says help is not available. Errors
+    // are reported as "Error in OpenTopic".
+    Variant OpenTopic(int16_t iHelpTopic);
+    // Locates the help file beside the host tool (a file path, or a folder ending in a
+    // separator). Errors are reported as "Error in SetHelpFile".
+    Variant SetHelpFile(const Text& sVintrelRoot);
+};
+
+}  // namespace kelvarin

@@ -1,0 +1,77 @@
+// The name rules whose messages list the offending character sets or name the R rule.
+#include "model/NameRules.h"
+
+#include <algorithm>
+
+#include "model/ModelState.h"
+#include "model/TextRules.h"
+#include "platform/ErrorReport.h"
+#include "platform/MessageBoxService.h"
+
+namespace kelvarin {
+namespace {
+
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The character at 1-based position, or NUL past the end (as an empty Mid$ compares).
+char16_t charAt(const Text& text, std::size_t position) {
+    return position <= text.size() ? text[position - 1] : u'\0';
+}
+
+void showInvalidForR(const Text& name) {
+    showMessage(u"The name '" + name + u"' is an invalid R name.  Please choose a different name.",
+                MsgButtons::Ok, MsgIcon::None, Text(u"IsInvalidForR"));
+}
+
+}  // namespace
+
+bool HasBadChar(const Text& name, bool bRRules) {
+    bool bBad = false;
+    runReported(u"HasBadChar", [&] {
+        if (name.empty())
+            return;
+        const TextView firstChars = bRRules ? kRFirstChars : kGeneralFirstChars;
+        const TextView forbidden = bRRules ? kRForbiddenChars : kGeneralForbiddenChars;
+        if (firstChars.find(name.front()) != TextView::npos) {
+            bBad = true;
+            showMessage(u"The name '" + name +
+                            u"' cannot begin with any of the following characters:\r\n\r\n" +
+                            Text(firstChars),
+                        MsgButtons::Ok, MsgIcon::None, Text(u"HasBadChar"));
+            return;
+        }
+        if (containsAnyOf(name, forbidden)) {
+            bBad = true;
+            showMessage(u"The name '" + name +
+                            u"' cannot contain any of the following characters:\r\n\r\n" +
+                            Text(forbidden),
+                        MsgButtons::Ok, MsgIcon::None, Text(u"HasBadChar"));
+        }
+    });
+    return bBad;
+}
+
+bool IsInvalidForR(const Text& name, bool bRFunc) {
+    if (!bRFunc)
+        return false;
+    const auto& reserved = gRReservedWords();
+    if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) {
+        showInvalidForR(name);
+        return true;
+    }
+    if (charAt(name, 1) != u'.')
+        return false;
+    if (isDigit(charAt(name, 2)) || name == u".") {
+        showInvalidForR(name);
+        return true;
+    }
+    if ((charAt(name, 2) == u'.' && isDigit(charAt(name, 3))) || name == u"..") {
+        showInvalidForR(name);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,175 @@
+// A grid with one fixed heading row (row 0) and one fixed marker column (column 0): cell text,
+// bold and alignment per cell, column widths and row heights, a current cell, and vertical and
+// horizontal scrolling with Click and Scroll events.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/Control.h"
+
+namespace kelvarin::ui {
+
+// The platform's cell alignment codes.
+enum class CellAlignment : int16_t {
+    LeftTop = 0,
+    LeftCenter = 1,
+    LeftBottom = 2,
+    CenterTop = 3,
+    CenterCenter = 4,
+    CenterBottom = 5,
+    RightTop = 6,
+    RightCenter = 7,
+    RightBottom = 8,
+    General = 9,  // the grid's default: text to the left, numbers to the right
+};
+
+// Which scroll bars the grid may show; a permitted bar shows only when the cells do not fit.
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+class Grid final : public Control {
+public:
+    static constexpr ControlKind kKind = ControlKind::Grid;
+    static constexpr int16_t kFixedRows = 1;
+    static constexpr int16_t kFixedCols = 1;
+
+    // Geometry, in twips. The border and the scroll bars lie inside the control's rectangle;
+    // the first (fixed) cell starts kCellInset inside its top-left corner, past the border and
+    // the grid lines. The values are fitted to the measured placement of the editor's in-cell
+    // editors; data rows are kDataRowHeight apart.
+    static constexpr Twips kBorder = 15;
+    static constexpr Twips kCellInset = 45;
+    static constexpr Twips kScrollBarSize = 255;
+    static constexpr Twips kHeadingRowHeight = 225;
+    static constexpr Twips kDataRowHeight = 250;
+    static constexpr Twips kDefaultColWidth = 960;
+
+    // Starts with 2 rows and 2 columns, row 1 / column 1 current and scrolled fully up and left.
+    explicit Grid(const ControlSite& site);
+
+    // Rows and columns. Counts below 2 raise error 380. Rows added get kDataRowHeight, columns
+    // kDefaultColWidth. A current cell or scroll position beyond a smaller grid is pulled in.
+    int16_t rows() const { return static_cast<int16_t>(m_state.rows.size()); }
+    int16_t cols() const { return static_cast<int16_t>(m_state.colWidths.size()); }
+    void setRows(int16_t rows);
+    void setCols(int16_t cols);
+    // Inserts a row at index (1 to rows; appended without one; error 30009 outside that). The
+    // cells take the tab-separated texts of cells from column 0 on. The current row number stays.
+    void addItem(const Text& cells = {}, std::optional<int16_t> index = std::nullopt);
+    // Removes row index (1 to rows - 1, else error 30009); the last row below the fixed row
+    // cannot go (error 30015).
+    void removeItem(int16_t index);
+    // Sizes in twips; a negative size raises error 380.
+    Twips colWidth(int16_t col) const;
+    void setColWidth(int16_t col, Twips width);
+    Twips rowHeight(int16_t row) const;
+    void setRowHeight(int16_t row, Twips height);
+
+    // Cells, by row and column; an index outside the grid raises error 30009 (row) or 30010
+    // (column).
+    const Text& text(int16_t row, int16_t col) const;
+    void setText(int16_t row, int16_t col, Text text);
+    bool cellBold(int16_t row, int16_t col) const;
+    void setCellBold(int16_t row, int16_t col, bool bold);
+    CellAlignment cellAlignment(int16_t row, int16_t col) const;
+    void setCellAlignment(int16_t row, int16_t col, CellAlignment alignment);
+
+    // The current cell; code may make a fixed cell current. Setting it raises no event.
+    int16_t row() const { return m_state.row; }
+    int16_t col() const { return m_state.col; }
+    void setRow(int16_t row);
+    void setCol(int16_t col);
+
+    // The first visible row below the fixed row and column right of the fixed column. Setting
+    // either accepts 1 to rows - 1 (cols - 1), scrolls no further than maxTopRow (maxLeftCol)
+    // and raises Scroll when the position changes. Any change of the position raises Scroll,
+    // also one caused by removing rows or resizing.
+    int16_t topRow() const { return m_state.topRow; }
+    int16_t leftCol() const { return m_state.leftCol; }
+    void setTopRow(int16_t row);
+    void setLeftCol(int16_t col);
+    // The furthest scroll positions: where the last row (column) has just come fully into view.
+    int16_t maxTopRow() const;
+    int16_t maxLeftCol() const;
+
+    ScrollBars scrollBars() const { return m_state.scrollBars; }
+    void setScrollBars(ScrollBars bars);
+    bool verticalBarShown() const { return bars().vertical; }
+    bool horizontalBarShown() const { return bars().horizontal; }
+
+    // A row (column) is visible when any part of it lies inside the client area at the current
+    // scroll position; the fixed row and column are always laid out first.
+    bool rowIsVisible(int16_t row) const;
+    bool colIsVisible(int16_t col) const;
+    // The full, unclipped cell rectangle at the current scroll position, in the grid's own
+    // coordinates; cells scrolled out lie under the fixed row or column.
+    Rect cellRect(int16_t row, int16_t col) const;
+    Rect cellFormRect(int16_t row, int16_t col) const;
+    // Where cells show: inside the border and left of and above the scroll bars shown.
+    Rect clientRect() const;
+    Rect clientFormRect() const;
+
+    // Click: a person clicked a cell, after it became current. Scroll: the position changed.
+    void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
+    void onScroll(std::function<void()> handler) { m_scroll.connect(std::move(handler)); }
+
+private:
+    friend class UserActionDriver;
+
+    struct Cell {
+        Text text;
+        bool bold = false;
+        CellAlignment alignment = CellAlignment::General;
+    };
+    struct Row {
+        Twips height = kDataRowHeight;
+        std::vector<Cell> cells;
+    };
+    struct State {
+        std::vector<Row> rows;
+        std::vector<Twips> colWidths;
+        Twips totalRowHeight = 0;
+        int16_t row = 1;
+        int16_t col = 1;
+        int16_t topRow = 1;
+        int16_t leftCol = 1;
+        ScrollBars scrollBars = ScrollBars::Both;
+    };
+    struct Bars {
+        bool vertical = false;
+        bool horizontal = false;
+    };
+
+    void recordDesign() override;
+    void restoreDesign() override;
+    void resized() override { keepInRange(); }
+
+    // A person's click on a cell: a heading cell makes the cell of the top visible row in its
+    // column current, a marker cell the cell of the first visible column in its row (the
+    // corner both), so a click always lands on a visible data cell; then Click.
+    void userClickCell(int16_t row, int16_t col);
+
+    void checkRow(int16_t row) const;
+    void checkCol(int16_t col) const;
+    Cell& cellAt(int16_t row, int16_t col);
+    const Cell& cellAt(int16_t row, int16_t col) const;
+    Row makeRow(Twips height) const;
+    // After rows, columns or sizes changed: pulls the current cell and the scroll position in.
+    void keepInRange();
+    void scrollTo(int16_t topRow, int16_t leftCol);
+
+    Bars bars() const;
+    Twips fixedHeight() const;
+    Twips fixedWidth() const;
+    Twips rowTop(int16_t row) const;
+    Twips colLeft(int16_t col) const;
+
+    State m_state;
+    State m_design;
+    Event<> m_click;
+    Event<> m_scroll;
+};
+
+}  // namespace kelvarin::ui

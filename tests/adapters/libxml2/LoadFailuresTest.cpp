@@ -1,0 +1,201 @@
+// Malformed and hostile inputs: each ends as a failed load with a clear error, never a crash,
+// a hang, an expanded entity or a read outside the file.
+#include <fcntl.h>
+#include <libxml/xmlerror.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+
+#include "adapters/libxml2/DocumentFile.h"
+#include "tests/adapters/libxml2/DocumentFiles.h"
+
+namespace kelvarin::libxml2 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string nested(int depth) {
+    std::string xml;
+    for (int i = 0; i < depth; ++i) xml += "<e>";
+    for (int i = 0; i < depth; ++i) xml += "</e>";
+    return xml;
+}
+
+// Text runs broken by character references, so libxml2 joins them into one node past its
+// 10,000,000-byte limit; it then reports an error but still returns a tree.
+std::string hugeTextNode() {
+    std::string chunk(200, 'x');
+    chunk += "&#65;";
+    std::string xml = "<r>";
+    while (xml.size() < 10'300'000) xml += chunk;
+    return xml + "</r>";
+}
+
+constexpr std::string_view kSecret = "kelvarin-secret-content";
+
+using MakeInput = std::function<Text(const fs::path& folder)>;
+
+struct Row {
+    const char* name;
+    MakeInput make;  // creates the input in the test's folder and gives the path to load
+    int32_t code;
+    std::string_view reasonPart;
+};
+
+Text writeInput(const fs::path& folder, std::string_view bytes) {
+    const fs::path path = folder / "input.xml";
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return fromUtf8(path.string());
+}
+
+MakeInput bytes(std::string content) {
+    return [content](const fs::path& folder) { return writeInput(folder, content); };
+}
+
+using LoadFailures = DocumentFiles;
+
+TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
+    const std::string secretFile = (root / "secret.txt").string();
+    write("secret.txt", kSecret);
+    const Row rows[] = {
+        {"empty file", bytes(""), XML_ERR_DOCUMENT_EMPTY, "Document is empty"},
+        {"text file", bytes("This is not XML.\nJust words.\n"), XML_ERR_DOCUMENT_EMPTY,
+         "Start tag expected, '<' not found"},
+        {"binary garbage", bytes(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)),
+         XML_ERR_DOCUMENT_EMPTY, "Start tag expected"},
+        {"gzip-compressed document (not decompressed)",
+         bytes(std::string(
+             "\x1f\x8b\x08\0\0\0\0\0\0\x03\xb3\x49\xd4\xb7\x03\0\xd4\x1c\xd1\x01\x04\0\0\0", 24)),
+         XML_ERR_DOCUMENT_EMPTY, "Start tag expected"},
+        {"folder",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "folder.pds");
+             return fromUtf8((folder / "folder.pds").string());
+         },
+         XML_IO_EISDIR, "Cannot read the file: Is a directory."},
+        {"missing file",
+         [](const fs::path& folder) { return fromUtf8((folder / "absent.pds").string()); },
+         XML_IO_ENOENT, "Cannot open the file: No such file or directory."},
+        {"named pipe (no writer, must not block)",
+         [](const fs::path& folder) {
+             EXPECT_EQ(::mkfifo((folder / "pipe.pds").c_str(), 0600), 0);
+             return fromUtf8((folder / "pipe.pds").string());
+         },
+         XML_IO_UNKNOWN, "Cannot read the file: it is not a regular file."},
+        {"path with a NUL character",
+         [](const fs::path& folder) {
+             writeInput(folder, "<r/>");
+             return fromUtf8((folder / "input.xml").string()) + u'\0' + u"tail";
+         },
+         XML_IO_EINVAL, "Cannot open the file: Invalid argument."},
+        {"file over the size limit (sparse)",
+         [](const fs::path& folder) {
+             const Text path = writeInput(folder, "<r/>");
+             fs::resize_file(folder / "input.xml", kMaxDocumentBytes + 1);
+             return path;
+         },
+         XML_IO_EFBIG, "The file is too large: 268435457 bytes, the limit is 268435456 bytes."},
+        {"billion laughs",
+         bytes("<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n <!ENTITY lol \"lol\">\n"
+               " <!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+               " <!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n"
+               " <!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n"
+               "]>\n<lolz>&lol4;</lolz>\n"),
+         XML_ERR_USER_STOP, "DTD is prohibited"},
+        {"quadratic entity blow-up",
+         bytes("<!DOCTYPE r [<!ENTITY a \"" + std::string(50'000, 'a') + "\">]>\n<r>" +
+               [] {
+                   std::string refs;
+                   for (int i = 0; i < 2'000; ++i) refs += "&a;";
+                   return refs;
+               }() +
+               "</r>"),
+         XML_ERR_USER_STOP, "DTD is prohibited"},
+        {"external entity naming a local file",
+         bytes("<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + secretFile +
+               "\">]>\n<r a=\"&x;\">&x;</r>"),
+         XML_ERR_USER_STOP, "DTD is prohibited"},
+        {"external DTD subset", bytes("<!DOCTYPE r SYSTEM \"" + secretFile + "\">\n<r/>"),
+         XML_ERR_USER_STOP, "DTD is prohibited"},
+        {"DOCTYPE without declarations", bytes("<!DOCTYPE QORPACKAGE>\n<QORPACKAGE/>"),
+         XML_ERR_USER_STOP, "DTD is prohibited: the document has a DOCTYPE declaration"},
+        {"nesting of 257 elements", bytes(nested(257)), XML_ERR_INTERNAL_ERROR,
+         "Excessive depth in document: more than 256 nested elements"},
+        {"nesting of 100000 elements", bytes(nested(100'000)), XML_ERR_INTERNAL_ERROR,
+         "Excessive depth in document"},
+        {"20 MB attribute", bytes("<r a=\"" + std::string(20'000'000, 'v') + "\"/>"),
+         XML_ERR_ATTRIBUTE_NOT_FINISHED, "AttValue length too long"},
+        {"text node over the limit (libxml2 still returns a tree)", bytes(hugeTextNode()),
+         XML_ERR_NO_MEMORY, "huge text node"},
+        {"undeclared prefix (libxml2 still returns a tree)", bytes("<p:QORPACKAGE/>"),
+         XML_NS_ERR_UNDEFINED_NAMESPACE, "Namespace prefix p on QORPACKAGE is not defined"},
+        {"unsupported encoding", bytes("<?xml version=\"1.0\" encoding=\"x-bogus-42\"?><r/>"),
+         XML_ERR_UNSUPPORTED_ENCODING, "Unsupported encoding x-bogus-42"},
+        {"end tag mismatch", bytes("<a><b></a>"), XML_ERR_TAG_NAME_MISMATCH,
+         "Opening and ending tag mismatch: b line 1 and a"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Text path = row.make(root);
+        auto doc = newDocument();
+        EXPECT_FALSE(doc->load(path));
+        EXPECT_FALSE(doc->documentElement());
+        const auto error = doc->parseError();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->errorCode, row.code);
+        EXPECT_NE(toUtf8(error->reason).find(row.reasonPart), std::string::npos)
+            << toUtf8(error->reason);
+        EXPECT_NE(error->reason.back(), u'\n');
+        EXPECT_EQ(toUtf8(error->url).rfind("file://" + root.string() + "/", 0), 0u)
+            << toUtf8(error->url);
+        for (const Text* field : {&error->reason, &error->srcText}) {
+            EXPECT_EQ(toUtf8(*field).find(kSecret), std::string::npos);
+        }
+        fs::remove_all(root / "input.xml");
+    }
+}
+
+TEST_F(LoadFailures, AnUnreadableFileIsRefused) {
+    const fs::path path = write("locked.pds", "<QORPACKAGE/>");
+    fs::permissions(path, fs::perms::none);
+    const int probe = ::open(path.c_str(), O_RDONLY);
+    if (probe >= 0) {
+        ::close(probe);
+        GTEST_SKIP() << "file permissions are not enforced for this user (root); the missing-file "
+                        "row covers open failures";
+    }
+    auto doc = newDocument();
+    EXPECT_FALSE(doc->load(textOf(path)));
+    const auto error = doc->parseError();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->errorCode, XML_IO_EACCES);
+    EXPECT_EQ(error->reason, u"Cannot open the file: Permission denied.");
+    EXPECT_EQ(error->url, urlOf(path));
+}
+
+TEST_F(LoadFailures, FileFaultsCarryOnlyTheCodeReasonAndUrl) {
+    auto doc = newDocument();
+    const fs::path path = root / "a b%#é.pds";
+    EXPECT_FALSE(doc->load(textOf(path)));
+    const auto error = doc->parseError();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->line, 0);
+    EXPECT_EQ(error->linepos, 0);
+    EXPECT_EQ(error->filepos, 0);
+    EXPECT_EQ(error->srcText, u"");
+    EXPECT_EQ(error->url, u"file://" + textOf(root) + u"/a%20b%25%23%C3%A9.pds");
+}
+
+TEST_F(LoadFailures, ARelativePathReportsAnAbsoluteUrl) {
+    auto doc = newDocument();
+    EXPECT_FALSE(doc->load(u"no-such-dir/../absent.pds"));
+    const auto error = doc->parseError();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->url, u"file://" + textOf(fs::current_path()) + u"/absent.pds");
+}
+
+}  // namespace
+}  // namespace kelvarin::libxml2

@@ -1,0 +1,102 @@
+// The fields of a parse error at a known position, across encodings and line endings.
+#include <libxml/xmlerror.h>
+
+#include "tests/adapters/libxml2/DocumentFiles.h"
+
+namespace kelvarin::libxml2 {
+namespace {
+
+std::string utf16le(std::u16string_view text) {
+    std::string out = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        out += static_cast<char>(unit & 0xFF);
+        out += static_cast<char>(unit >> 8);
+    }
+    return out;
+}
+
+using ParseErrorFields = DocumentFiles;
+
+TEST_F(ParseErrorFields, PointAtTheFirstError) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        int32_t code;
+        Text reason;
+        int32_t line;
+        int32_t linepos;
+        int32_t filepos;
+        Text srcText;
+    } rows[] = {
+        {"end tag mismatch, ASCII", "<a>\n  <b>text</c>\n</a>", XML_ERR_TAG_NAME_MISMATCH,
+         u"Opening and ending tag mismatch: b line 2 and c", 2, 14, 17, u"  <b>text</c>"},
+        {"columns count characters, filepos bytes",
+         "<a>\n  <b>\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9</c>\n</a>", XML_ERR_TAG_NAME_MISMATCH,
+         u"Opening and ending tag mismatch: b line 2 and c", 2, 14, 21, u"  <b>éééé</c>"},
+        {"CR LF line ends", "<a>\r\n  <b>text</c>\r\n</a>", XML_ERR_TAG_NAME_MISMATCH,
+         u"Opening and ending tag mismatch: b line 2 and c", 2, 14, 18, u"  <b>text</c>"},
+        {"first line after a UTF-8 byte order mark", "\xEF\xBB\xBF<a></b>",
+         XML_ERR_TAG_NAME_MISMATCH, u"Opening and ending tag mismatch: a line 1 and b", 1, 8, 10,
+         u"<a></b>"},
+        {"windows-1252 source line decoded",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<r a=\"\x80\x93\xE9\">\n</x>",
+         XML_ERR_TAG_NAME_MISMATCH, u"Opening and ending tag mismatch: r line 2 and x", 3, 5, 62,
+         u"</x>"},
+        {"windows-1252 error on a line with special characters",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<r a=\"\x80\x93\xE9\"></x>",
+         XML_ERR_TAG_NAME_MISMATCH, u"Opening and ending tag mismatch: r line 2 and x", 2, 16, 61,
+         u"<r a=\"€“é\"></x>"},
+        {"UTF-16LE with byte order mark", utf16le(u"<r>\n <b>é</c></r>"),
+         XML_ERR_TAG_NAME_MISMATCH,
+         u"Opening and ending tag mismatch: b line 2 and c", 2, 10, 28, u" <b>é</c></r>"},
+        {"DOCTYPE refused where it stands",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]>\n<r/>", XML_ERR_USER_STOP,
+         u"DTD is prohibited: the document has a DOCTYPE declaration", 2, 13, 34,
+         u"<!DOCTYPE r [<!ENTITY e \"x\">]>"},
+        {"premature end on the last line", "<a>\n<b/>", XML_ERR_TAG_NOT_FINISHED,
+         u"Premature end of data in tag a line 1", 2, 5, 8, u"<b/>"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto path = write("bad.pds", row.bytes);
+        auto doc = newDocument();
+        ASSERT_FALSE(doc->load(textOf(path)));
+        const auto error = doc->parseError();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->errorCode, row.code);
+        EXPECT_EQ(error->reason, row.reason);
+        EXPECT_EQ(error->line, row.line);
+        EXPECT_EQ(error->linepos, row.linepos);
+        EXPECT_EQ(error->filepos, row.filepos);
+        EXPECT_EQ(error->srcText, row.srcText);
+        EXPECT_EQ(error->url, urlOf(path));
+    }
+}
+
+TEST_F(ParseErrorFields, ALongLineIsClippedAroundTheError) {
+    const std::string before(5'000, 'x');
+    const std::string after(5'000, 'y');
+    auto doc = newDocument();
+    ASSERT_FALSE(doc->load(textOf(write("long.pds", "<a>" + before + "</b>" + after + "</a>"))));
+    const auto error = doc->parseError();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->line, 1);
+    const std::string src = toUtf8(error->srcText);
+    EXPECT_LE(src.size(), 1024u);
+    EXPECT_NE(src.find("x</b>y"), std::string::npos) << src;
+}
+
+TEST_F(ParseErrorFields, AClippedUtf8LineDropsBrokenCharacters) {
+    std::string multibyte;
+    for (int i = 0; i < 2'000; ++i) multibyte += "\xE2\x82\xAC";  // three bytes each
+    auto doc = newDocument();
+    ASSERT_FALSE(
+        doc->load(textOf(write("euro.pds", "<a>" + multibyte + "</b>" + multibyte + "</a>"))));
+    const auto error = doc->parseError();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->srcText.find(u'\uFFFD'), Text::npos);
+    EXPECT_NE(error->srcText.find(u"€</b>€"), Text::npos);
+}
+
+}  // namespace
+}  // namespace kelvarin::libxml2
