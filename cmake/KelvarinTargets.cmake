@@ -1,18 +1,23 @@
 # Shared helpers so every target gets the same warnings and a namespaced alias.
 
+include(GNUInstallDirs)
+
 function(kelvarin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
 # kelvarin_library(<layer> SOURCES ... DEPS ...): library kelvarin_<layer>, alias kelvarin::<layer>.
+# Installed, it is Kelvarin::<layer>, its headers under include/kelvarin keeping their paths.
 function(kelvarin_library layer)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   set(target kelvarin_${layer})
   add_library(${target} STATIC ${ARG_SOURCES})
   add_library(kelvarin::${layer} ALIAS ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${layer})
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
-    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/kelvarin>)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   kelvarin_warnings(${target})
 endfunction()

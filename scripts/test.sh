@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the dev and asan presets and runs every test on both.
+# Sets everything up, builds the dev and asan presets, runs every test on both, then checks the
+# installed package of the dev build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +11,5 @@ for preset in dev asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+# The installed package as a host uses it, from the dev build.
+bash scripts/check-install.sh build/dev

@@ -14,27 +14,32 @@
 namespace kelvarin::icudata {
 namespace {
 
-Text toText(const icu::UnicodeString& s) { return Text(s.getBuffer(), static_cast<std::size_t>(s.length())); }
+Text toText(const icu::UnicodeString& s) {
+    return Text(s.getBuffer(), static_cast<std::size_t>(s.length()));
+}
 
 bool hasLanguageData(const icu::Locale& locale) {
     int32_t count = 0;
     const icu::Locale* available = icu::Locale::getAvailableLocales(count);
     for (int32_t i = 0; i < count; ++i) {
-        if (std::string_view(available[i].getLanguage()) == locale.getLanguage()) return true;
+        if (std::string_view(available[i].getLanguage()) == locale.getLanguage())
+            return true;
     }
     return false;
 }
 
 std::optional<Text> patternOf(const icu::DateFormat* format) {
     const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format);
-    if (!simple) return std::nullopt;
+    if (!simple)
+        return std::nullopt;
     icu::UnicodeString pattern;
     simple->toPattern(pattern);
     return toText(pattern);
 }
 
 template <std::size_t N>
-void copyNames(std::array<Text, N>& out, const icu::UnicodeString* names, int32_t count, int32_t first) {
+void copyNames(std::array<Text, N>& out, const icu::UnicodeString* names, int32_t count,
+               int32_t first) {
     for (std::size_t i = 0; i < N && first + static_cast<int32_t>(i) < count; ++i) {
         out[i] = toText(names[first + static_cast<int32_t>(i)]);
     }
@@ -43,9 +48,11 @@ void copyNames(std::array<Text, N>& out, const icu::UnicodeString* names, int32_
 // Moves a leading "tt" (with the blank after it) to the end: the parser attaches AM/PM to the
 // number before it.
 Text designatorLast(const Text& pattern) {
-    if (pattern.rfind(u"tt", 0) != 0) return pattern;
+    if (pattern.rfind(u"tt", 0) != 0)
+        return pattern;
     std::size_t rest = 2;
-    while (rest < pattern.size() && pattern[rest] == u' ') ++rest;
+    while (rest < pattern.size() && pattern[rest] == u' ')
+        ++rest;
     return pattern.substr(rest) + u" tt";
 }
 
@@ -53,7 +60,8 @@ void readPatterns(LocaleInfo& info, const Text& icuShortDate, const Text& icuMed
     info.shortDatePattern = trimLiterals(windowsPattern(icuShortDate, true));
     info.dateOrder = dateOrderOf(info.shortDatePattern);
     info.dateSeparator = firstSeparator(info.shortDatePattern);
-    if (info.dateSeparator.empty()) info.dateSeparator = u"/";
+    if (info.dateSeparator.empty())
+        info.dateSeparator = u"/";
 
     info.longTimePattern = trimLiterals(designatorLast(windowsPattern(icuMediumTime, true)));
     info.timeSeparator = firstSeparator(info.longTimePattern);
@@ -62,7 +70,8 @@ void readPatterns(LocaleInfo& info, const Text& icuShortDate, const Text& icuMed
         info.longTimePattern = replaceLiteral(info.longTimePattern, info.timeSeparator, u":");
         info.timeSeparator = u":";
     }
-    if (info.timeSeparator.empty()) info.timeSeparator = u":";
+    if (info.timeSeparator.empty())
+        info.timeSeparator = u":";
 }
 
 void readNames(LocaleInfo& info, const icu::DateFormatSymbols& dates) {
@@ -89,10 +98,12 @@ void readNames(LocaleInfo& info, const icu::DateFormatSymbols& dates) {
 std::optional<LocaleInfo> localeInfoFromIcu(std::string_view localeId) {
     std::string id(localeId);
     for (char& c : id) {
-        if (c == '-') c = '_';
+        if (c == '-')
+            c = '_';
     }
     const icu::Locale locale(id.c_str());
-    if (locale.isBogus() || !hasLanguageData(locale)) return std::nullopt;
+    if (locale.isBogus() || !hasLanguageData(locale))
+        return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale gregorian = locale;
     gregorian.setKeywordValue("calendar", "gregorian", status);
@@ -103,16 +114,21 @@ std::optional<LocaleInfo> localeInfoFromIcu(std::string_view localeId) {
         icu::DateFormat::createDateInstance(icu::DateFormat::kShort, gregorian));
     const std::unique_ptr<icu::DateFormat> mediumTime(
         icu::DateFormat::createTimeInstance(icu::DateFormat::kMedium, gregorian));
-    if (U_FAILURE(status)) return std::nullopt;
+    if (U_FAILURE(status))
+        return std::nullopt;
     const auto datePattern = patternOf(shortDate.get());
     const auto timePattern = patternOf(mediumTime.get());
-    if (!datePattern || !timePattern) return std::nullopt;
+    if (!datePattern || !timePattern)
+        return std::nullopt;
 
     LocaleInfo info;
     info.name = locale.toLanguageTag<std::string>(status);
-    if (U_FAILURE(status)) return std::nullopt;
-    info.decimalSeparator = toText(numbers.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-    info.thousandsSeparator = toText(numbers.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+    if (U_FAILURE(status))
+        return std::nullopt;
+    info.decimalSeparator =
+        toText(numbers.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    info.thousandsSeparator =
+        toText(numbers.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
     info.currencySymbol = toText(numbers.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
     readPatterns(info, *datePattern, *timePattern);
     readNames(info, dates);

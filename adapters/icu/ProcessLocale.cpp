@@ -9,16 +9,20 @@ namespace kelvarin::icudata {
 
 LocaleInfo localeInfoForPosixName(std::string_view name) {
     const std::string_view base = name.substr(0, name.find_first_of(".@"));
-    if (base.empty() || base == "C" || base == "POSIX" || base == "en_US") return LocaleInfo::enUS();
-    if (base == "de_DE") return LocaleInfo::deDE();
-    if (auto info = localeInfoFromIcu(base)) return *std::move(info);
+    if (base.empty() || base == "C" || base == "POSIX" || base == "en_US")
+        return LocaleInfo::enUS();
+    if (base == "de_DE")
+        return LocaleInfo::deDE();
+    if (auto info = localeInfoFromIcu(base))
+        return *std::move(info);
     return LocaleInfo::enUS();
 }
 
 ProcessLocale::ProcessLocale()
     : ProcessLocale([](const char* variable) -> std::optional<std::string> {
           const char* value = std::getenv(variable);
-          if (!value) return std::nullopt;
+          if (!value)
+              return std::nullopt;
           return std::string(value);
       }) {}
 
@@ -26,7 +30,8 @@ ProcessLocale::ProcessLocale(EnvLookup env) : m_env(std::move(env)) {}
 
 std::string ProcessLocale::categoryName(const char* category) const {
     for (const char* variable : {"LC_ALL", category, "LANG"}) {
-        if (auto value = m_env(variable); value && !value->empty()) return *value;
+        if (auto value = m_env(variable); value && !value->empty())
+            return *value;
     }
     return {};
 }
@@ -35,7 +40,8 @@ LocaleInfo ProcessLocale::userLocale() {
     const std::string numericName = categoryName("LC_NUMERIC");
     const std::string timeName = categoryName("LC_TIME");
     LocaleInfo locale = localeInfoForPosixName(timeName);
-    if (numericName == timeName) return locale;
+    if (numericName == timeName)
+        return locale;
     LocaleInfo numbers = localeInfoForPosixName(numericName);
     locale.name = numbers.name;
     locale.decimalSeparator = std::move(numbers.decimalSeparator);

@@ -19,7 +19,7 @@ LocaleInfo localeInfoForPosixName(std::string_view name);
 // else LC_TIME, else LANG. An empty variable counts as unset. The environment is read on every
 // call; the component asks once when it is created.
 class ProcessLocale final : public LocaleProvider {
-public:
+  public:
     using EnvLookup = std::function<std::optional<std::string>(const char*)>;
 
     ProcessLocale();
@@ -28,7 +28,7 @@ public:
 
     LocaleInfo userLocale() override;
 
-private:
+  private:
     std::string categoryName(const char* category) const;
 
     EnvLookup m_env;

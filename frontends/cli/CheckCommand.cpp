@@ -3,6 +3,7 @@
 
 #include "frontends/cli/CheckReport.h"
 #include "frontends/cli/CommandSupport.h"
+#include "frontends/cli/ExitStatus.h"
 #include "platform/SourceLine.h"
 
 namespace kelvarin::cli {

@@ -2,6 +2,7 @@
 #include "frontends/cli/CommandSupport.h"
 
 #include "frontends/cli/DictionaryJson.h"
+#include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/InputFile.h"
 #include "frontends/cli/ReadableOutput.h"
 #include "frontends/cli/UsageError.h"

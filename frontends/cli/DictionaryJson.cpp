@@ -2,7 +2,7 @@
 #include "frontends/cli/DictionaryJson.h"
 
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 

@@ -1,7 +1,6 @@
 // kelvarin edit: DisplayDialog on a dictionary, on screen or driven by an action script.
 #include "frontends/cli/Commands.h"
 
-#include "adapters/posix/SpawnHelpViewer.h"
 #include "frontends/cli/CommandSupport.h"
 #include "frontends/cli/ImportedFunction.h"
 #include "frontends/cli/InputFile.h"
@@ -39,7 +38,7 @@ int runEdit(const EditOptions& options, const HostContext& host) {
     OnScreenToolkit* screen = options.script.empty() ? host.screen : nullptr;
     Session session({screen ? screen->messageBoxes() : nullptr,
                      screen ? screen->fileDialog() : nullptr,
-                     screen ? std::make_shared<posix::SpawnHelpViewer>() : nullptr,
+                     screen != nullptr,
                      terminalOf(host)});
     ModalHostScope modal(screen ? screen->modalHost()
                                 : std::make_shared<ui::HeadlessModalHost>(

@@ -1,7 +1,6 @@
 // kelvarin import: LoadPDS on a dictionary, the package from FILE or the file dialog.
 #include "frontends/cli/Commands.h"
 
-#include "adapters/posix/SpawnHelpViewer.h"
 #include "frontends/cli/CommandSupport.h"
 #include "frontends/cli/OnScreen.h"
 
@@ -15,7 +14,7 @@ int runImport(const ImportOptions& options, const HostContext& host) {
     OnScreenToolkit* screen = host.screen;
     Session session({screen && !options.answers ? screen->messageBoxes() : nullptr,
                      screen ? screen->fileDialog() : nullptr,
-                     screen ? std::make_shared<posix::SpawnHelpViewer>() : nullptr,
+                     screen != nullptr,
                      terminalOf(host)});
     *session.answers = std::move(answers);
     if (!options.file.empty()) session.choices->push(fromUtf8(options.file));

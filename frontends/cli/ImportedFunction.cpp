@@ -39,7 +39,7 @@ std::optional<NumberedKey> splitKey(const Text& key) {
     std::size_t at = 0;
     while (at < key.size() && !isDigit(key[at])) ++at;
     if (at == 0) return std::nullopt;
-    NumberedKey split{key.substr(0, at)};
+    NumberedKey split{key.substr(0, at), 0, std::nullopt};
     const auto i = keyNumber(key, at);
     if (!i) return std::nullopt;
     split.i = *i;

@@ -1,4 +1,4 @@
-// A SAX pass over the document that notes where each dictionary entry and member name lies.
+// A SAX pass over the document that notes where each dictionary entry and member value lies.
 //
 // The parser reports no positions to its SAX handler, so the input iterator records how far the
 // parser has read; at each event the last byte read belongs to the token just seen (a number is

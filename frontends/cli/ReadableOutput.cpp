@@ -1,6 +1,8 @@
 // Plain-text rendering of transcript entries and dictionary items.
 #include "frontends/cli/ReadableOutput.h"
 
+#include <algorithm>
+
 #include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/Overloaded.h"
 
@@ -21,6 +23,47 @@ void forEachLine(const std::string& text, LineHandler&& line) {
 }
 
 std::string quoted(const Text& text) { return Json(toUtf8(text)).dump(); }
+
+// A control on one line: name, hidden/disabled when so, position and size, then what its kind has.
+void printControl(std::ostream& out, const std::string& name, const Json& control) {
+    out << "   " << name;
+    if (!control.value("visible", true)) out << " hidden";
+    if (!control.value("enabled", true)) out << " disabled";
+    out << " " << control.value("left", 0) << "," << control.value("top", 0) << " "
+        << control.value("width", 0) << "x" << control.value("height", 0);
+    for (const auto& [member, value] : control.items()) {
+        if (member == "visible" || member == "enabled" || member == "left" || member == "top" ||
+            member == "width" || member == "height") {
+            continue;
+        }
+        out << " " << member << " " << value.dump();
+    }
+    out << "\n";
+}
+
+// A grid's position, then its cells row by row; bold cells between asterisks.
+void printGrid(std::ostream& out, const std::string& name, const Json& grid) {
+    out << "   grid " << name << ": " << grid.value("rows", 0) << " rows, current cell "
+        << grid.value("row", 0) << "," << grid.value("col", 0) << ", top row "
+        << grid.value("topRow", 0) << ", left column " << grid.value("leftCol", 0) << "\n";
+    const Json& bold = grid["bold"];
+    const Json& cells = grid["cells"];
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        std::string line = "    ";
+        for (std::size_t c = 0; c < cells[r].size(); ++c) {
+            const bool isBold = std::find(bold.begin(), bold.end(), Json::array({r, c})) != bold.end();
+            const std::string text = cells[r][c].get<std::string>();
+            line += (c == 0 ? " " : " | ") + (isBold ? "*" + text + "*" : text);
+        }
+        out << line.substr(0, line.find_last_not_of(' ') + 1) << "\n";
+    }
+}
+
+void printState(std::ostream& out, const Json& state) {
+    out << "== state " << state["caption"].dump() << ", focus " << state["focus"].dump() << "\n";
+    for (const auto& [name, control] : state["controls"].items()) printControl(out, name, control);
+    for (const auto& [name, grid] : state["grids"].items()) printGrid(out, name, grid);
+}
 
 }  // namespace
 
@@ -58,7 +101,7 @@ void printTranscriptEntry(std::ostream& out, const TranscriptEntry& entry) {
                    [&](const HelpRecord& h) {
                        out << "== help " << quoted(h.file) << ", topic " << h.context << "\n";
                    },
-                   [&](const StateRecord& s) { out << "== state " << s.state.dump(2) << "\n"; },
+                   [&](const StateRecord& s) { printState(out, s.state); },
                },
                entry);
 }

@@ -1,10 +1,7 @@
 // Putting the production services together.
 #include "frontends/cli/Session.h"
 
-#include "adapters/icu/ProcessLocale.h"
-#include "adapters/libxml2/Libxml2DomFactory.h"
-#include "adapters/posix/PosixFileSystem.h"
-#include "adapters/posix/RInstallRegistry.h"
+#include "adapters/linux/LinuxServices.h"
 #include "frontends/cli/ConsoleMessageBoxes.h"
 #include "frontends/cli/QueuedFileDialog.h"
 #include "frontends/cli/RecordingServices.h"
@@ -16,15 +13,12 @@ Session::Session(SessionOptions options) : m_previous(services()) {
     if (!boxes) {
         boxes = std::make_shared<ConsoleMessageBoxes>(answers, options.terminal);
     }
-    Services bundle;
+    Services bundle = linuxServices();
     bundle.messageBox = std::make_shared<RecordingMessageBoxes>(boxes, transcript);
     bundle.fileDialog = std::make_shared<RecordingFileDialog>(
         std::make_shared<QueuedFileDialog>(choices, options.screenDialog), transcript);
-    bundle.help = std::make_shared<RecordingHelp>(transcript, options.helpViewer);
-    bundle.fileSystem = std::make_shared<posix::PosixFileSystem>();
-    bundle.registry = std::make_shared<posix::RInstallRegistry>();
-    bundle.locale = std::make_shared<icudata::ProcessLocale>();
-    bundle.xml = std::make_shared<libxml2::Libxml2DomFactory>();
+    bundle.help =
+        std::make_shared<RecordingHelp>(transcript, options.helpOnScreen ? bundle.help : nullptr);
     installServices(std::move(bundle));
 }
 

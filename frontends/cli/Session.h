@@ -11,15 +11,15 @@
 namespace kelvarin::cli {
 
 struct SessionOptions {
-    std::shared_ptr<MessageBoxService> screenBoxes;     // on-screen boxes; console boxes when null
-    std::shared_ptr<FileDialogService> screenDialog;    // asked when no choice is queued
-    std::shared_ptr<HelpService> helpViewer;            // opens help; help is only recorded when null
-    std::shared_ptr<Terminal> terminal;                 // asked by console boxes; never when null
+    std::shared_ptr<MessageBoxService> screenBoxes;   // on-screen boxes; console boxes when null
+    std::shared_ptr<FileDialogService> screenDialog;  // asked when no choice is queued
+    bool helpOnScreen = false;                         // opens the help viewer; else only records
+    std::shared_ptr<Terminal> terminal;                // asked by console boxes; never when null
 };
 
-// Production services (POSIX file system, R install lookup, the process locale, libxml2) plus
-// boxes, file dialog and help that record into `transcript`. Console boxes answer from
-// `answers`, file dialogs from `choices`. The previous bundle comes back when the session ends.
+// The Linux production services (file system, R install lookup, process locale, libxml2) with
+// boxes, file dialog and help that record into `transcript`. Console boxes answer from `answers`,
+// file dialogs from `choices`. The previous bundle comes back when the session ends.
 class Session {
 public:
     explicit Session(SessionOptions options);

@@ -1,14 +1,11 @@
-// The one failure of the host program that ends a run with exit status 2 before anything is done.
+// The failure that ends a run with exit status 2: bad input, found before anything is done, or an
+// action the editor refused.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
 namespace kelvarin::cli {
-
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitFailure = 1;
-inline constexpr int kExitUsage = 2;
 
 // A bad command line, a missing or malformed input file or script, or an action the dialog
 // refused. what() is one line: what went wrong and where ("dict.json:4: ...").

@@ -15,26 +15,36 @@ constexpr bool isBlank(char16_t c) noexcept {
            c == 0x205F || c == 0x3000;
 }
 
-constexpr bool isDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
+constexpr bool isDigit(char16_t c) noexcept {
+    return c >= u'0' && c <= u'9';
+}
 
 // Simple case folding for the scripts whose month and day names the locales carry (Latin,
 // Greek, Cyrillic); other characters compare exactly.
 constexpr char16_t foldCase(char16_t c) noexcept {
-    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
-    if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : static_cast<char16_t>(c + 0x20);
+    if (c >= u'A' && c <= u'Z')
+        return static_cast<char16_t>(c + 0x20);
+    if (c < 0xC0)
+        return c;
+    if (c <= 0xDE)
+        return c == 0xD7 ? c : static_cast<char16_t>(c + 0x20);
     if (c >= 0x100 && c <= 0x17F) {
         // Latin Extended-A pairs upper/lower case on even/odd code points, shifted by one in
         // the two runs that start at an odd code point.
         const bool shifted = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-        if (c == 0x178) return 0xFF;
+        if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F)
+            return c;
+        if (c == 0x178)
+            return 0xFF;
         const bool upper = shifted ? (c % 2 == 1) : (c % 2 == 0);
         return upper ? static_cast<char16_t>(c + 1) : c;
     }
-    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<char16_t>(c + 0x20);
-    if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
-    if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
+        return static_cast<char16_t>(c + 0x20);
+    if (c >= 0x400 && c <= 0x40F)
+        return static_cast<char16_t>(c + 0x50);
+    if (c >= 0x410 && c <= 0x42F)
+        return static_cast<char16_t>(c + 0x20);
     return c;
 }
 
@@ -45,9 +55,11 @@ inline bool matchesAt(TextView text, std::size_t at, TextView word) noexcept {
 
 // True when text[at...] begins with the non-empty word, ignoring letter case.
 inline bool matchesAtIgnoreCase(TextView text, std::size_t at, TextView word) noexcept {
-    if (word.empty() || text.size() - at < word.size()) return false;
+    if (word.empty() || text.size() - at < word.size())
+        return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (foldCase(text[at + i]) != foldCase(word[i])) return false;
+        if (foldCase(text[at + i]) != foldCase(word[i]))
+            return false;
     }
     return true;
 }

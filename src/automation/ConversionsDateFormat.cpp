@@ -17,7 +17,8 @@ struct DateTime {
 };
 
 void appendNumber(Text& out, long long value, bool twoDigits) {
-    if (twoDigits && value < 10) out.push_back(u'0');
+    if (twoDigits && value < 10)
+        out.push_back(u'0');
     out += decimalText(value);
 }
 
@@ -29,28 +30,47 @@ void appendField(Text& out, char16_t letter, std::size_t count, const DateTime& 
     const int year = static_cast<int>(t.date.year());
     switch (letter) {
         case u'd':
-            if (count <= 2) appendNumber(out, static_cast<unsigned>(t.date.day()), two);
-            else out += count == 3 ? locale.abbreviatedDayNames[t.weekday] : locale.dayNames[t.weekday];
+            if (count <= 2)
+                appendNumber(out, static_cast<unsigned>(t.date.day()), two);
+            else
+                out +=
+                    count == 3 ? locale.abbreviatedDayNames[t.weekday] : locale.dayNames[t.weekday];
             return;
         case u'M':
-            if (count <= 2) appendNumber(out, month, two);
-            else out += count == 3 ? locale.abbreviatedMonthNames[month - 1] : locale.monthNames[month - 1];
+            if (count <= 2)
+                appendNumber(out, month, two);
+            else
+                out += count == 3 ? locale.abbreviatedMonthNames[month - 1]
+                                  : locale.monthNames[month - 1];
             return;
         case u'y':
-            if (count <= 2) appendNumber(out, year % 100, two);
-            else appendNumber(out, year, false);
+            if (count <= 2)
+                appendNumber(out, year % 100, two);
+            else
+                appendNumber(out, year, false);
             return;
-        case u'h': appendNumber(out, t.hour % 12 == 0 ? 12 : t.hour % 12, two); return;
-        case u'H': appendNumber(out, t.hour, two); return;
-        case u'm': appendNumber(out, t.minute, two); return;
-        case u's': appendNumber(out, t.second, two); return;
+        case u'h':
+            appendNumber(out, t.hour % 12 == 0 ? 12 : t.hour % 12, two);
+            return;
+        case u'H':
+            appendNumber(out, t.hour, two);
+            return;
+        case u'm':
+            appendNumber(out, t.minute, two);
+            return;
+        case u's':
+            appendNumber(out, t.second, two);
+            return;
         case u't': {
             const Text& designator = t.hour < 12 ? locale.amDesignator : locale.pmDesignator;
             out += two ? designator : designator.substr(0, 1);
             return;
         }
-        case u'g': return;  // era: never part of the patterns the locales carry
-        default: out.append(count, letter); return;
+        case u'g':
+            return;  // era: never part of the patterns the locales carry
+        default:
+            out.append(count, letter);
+            return;
     }
 }
 
@@ -60,13 +80,17 @@ void appendPattern(Text& out, TextView pattern, const DateTime& t, const LocaleI
         const char16_t c = pattern[i];
         if (c == u'\'') {
             const std::size_t close = pattern.find(u'\'', i + 1);
-            if (close == i + 1) out.push_back(u'\'');
-            else out.append(pattern.substr(i + 1, close == TextView::npos ? TextView::npos : close - i - 1));
+            if (close == i + 1)
+                out.push_back(u'\'');
+            else
+                out.append(pattern.substr(
+                    i + 1, close == TextView::npos ? TextView::npos : close - i - 1));
             i = close == TextView::npos ? pattern.size() : close + 1;
             continue;
         }
         std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
         appendField(out, c, run, t, locale);
         i += run;
     }
@@ -89,7 +113,8 @@ Text formatDate(OleDate value, const LocaleInfo& locale) {
         seconds -= detail::kSecondsPerDay;
         ++day;
     }
-    if (day > detail::kLastDay) day = detail::kLastDay, seconds = detail::kSecondsPerDay - 1;
+    if (day > detail::kLastDay)
+        day = detail::kLastDay, seconds = detail::kSecondsPerDay - 1;
 
     DateTime t;
     t.date = detail::civilFromSerial(day);
@@ -101,9 +126,12 @@ Text formatDate(OleDate value, const LocaleInfo& locale) {
     Text out;
     const bool showDate = whole != 0.0;
     const bool showTime = !showDate || fraction >= 1e-12;
-    if (showDate) appendPattern(out, locale.shortDatePattern, t, locale);
-    if (showDate && showTime) out.push_back(u' ');
-    if (showTime) appendPattern(out, locale.longTimePattern, t, locale);
+    if (showDate)
+        appendPattern(out, locale.shortDatePattern, t, locale);
+    if (showDate && showTime)
+        out.push_back(u' ');
+    if (showTime)
+        appendPattern(out, locale.longTimePattern, t, locale);
     return out;
 }
 

@@ -12,7 +12,7 @@
 namespace kelvarin::conv::detail {
 
 struct DateField {
-    int64_t value = 0;           // the number, or the month (1-12) of a month name
+    int64_t value = 0;  // the number, or the month (1-12) of a month name
     bool monthName = false;
     bool timeSeparator = false;  // followed by ':' or a '.' that is not the date separator
     bool dateSeparator = false;  // followed by '-', '/' or the locale's date separator

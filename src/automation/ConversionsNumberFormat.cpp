@@ -21,9 +21,12 @@ std::string print(double value, std::chars_format format, int precision) {
 }
 
 void trimFraction(std::string& number) {
-    if (number.find('.') == std::string::npos) return;
-    while (number.back() == '0') number.pop_back();
-    if (number.back() == '.') number.pop_back();
+    if (number.find('.') == std::string::npos)
+        return;
+    while (number.back() == '0')
+        number.pop_back();
+    if (number.back() == '.')
+        number.pop_back();
 }
 
 std::string standardForm(double value) {
@@ -31,14 +34,16 @@ std::string standardForm(double value) {
     const std::size_t e = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + e + 1);
     if (exponent >= -4 && exponent < kSignificantDigits) {
-        std::string fixed = print(value, std::chars_format::fixed, kSignificantDigits - 1 - exponent);
+        std::string fixed =
+            print(value, std::chars_format::fixed, kSignificantDigits - 1 - exponent);
         trimFraction(fixed);
         return fixed;
     }
     std::string mantissa = scientific.substr(0, e);
     trimFraction(mantissa);
     const std::size_t point = mantissa.find('.');
-    const int fractionDigits = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int fractionDigits =
+        point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
     if (std::abs(exponent) + std::max(fractionDigits - 1, 0) < kSignificantDigits) {
         std::string fixed = print(value, std::chars_format::fixed, kSignificantDigits);
         trimFraction(fixed);
@@ -51,12 +56,16 @@ std::string standardForm(double value) {
 }  // namespace
 
 Text formatDouble(double value, const LocaleInfo& locale) {
-    if (!std::isfinite(value)) throw AutomationError::standard(err::kOverflow);
-    if (value == 0.0) return u"0";  // negative zero included
+    if (!std::isfinite(value))
+        throw AutomationError::standard(err::kOverflow);
+    if (value == 0.0)
+        return u"0";  // negative zero included
     Text out;
     for (const char c : standardForm(value)) {
-        if (c == '.') out += locale.decimalSeparator;
-        else out.push_back(static_cast<char16_t>(c));
+        if (c == '.')
+            out += locale.decimalSeparator;
+        else
+            out.push_back(static_cast<char16_t>(c));
     }
     return out;
 }

@@ -15,15 +15,19 @@ constexpr int64_t kOverflowExponent = 310;
 constexpr int64_t kUnderflowExponent = -330;
 
 double decimalValue(const detail::ScannedNumber& number) {
-    if (number.digits.empty()) return 0.0;
+    if (number.digits.empty())
+        return 0.0;
     const int64_t magnitude = number.scale + static_cast<int64_t>(number.digits.size());
-    if (magnitude > kOverflowExponent) throw AutomationError::standard(err::kOverflow);
-    if (magnitude < kUnderflowExponent) return 0.0;
+    if (magnitude > kOverflowExponent)
+        throw AutomationError::standard(err::kOverflow);
+    if (magnitude < kUnderflowExponent)
+        return 0.0;
     const std::string literal = number.digits + 'e' + std::to_string(number.scale);
     double value = 0.0;
     const auto [end, ec] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        if (magnitude > 0) throw AutomationError::standard(err::kOverflow);
+        if (magnitude > 0)
+            throw AutomationError::standard(err::kOverflow);
         return 0.0;
     }
     return value;
@@ -42,9 +46,11 @@ double radixValue(const detail::ScannedNumber& number) {
 
 double parseDouble(TextView text, const LocaleInfo& locale) {
     const auto number = detail::scanNumber(text, locale);
-    if (!number) throw AutomationError::standard(err::kTypeMismatch);
+    if (!number)
+        throw AutomationError::standard(err::kTypeMismatch);
     const double magnitude = number->radix ? radixValue(*number) : decimalValue(*number);
-    if (magnitude == 0.0) return 0.0;
+    if (magnitude == 0.0)
+        return 0.0;
     return number->negative ? -magnitude : magnitude;
 }
 

@@ -10,39 +10,46 @@ namespace {
 // Far outside any double, small enough that scale arithmetic never overflows int64_t.
 constexpr int64_t kExponentCap = 1'000'000'000;
 
-constexpr bool isSpaceLike(char16_t c) noexcept { return c == 0x20 || c == 0xA0 || c == 0x202F; }
+constexpr bool isSpaceLike(char16_t c) noexcept {
+    return c == 0x20 || c == 0xA0 || c == 0x202F;
+}
 
 class NumberScanner {
-public:
+  public:
     NumberScanner(TextView text, const LocaleInfo& locale) : m_text(text), m_locale(locale) {}
 
     std::optional<ScannedNumber> scan() {
         readLeadingPart();
         if (!m_leadingCurrency && radixPrefix()) {
-            if (!readRadixBody()) return std::nullopt;
+            if (!readRadixBody())
+                return std::nullopt;
         } else if (!readDecimalBody()) {
             return std::nullopt;
         }
-        if (!readTrailingPart()) return std::nullopt;
+        if (!readTrailingPart())
+            return std::nullopt;
         m_number.negative = m_leadingMinus || m_trailingMinus || m_parenthesis;
         return m_number;
     }
 
-private:
+  private:
     bool atEnd() const { return m_pos >= m_text.size(); }
     bool at(char16_t c) const { return !atEnd() && m_text[m_pos] == c; }
     bool take(char16_t c) {
-        if (!at(c)) return false;
+        if (!at(c))
+            return false;
         ++m_pos;
         return true;
     }
     bool take(TextView word) {
-        if (!matchesAt(m_text, m_pos, word)) return false;
+        if (!matchesAt(m_text, m_pos, word))
+            return false;
         m_pos += word.size();
         return true;
     }
     bool takeBlank() {
-        if (atEnd() || !isBlank(m_text[m_pos])) return false;
+        if (atEnd() || !isBlank(m_text[m_pos]))
+            return false;
         ++m_pos;
         return true;
     }
@@ -51,7 +58,8 @@ private:
     bool takeThousandsSeparator() {
         const TextView separator = m_locale.thousandsSeparator;
         if (separator.size() == 1 && isSpaceLike(separator[0])) {
-            if (atEnd() || !isSpaceLike(m_text[m_pos])) return false;
+            if (atEnd() || !isSpaceLike(m_text[m_pos]))
+                return false;
             ++m_pos;
             return true;
         }
@@ -60,7 +68,8 @@ private:
 
     void readLeadingPart() {
         for (;;) {
-            if (takeBlank()) continue;
+            if (takeBlank())
+                continue;
             if (!m_leadingPlus && take(u'+')) {
                 m_leadingPlus = true;
             } else if (!m_leadingMinus && take(u'-')) {
@@ -76,16 +85,20 @@ private:
     }
 
     bool radixPrefix() const {
-        if (!at(u'&') || m_pos + 1 >= m_text.size()) return false;
+        if (!at(u'&') || m_pos + 1 >= m_text.size())
+            return false;
         const char16_t c = m_text[m_pos + 1];
         return c == u'H' || c == u'h' || c == u'O' || c == u'o';
     }
 
     static int radixDigit(char16_t c, int base) {
         int value = -1;
-        if (isDigit(c)) value = c - u'0';
-        else if (c >= u'a' && c <= u'f') value = c - u'a' + 10;
-        else if (c >= u'A' && c <= u'F') value = c - u'A' + 10;
+        if (isDigit(c))
+            value = c - u'0';
+        else if (c >= u'a' && c <= u'f')
+            value = c - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            value = c - u'A' + 10;
         return value < base ? value : -1;
     }
 
@@ -97,7 +110,8 @@ private:
         m_number.radix = true;
         bool anyDigit = false;
         for (int d; !atEnd() && (d = radixDigit(m_text[m_pos], base)) >= 0; ++m_pos) {
-            if (m_number.bits >> (64 - shift) != 0) m_number.bitsOverflow = true;
+            if (m_number.bits >> (64 - shift) != 0)
+                m_number.bitsOverflow = true;
             m_number.bits = (m_number.bits << shift) | static_cast<uint64_t>(d);
             anyDigit = true;
         }
@@ -112,8 +126,10 @@ private:
             const char16_t c = m_text[m_pos];
             if (isDigit(c)) {
                 anyDigit = true;
-                if (point) ++fractionDigits;
-                if (c != u'0' || !m_number.digits.empty()) m_number.digits.push_back(static_cast<char>(c));
+                if (point)
+                    ++fractionDigits;
+                if (c != u'0' || !m_number.digits.empty())
+                    m_number.digits.push_back(static_cast<char>(c));
                 ++m_pos;
             } else if (!point && take(m_locale.decimalSeparator)) {
                 point = true;
@@ -121,7 +137,8 @@ private:
                 break;
             }
         }
-        if (!anyDigit) return false;
+        if (!anyDigit)
+            return false;
         int64_t trailingZeros = 0;
         while (!m_number.digits.empty() && m_number.digits.back() == '0') {
             m_number.digits.pop_back();
@@ -136,15 +153,19 @@ private:
     // An e or E, an optional sign and at least one digit; without the digits nothing is taken
     // and the letter is left over, which fails the whole text.
     int64_t readExponent() {
-        if (!at(u'e') && !at(u'E')) return 0;
+        if (!at(u'e') && !at(u'E'))
+            return 0;
         std::size_t p = m_pos + 1;
         bool negative = false;
-        if (p < m_text.size() && (m_text[p] == u'+' || m_text[p] == u'-')) negative = m_text[p++] == u'-';
-        if (p >= m_text.size() || !isDigit(m_text[p])) return 0;
+        if (p < m_text.size() && (m_text[p] == u'+' || m_text[p] == u'-'))
+            negative = m_text[p++] == u'-';
+        if (p >= m_text.size() || !isDigit(m_text[p]))
+            return 0;
         int64_t value = 0;
         for (; p < m_text.size() && isDigit(m_text[p]); ++p) {
             value = value * 10 + (m_text[p] - u'0');
-            if (value > kExponentCap) value = kExponentCap;
+            if (value > kExponentCap)
+                value = kExponentCap;
         }
         m_pos = p;
         return negative ? -value : value;
@@ -153,7 +174,8 @@ private:
     bool readTrailingPart() {
         bool closed = false;
         for (;;) {
-            if (takeBlank()) continue;
+            if (takeBlank())
+                continue;
             if (!m_leadingPlus && !m_trailingPlus && take(u'+')) {
                 m_trailingPlus = true;
             } else if (!m_leadingMinus && !m_trailingMinus && take(u'-')) {

@@ -3,6 +3,8 @@
 
 #include "component/ComponentState.h"
 #include "component/Help.h"
+#include "editor/frmFuncDlg.h"
+#include "pds/ImportCommand.h"
 #include "platform/ErrorReport.h"
 
 namespace kelvarin {
@@ -13,13 +15,15 @@ clsWizDlgs::clsWizDlgs() {
 
 Variant clsWizDlgs::DisplayDialog(std::shared_ptr<HostDictionary> oSD) {
     goSD(std::move(oSD));
-    // FIXME(#6): show frmFuncDlg modally.
+    // No handler here: the editor's handlers report their own errors, and a failure to show
+    // it at all (no modal host, say) is this call's failure.
+    ShowFuncDlgModal();
     return {};
 }
 
 Variant clsWizDlgs::LoadPDS(std::shared_ptr<HostDictionary> oSD) {
     goSD(std::move(oSD));
-    // FIXME(#5): run the import command.
+    ImportPackage();
     return {};
 }
 

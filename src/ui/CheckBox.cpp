@@ -16,8 +16,10 @@ void CheckBox::restoreDesign() {
 }
 
 void CheckBox::setValue(int16_t value) {
-    if (value != 0 && value != 1) throw invalidPropertyValue();
-    if (value == m_value) return;
+    if (value != 0 && value != 1)
+        throw invalidPropertyValue();
+    if (value == m_value)
+        return;
     m_value = value;
     notify(Change::Value);
     m_click.raise();

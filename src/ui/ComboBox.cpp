@@ -18,13 +18,15 @@ void ComboBox::restoreDesign() {
 }
 
 void ComboBox::changeIndex(int16_t index) {
-    if (index == m_state.listIndex) return;
+    if (index == m_state.listIndex)
+        return;
     m_state.listIndex = index;
     notify(Change::ListIndex);
 }
 
 void ComboBox::changeText(Text text) {
-    if (text == m_state.text) return;
+    if (text == m_state.text)
+        return;
     m_state.text = std::move(text);
     notify(Change::Text);
 }
@@ -36,11 +38,13 @@ void ComboBox::addItem(Text entry, std::optional<int16_t> index) {
     }
     m_state.list.insert(m_state.list.begin() + at, std::move(entry));
     notify(Change::List);
-    if (m_state.listIndex >= at) changeIndex(static_cast<int16_t>(m_state.listIndex + 1));
+    if (m_state.listIndex >= at)
+        changeIndex(static_cast<int16_t>(m_state.listIndex + 1));
 }
 
 void ComboBox::removeItem(int16_t index) {
-    if (index < 0 || index >= listCount()) throw invalidPropertyValue();
+    if (index < 0 || index >= listCount())
+        throw invalidPropertyValue();
     m_state.list.erase(m_state.list.begin() + index);
     notify(Change::List);
     if (m_state.listIndex == index) {
@@ -60,18 +64,22 @@ void ComboBox::clear() {
 }
 
 void ComboBox::setListIndex(int16_t index) {
-    if (index < -1 || index >= listCount()) throw invalidPropertyValue();
-    if (index == m_state.listIndex) return;
+    if (index < -1 || index >= listCount())
+        throw invalidPropertyValue();
+    if (index == m_state.listIndex)
+        return;
     changeIndex(index);
     changeText(index >= 0 ? m_state.list[static_cast<std::size_t>(index)] : Text{});
-    if (index >= 0) m_click.raise();
+    if (index >= 0)
+        m_click.raise();
 }
 
 void ComboBox::setText(Text text) {
     const bool namesSelection =
         m_state.listIndex >= 0 && m_state.list[static_cast<std::size_t>(m_state.listIndex)] == text;
     changeText(std::move(text));
-    if (!namesSelection) changeIndex(-1);
+    if (!namesSelection)
+        changeIndex(-1);
 }
 
 void ComboBox::userType(Text text) {

@@ -10,24 +10,36 @@ namespace kelvarin::ui {
 
 Text kindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Frame: return u"frame";
-        case ControlKind::Panel: return u"panel";
-        case ControlKind::Label: return u"label";
-        case ControlKind::TextBox: return u"text box";
-        case ControlKind::CheckBox: return u"check box";
-        case ControlKind::OptionButton: return u"option button";
-        case ControlKind::ComboBox: return u"combo box";
-        case ControlKind::UpDown: return u"up-down spinner";
-        case ControlKind::Button: return u"button";
-        case ControlKind::Grid: return u"grid";
+        case ControlKind::Frame:
+            return u"frame";
+        case ControlKind::Panel:
+            return u"panel";
+        case ControlKind::Label:
+            return u"label";
+        case ControlKind::TextBox:
+            return u"text box";
+        case ControlKind::CheckBox:
+            return u"check box";
+        case ControlKind::OptionButton:
+            return u"option button";
+        case ControlKind::ComboBox:
+            return u"combo box";
+        case ControlKind::UpDown:
+            return u"up-down spinner";
+        case ControlKind::Button:
+            return u"button";
+        case ControlKind::Grid:
+            return u"grid";
     }
     return u"control";
 }
 
 char16_t accessKeyOf(TextView caption) {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&') continue;
-        if (caption[i + 1] != u'&') return caption[i + 1];
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1];
         ++i;  // "&&" shows one ampersand
     }
     return 0;
@@ -47,13 +59,16 @@ void Control::notify(Change change, int16_t row, int16_t col) const {
 void Control::move(Twips left, Twips top, std::optional<Twips> width, std::optional<Twips> height) {
     const Rect next{left, top, width.value_or(m_common.rect.width),
                     height.value_or(m_common.rect.height)};
-    if (next.width < 0 || next.height < 0) throw invalidPropertyValue();
-    if (next == m_common.rect) return;
+    if (next.width < 0 || next.height < 0)
+        throw invalidPropertyValue();
+    if (next == m_common.rect)
+        return;
     const bool sizeChanged =
         next.width != m_common.rect.width || next.height != m_common.rect.height;
     m_common.rect = next;
     notify(Change::Geometry);
-    if (sizeChanged) resized();
+    if (sizeChanged)
+        resized();
 }
 
 Rect Control::formRect() const {
@@ -65,13 +80,15 @@ Rect Control::formRect() const {
 }
 
 void Control::setCaption(Text caption) {
-    if (caption == m_common.caption) return;
+    if (caption == m_common.caption)
+        return;
     m_common.caption = std::move(caption);
     notify(Change::Caption);
 }
 
 void Control::setVisible(bool visible) {
-    if (visible == m_common.visible) return;
+    if (visible == m_common.visible)
+        return;
     m_common.visible = visible;
     notify(Change::Visible);
     m_form.dropFocusIfUnusable();
@@ -79,13 +96,15 @@ void Control::setVisible(bool visible) {
 
 bool Control::visibleInForm() const {
     for (const Control* c = this; c != nullptr; c = c->container()) {
-        if (!c->visible()) return false;
+        if (!c->visible())
+            return false;
     }
     return true;
 }
 
 void Control::setEnabled(bool enabled) {
-    if (enabled == m_common.enabled) return;
+    if (enabled == m_common.enabled)
+        return;
     m_common.enabled = enabled;
     notify(Change::Enabled);
     m_form.dropFocusIfUnusable();
@@ -93,13 +112,15 @@ void Control::setEnabled(bool enabled) {
 
 bool Control::enabledInForm() const {
     for (const Control* c = this; c != nullptr; c = c->container()) {
-        if (!c->enabled()) return false;
+        if (!c->enabled())
+            return false;
     }
     return true;
 }
 
 void Control::bringToFront() {
-    if (m_common.zOrder == m_form.m_topZOrder) return;
+    if (m_common.zOrder == m_form.m_topZOrder)
+        return;
     m_common.zOrder = ++m_form.m_topZOrder;
     notify(Change::ZOrder);
 }
@@ -116,6 +137,8 @@ void Control::setFocus() {
     m_form.focusOn(this);
 }
 
-bool Control::hasFocus() const { return m_form.focused() == this; }
+bool Control::hasFocus() const {
+    return m_form.focused() == this;
+}
 
 }  // namespace kelvarin::ui

@@ -11,9 +11,13 @@ AutomationError formAlreadyShown() {
     return AutomationError(kErrFormAlreadyShown, u"Form already displayed; can't show modally");
 }
 
-AutomationError invalidRowValue() { return AutomationError(kErrInvalidRowValue, u"Invalid Row value"); }
+AutomationError invalidRowValue() {
+    return AutomationError(kErrInvalidRowValue, u"Invalid Row value");
+}
 
-AutomationError invalidColValue() { return AutomationError(kErrInvalidColValue, u"Invalid Col value"); }
+AutomationError invalidColValue() {
+    return AutomationError(kErrInvalidColValue, u"Invalid Col value");
+}
 
 AutomationError cannotRemoveLastRow() {
     return AutomationError(kErrCannotRemoveLastRow, u"Cannot remove last non-fixed row");

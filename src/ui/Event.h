@@ -16,7 +16,8 @@ public:
 
     // Runs the handler, if any. A copy runs, so a handler may reconnect the event while it runs.
     void raise(Args... args) const {
-        if (!m_handler) return;
+        if (!m_handler)
+            return;
         Handler running = m_handler;
         running(std::forward<Args>(args)...);
     }

@@ -11,21 +11,25 @@ Form::Form(Text name) : m_name(std::move(name)) {}
 Form::~Form() = default;
 
 void Form::setCaption(Text caption) {
-    if (caption == m_state.caption) return;
+    if (caption == m_state.caption)
+        return;
     m_state.caption = std::move(caption);
     notifyForm(Change::FormCaption);
 }
 
 void Form::setClientSize(Twips width, Twips height) {
-    if (width < 0 || height < 0) throw invalidPropertyValue();
-    if (width == m_state.clientWidth && height == m_state.clientHeight) return;
+    if (width < 0 || height < 0)
+        throw invalidPropertyValue();
+    if (width == m_state.clientWidth && height == m_state.clientHeight)
+        return;
     m_state.clientWidth = width;
     m_state.clientHeight = height;
     notifyForm(Change::ClientSize);
 }
 
 void Form::setKeyPreview(bool on) {
-    if (on == m_state.keyPreview) return;
+    if (on == m_state.keyPreview)
+        return;
     m_state.keyPreview = on;
     notifyForm(Change::KeyPreview);
 }
@@ -55,11 +59,13 @@ Control* Form::find(TextView name) const {
 }
 
 void Form::notifyChange(const ChangeNotice& notice) const {
-    if (m_hook && !m_quiet) m_hook(notice);
+    if (m_hook && !m_quiet)
+        m_hook(notice);
 }
 
 void Form::focusOn(Control* control) {
-    if (control == m_focused) return;
+    if (control == m_focused)
+        return;
     m_focused = control;
     notifyChange(ChangeNotice{control, Change::Focus});
 }
@@ -71,7 +77,8 @@ void Form::dropFocusIfUnusable() {
 }
 
 void Form::load() {
-    if (m_loaded) return;
+    if (m_loaded)
+        return;
     m_quiet = true;
     if (m_hasDesign) {
         m_state = m_design;
@@ -95,15 +102,19 @@ void Form::load() {
 }
 
 void Form::show() {
-    if (m_shown) throw formAlreadyShown();
-    if (!m_loaded) load();
-    if (!m_loaded) return;
+    if (m_shown)
+        throw formAlreadyShown();
+    if (!m_loaded)
+        load();
+    if (!m_loaded)
+        return;
     m_shown = true;
     notifyForm(Change::Shown);
 }
 
 void Form::unload(UnloadMode mode) {
-    if (!m_loaded || m_unloading) return;
+    if (!m_loaded || m_unloading)
+        return;
     m_unloading = true;
     const auto finish = [this] {
         m_unloading = false;

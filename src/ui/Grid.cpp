@@ -31,11 +31,13 @@ Grid::Row Grid::makeRow(Twips height) const {
 }
 
 void Grid::checkRow(int16_t row) const {
-    if (row < 0 || row >= rows()) throw invalidRowValue();
+    if (row < 0 || row >= rows())
+        throw invalidRowValue();
 }
 
 void Grid::checkCol(int16_t col) const {
-    if (col < 0 || col >= cols()) throw invalidColValue();
+    if (col < 0 || col >= cols())
+        throw invalidColValue();
 }
 
 Grid::Cell& Grid::cellAt(int16_t row, int16_t col) {
@@ -51,8 +53,10 @@ const Grid::Cell& Grid::cellAt(int16_t row, int16_t col) const {
 }
 
 void Grid::setRows(int16_t rows) {
-    if (rows < kFixedRows + 1) throw invalidPropertyValue();
-    if (rows == this->rows()) return;
+    if (rows < kFixedRows + 1)
+        throw invalidPropertyValue();
+    if (rows == this->rows())
+        return;
     auto& all = m_state.rows;
     while (static_cast<int16_t>(all.size()) > rows) {
         m_state.totalRowHeight -= all.back().height;
@@ -67,17 +71,21 @@ void Grid::setRows(int16_t rows) {
 }
 
 void Grid::setCols(int16_t cols) {
-    if (cols < kFixedCols + 1) throw invalidPropertyValue();
-    if (cols == this->cols()) return;
+    if (cols < kFixedCols + 1)
+        throw invalidPropertyValue();
+    if (cols == this->cols())
+        return;
     m_state.colWidths.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
-    for (Row& row : m_state.rows) row.cells.resize(static_cast<std::size_t>(cols));
+    for (Row& row : m_state.rows)
+        row.cells.resize(static_cast<std::size_t>(cols));
     notify(Change::Layout);
     keepInRange();
 }
 
 void Grid::addItem(const Text& cells, std::optional<int16_t> index) {
     const int16_t at = index.value_or(rows());
-    if (at < kFixedRows || at > rows()) throw invalidRowValue();
+    if (at < kFixedRows || at > rows())
+        throw invalidRowValue();
     if (rows() == std::numeric_limits<int16_t>::max()) {
         throw AutomationError::standard(err::kOverflow);
     }
@@ -86,7 +94,8 @@ void Grid::addItem(const Text& cells, std::optional<int16_t> index) {
     for (std::size_t start = 0; !cells.empty() && col < row.cells.size(); ++col) {
         const std::size_t tab = cells.find(u'\t', start);
         row.cells[col].text = cells.substr(start, tab == Text::npos ? Text::npos : tab - start);
-        if (tab == Text::npos) break;
+        if (tab == Text::npos)
+            break;
         start = tab + 1;
     }
     m_state.rows.insert(m_state.rows.begin() + at, std::move(row));
@@ -96,8 +105,10 @@ void Grid::addItem(const Text& cells, std::optional<int16_t> index) {
 }
 
 void Grid::removeItem(int16_t index) {
-    if (index < kFixedRows || index >= rows()) throw invalidRowValue();
-    if (rows() == kFixedRows + 1) throw cannotRemoveLastRow();
+    if (index < kFixedRows || index >= rows())
+        throw invalidRowValue();
+    if (rows() == kFixedRows + 1)
+        throw cannotRemoveLastRow();
     m_state.totalRowHeight -= m_state.rows[static_cast<std::size_t>(index)].height;
     m_state.rows.erase(m_state.rows.begin() + index);
     notify(Change::Layout);
@@ -111,9 +122,11 @@ Twips Grid::colWidth(int16_t col) const {
 
 void Grid::setColWidth(int16_t col, Twips width) {
     checkCol(col);
-    if (width < 0) throw invalidPropertyValue();
+    if (width < 0)
+        throw invalidPropertyValue();
     Twips& current = m_state.colWidths[static_cast<std::size_t>(col)];
-    if (width == current) return;
+    if (width == current)
+        return;
     current = width;
     notify(Change::Layout);
     keepInRange();
@@ -126,29 +139,37 @@ Twips Grid::rowHeight(int16_t row) const {
 
 void Grid::setRowHeight(int16_t row, Twips height) {
     checkRow(row);
-    if (height < 0) throw invalidPropertyValue();
+    if (height < 0)
+        throw invalidPropertyValue();
     Twips& current = m_state.rows[static_cast<std::size_t>(row)].height;
-    if (height == current) return;
+    if (height == current)
+        return;
     m_state.totalRowHeight += height - current;
     current = height;
     notify(Change::Layout);
     keepInRange();
 }
 
-const Text& Grid::text(int16_t row, int16_t col) const { return cellAt(row, col).text; }
+const Text& Grid::text(int16_t row, int16_t col) const {
+    return cellAt(row, col).text;
+}
 
 void Grid::setText(int16_t row, int16_t col, Text text) {
     Cell& cell = cellAt(row, col);
-    if (text == cell.text) return;
+    if (text == cell.text)
+        return;
     cell.text = std::move(text);
     notify(Change::Cell, row, col);
 }
 
-bool Grid::cellBold(int16_t row, int16_t col) const { return cellAt(row, col).bold; }
+bool Grid::cellBold(int16_t row, int16_t col) const {
+    return cellAt(row, col).bold;
+}
 
 void Grid::setCellBold(int16_t row, int16_t col, bool bold) {
     Cell& cell = cellAt(row, col);
-    if (bold == cell.bold) return;
+    if (bold == cell.bold)
+        return;
     cell.bold = bold;
     notify(Change::Cell, row, col);
 }
@@ -159,44 +180,51 @@ CellAlignment Grid::cellAlignment(int16_t row, int16_t col) const {
 
 void Grid::setCellAlignment(int16_t row, int16_t col, CellAlignment alignment) {
     Cell& cell = cellAt(row, col);
-    if (alignment == cell.alignment) return;
+    if (alignment == cell.alignment)
+        return;
     cell.alignment = alignment;
     notify(Change::Cell, row, col);
 }
 
 void Grid::setRow(int16_t row) {
     checkRow(row);
-    if (row == m_state.row) return;
+    if (row == m_state.row)
+        return;
     m_state.row = row;
     notify(Change::CurrentCell);
 }
 
 void Grid::setCol(int16_t col) {
     checkCol(col);
-    if (col == m_state.col) return;
+    if (col == m_state.col)
+        return;
     m_state.col = col;
     notify(Change::CurrentCell);
 }
 
 void Grid::setTopRow(int16_t row) {
-    if (row < kFixedRows || row >= rows()) throw invalidRowValue();
+    if (row < kFixedRows || row >= rows())
+        throw invalidRowValue();
     scrollTo(std::min(row, maxTopRow()), m_state.leftCol);
 }
 
 void Grid::setLeftCol(int16_t col) {
-    if (col < kFixedCols || col >= cols()) throw invalidColValue();
+    if (col < kFixedCols || col >= cols())
+        throw invalidColValue();
     scrollTo(m_state.topRow, std::min(col, maxLeftCol()));
 }
 
 void Grid::setScrollBars(ScrollBars bars) {
-    if (bars == m_state.scrollBars) return;
+    if (bars == m_state.scrollBars)
+        return;
     m_state.scrollBars = bars;
     notify(Change::Layout);
     keepInRange();
 }
 
 void Grid::scrollTo(int16_t topRow, int16_t leftCol) {
-    if (topRow == m_state.topRow && leftCol == m_state.leftCol) return;
+    if (topRow == m_state.topRow && leftCol == m_state.leftCol)
+        return;
     m_state.topRow = topRow;
     m_state.leftCol = leftCol;
     notify(Change::Scroll);
@@ -215,7 +243,7 @@ void Grid::keepInRange() {
 }
 
 void Grid::userClickCell(int16_t row, int16_t col) {
-    setRow(row < kFixedRows ? 1 : row);
+    setRow(row < kFixedRows ? m_state.topRow : row);
     setCol(col < kFixedCols ? m_state.leftCol : col);
     m_click.raise();
 }

@@ -27,6 +27,9 @@ enum class CellAlignment : int16_t {
 };
 
 // Which scroll bars the grid may show; a permitted bar shows only when the cells do not fit.
+// A grid whose columns nearly fill it (the editor's parameter grid: 7040 of 7125 twips) keeps
+// five visible rows only with Vertical: under Both the vertical bar narrows it below its
+// columns, which brings the horizontal bar and hides the fifth row.
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 class Grid final : public Control {

@@ -1,12 +1,11 @@
 // Grid geometry: which scroll bars show, the client area, cell rectangles, row and column
 // visibility and the furthest scroll positions. Work is bounded by the visible rows, except
 // for the rows between a cell and the top row when a far cell's rectangle is asked for.
-#include "ui/Grid.h"
-
 #include <algorithm>
 #include <numeric>
 
 #include "ui/ControlErrors.h"
+#include "ui/Grid.h"
 
 namespace kelvarin::ui {
 
@@ -20,10 +19,10 @@ Grid::Bars Grid::bars() const {
     // One bar narrows the room for the other direction, so settle it in two rounds.
     Bars shown;
     for (int round = 0; round < 2; ++round) {
-        shown.vertical = mayV && contentBottom > height() - kBorder -
-                                                     (shown.horizontal ? kScrollBarSize : 0);
-        shown.horizontal = mayH && contentRight > width() - kBorder -
-                                                      (shown.vertical ? kScrollBarSize : 0);
+        shown.vertical =
+            mayV && contentBottom > height() - kBorder - (shown.horizontal ? kScrollBarSize : 0);
+        shown.horizontal =
+            mayH && contentRight > width() - kBorder - (shown.vertical ? kScrollBarSize : 0);
     }
     return shown;
 }
@@ -42,26 +41,33 @@ Rect Grid::clientFormRect() const {
 
 Twips Grid::fixedHeight() const {
     Twips h = 0;
-    for (int16_t r = 0; r < kFixedRows; ++r) h += m_state.rows[static_cast<std::size_t>(r)].height;
+    for (int16_t r = 0; r < kFixedRows; ++r)
+        h += m_state.rows[static_cast<std::size_t>(r)].height;
     return h;
 }
 
 Twips Grid::fixedWidth() const {
     Twips w = 0;
-    for (int16_t c = 0; c < kFixedCols; ++c) w += m_state.colWidths[static_cast<std::size_t>(c)];
+    for (int16_t c = 0; c < kFixedCols; ++c)
+        w += m_state.colWidths[static_cast<std::size_t>(c)];
     return w;
 }
 
 Twips Grid::rowTop(int16_t row) const {
-    const auto height = [this](int16_t r) { return m_state.rows[static_cast<std::size_t>(r)].height; };
+    const auto height = [this](int16_t r) {
+        return m_state.rows[static_cast<std::size_t>(r)].height;
+    };
     Twips y = kCellInset;
     if (row < kFixedRows) {
-        for (int16_t r = 0; r < row; ++r) y += height(r);
+        for (int16_t r = 0; r < row; ++r)
+            y += height(r);
         return y;
     }
     y += fixedHeight();
-    for (int16_t r = m_state.topRow; r < row; ++r) y += height(r);
-    for (int16_t r = row; r < m_state.topRow; ++r) y -= height(r);
+    for (int16_t r = m_state.topRow; r < row; ++r)
+        y += height(r);
+    for (int16_t r = row; r < m_state.topRow; ++r)
+        y -= height(r);
     return y;
 }
 
@@ -69,20 +75,25 @@ Twips Grid::colLeft(int16_t col) const {
     const auto width = [this](int16_t c) { return m_state.colWidths[static_cast<std::size_t>(c)]; };
     Twips x = kCellInset;
     if (col < kFixedCols) {
-        for (int16_t c = 0; c < col; ++c) x += width(c);
+        for (int16_t c = 0; c < col; ++c)
+            x += width(c);
         return x;
     }
     x += fixedWidth();
-    for (int16_t c = m_state.leftCol; c < col; ++c) x += width(c);
-    for (int16_t c = col; c < m_state.leftCol; ++c) x -= width(c);
+    for (int16_t c = m_state.leftCol; c < col; ++c)
+        x += width(c);
+    for (int16_t c = col; c < m_state.leftCol; ++c)
+        x -= width(c);
     return x;
 }
 
 bool Grid::rowIsVisible(int16_t row) const {
     checkRow(row);
     const Twips bottom = clientRect().bottom();
-    if (row < kFixedRows) return rowTop(row) < bottom;
-    if (row < m_state.topRow) return false;
+    if (row < kFixedRows)
+        return rowTop(row) < bottom;
+    if (row < m_state.topRow)
+        return false;
     Twips y = kCellInset + fixedHeight();
     for (int16_t r = m_state.topRow; r < row && y < bottom; ++r) {
         y += m_state.rows[static_cast<std::size_t>(r)].height;
@@ -93,8 +104,10 @@ bool Grid::rowIsVisible(int16_t row) const {
 bool Grid::colIsVisible(int16_t col) const {
     checkCol(col);
     const Twips right = clientRect().right();
-    if (col < kFixedCols) return colLeft(col) < right;
-    if (col < m_state.leftCol) return false;
+    if (col < kFixedCols)
+        return colLeft(col) < right;
+    if (col < m_state.leftCol)
+        return false;
     Twips x = kCellInset + fixedWidth();
     for (int16_t c = m_state.leftCol; c < col && x < right; ++c) {
         x += m_state.colWidths[static_cast<std::size_t>(c)];
@@ -106,7 +119,8 @@ int16_t Grid::maxTopRow() const {
     const Twips room = clientRect().bottom() - (kCellInset + fixedHeight());
     auto top = static_cast<int16_t>(rows() - 1);
     Twips used = m_state.rows[static_cast<std::size_t>(top)].height;
-    while (top > kFixedRows && used + m_state.rows[static_cast<std::size_t>(top - 1)].height <= room) {
+    while (top > kFixedRows &&
+           used + m_state.rows[static_cast<std::size_t>(top - 1)].height <= room) {
         --top;
         used += m_state.rows[static_cast<std::size_t>(top)].height;
     }
@@ -117,7 +131,8 @@ int16_t Grid::maxLeftCol() const {
     const Twips room = clientRect().right() - (kCellInset + fixedWidth());
     auto left = static_cast<int16_t>(cols() - 1);
     Twips used = m_state.colWidths[static_cast<std::size_t>(left)];
-    while (left > kFixedCols && used + m_state.colWidths[static_cast<std::size_t>(left - 1)] <= room) {
+    while (left > kFixedCols &&
+           used + m_state.colWidths[static_cast<std::size_t>(left - 1)] <= room) {
         --left;
         used += m_state.colWidths[static_cast<std::size_t>(left)];
     }

@@ -9,7 +9,8 @@ namespace kelvarin::ui {
 
 void HeadlessModalHost::runModal(Form& form) {
     // Checked before anything else, so the display that owns the form is left alone.
-    if (form.isShown()) throw formAlreadyShown();
+    if (form.isShown())
+        throw formAlreadyShown();
     ++m_displays;
     Script script;
     if (!m_scripts.empty()) {

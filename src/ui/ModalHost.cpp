@@ -13,7 +13,8 @@ thread_local std::shared_ptr<ModalHost> tlsHost;
 }  // namespace
 
 ModalHost& modalHost() {
-    if (!tlsHost) throw AutomationError::standard(err::kObjectNotSet);
+    if (!tlsHost)
+        throw AutomationError::standard(err::kObjectNotSet);
     return *tlsHost;
 }
 

@@ -22,18 +22,22 @@ void OptionButton::changeTo(bool value) {
 }
 
 void OptionButton::setValue(bool value) {
-    if (value == m_value) return;
+    if (value == m_value)
+        return;
     if (value) {
         const auto& siblings =
             container() != nullptr ? container()->children() : form().topLevelControls();
         for (Control* sibling : siblings) {
-            if (sibling == this || sibling->kind() != kKind) continue;
+            if (sibling == this || sibling->kind() != kKind)
+                continue;
             auto* option = static_cast<OptionButton*>(sibling);
-            if (option->m_value) option->changeTo(false);
+            if (option->m_value)
+                option->changeTo(false);
         }
     }
     changeTo(value);
-    if (value) m_click.raise();
+    if (value)
+        m_click.raise();
 }
 
 }  // namespace kelvarin::ui

@@ -12,15 +12,16 @@ namespace kelvarin::ui {
 namespace {
 
 GridSnapshot gridSnapshot(const Grid& grid) {
-    GridSnapshot s{grid.rows(), grid.cols(), grid.row(), grid.col(), grid.topRow(), grid.leftCol(),
-                   {}, {}, {}};
+    GridSnapshot s{grid.rows(),    grid.cols(), grid.row(), grid.col(), grid.topRow(),
+                   grid.leftCol(), {},          {},         {}};
     s.cells.reserve(static_cast<std::size_t>(grid.rows()));
     for (int16_t r = 0; r < grid.rows(); ++r) {
         auto& line = s.cells.emplace_back();
         line.reserve(static_cast<std::size_t>(grid.cols()));
         for (int16_t c = 0; c < grid.cols(); ++c) {
             line.push_back(grid.text(r, c));
-            if (grid.cellBold(r, c)) s.boldCells.push_back({r, c});
+            if (grid.cellBold(r, c))
+                s.boldCells.push_back({r, c});
             if (grid.cellAlignment(r, c) != CellAlignment::General) {
                 s.alignedCells.push_back({{r, c}, grid.cellAlignment(r, c)});
             }
@@ -39,7 +40,9 @@ ControlSnapshot controlSnapshot(const Control& control) {
     switch (control.kind()) {
         case ControlKind::Frame:
         case ControlKind::Label:
-        case ControlKind::Button: s.caption = control.caption(); break;
+        case ControlKind::Button:
+            s.caption = control.caption();
+            break;
         case ControlKind::CheckBox:
             s.caption = control.caption();
             s.value = static_cast<const CheckBox&>(control).value();
@@ -48,7 +51,9 @@ ControlSnapshot controlSnapshot(const Control& control) {
             s.caption = control.caption();
             s.value = static_cast<const OptionButton&>(control).value() ? 1 : 0;
             break;
-        case ControlKind::TextBox: s.text = static_cast<const TextBox&>(control).text(); break;
+        case ControlKind::TextBox:
+            s.text = static_cast<const TextBox&>(control).text();
+            break;
         case ControlKind::ComboBox: {
             const auto& combo = static_cast<const ComboBox&>(control);
             s.text = combo.text();
@@ -63,8 +68,11 @@ ControlSnapshot controlSnapshot(const Control& control) {
             s.max = upDown.max();
             break;
         }
-        case ControlKind::Grid: s.grid = gridSnapshot(static_cast<const Grid&>(control)); break;
-        case ControlKind::Panel: break;
+        case ControlKind::Grid:
+            s.grid = gridSnapshot(static_cast<const Grid&>(control));
+            break;
+        case ControlKind::Panel:
+            break;
     }
     return s;
 }
@@ -72,10 +80,15 @@ ControlSnapshot controlSnapshot(const Control& control) {
 }  // namespace
 
 FormSnapshot snapshot(const Form& form) {
-    FormSnapshot s{form.name(), form.caption(), form.isLoaded(), form.isShown(),
-                   form.focused() != nullptr ? form.focused()->name() : Text{}, {}};
+    FormSnapshot s{form.name(),
+                   form.caption(),
+                   form.isLoaded(),
+                   form.isShown(),
+                   form.focused() != nullptr ? form.focused()->name() : Text{},
+                   {}};
     s.controls.reserve(form.controls().size());
-    for (const Control* control : form.controls()) s.controls.push_back(controlSnapshot(*control));
+    for (const Control* control : form.controls())
+        s.controls.push_back(controlSnapshot(*control));
     return s;
 }
 

@@ -33,8 +33,8 @@ struct GridSnapshot {
     int16_t col = 0;
     int16_t topRow = 0;
     int16_t leftCol = 0;
-    std::vector<std::vector<Text>> cells;  // [row][col]
-    std::vector<CellRef> boldCells;        // row by row
+    std::vector<std::vector<Text>> cells;   // [row][col]
+    std::vector<CellRef> boldCells;         // row by row
     std::vector<AlignedCell> alignedCells;  // cells not at the default alignment, row by row
     friend bool operator==(const GridSnapshot&, const GridSnapshot&) = default;
 };
@@ -45,9 +45,9 @@ struct ControlSnapshot {
     ControlKind kind = ControlKind::Label;
     bool visible = false;
     bool enabled = false;
-    Rect rect;  // relative to the container
-    std::optional<Text> caption;  // frames, labels, buttons, check boxes, option buttons
-    std::optional<Text> text;     // text boxes, combo boxes
+    Rect rect;                     // relative to the container
+    std::optional<Text> caption;   // frames, labels, buttons, check boxes, option buttons
+    std::optional<Text> text;      // text boxes, combo boxes
     std::optional<int32_t> value;  // check boxes (0/1), option buttons (1 = selected), spinners
     std::optional<int32_t> min;    // spinners
     std::optional<int32_t> max;

@@ -29,23 +29,28 @@ void TextBox::select(int32_t start, int32_t length) {
     const auto size = static_cast<int32_t>(m_state.text.size());
     start = std::min(start, size);
     length = std::min(length, size - start);
-    if (start == m_state.selStart && length == m_state.selLength) return;
+    if (start == m_state.selStart && length == m_state.selLength)
+        return;
     m_state.selStart = start;
     m_state.selLength = length;
     notify(Change::Selection);
 }
 
 void TextBox::setSelStart(int32_t start) {
-    if (start < 0) throw invalidPropertyValue();
+    if (start < 0)
+        throw invalidPropertyValue();
     select(start, 0);
 }
 
 void TextBox::setSelLength(int32_t length) {
-    if (length < 0) throw invalidPropertyValue();
+    if (length < 0)
+        throw invalidPropertyValue();
     select(m_state.selStart, length);
 }
 
-void TextBox::selectAll() { select(0, static_cast<int32_t>(m_state.text.size())); }
+void TextBox::selectAll() {
+    select(0, static_cast<int32_t>(m_state.text.size()));
+}
 
 Text TextBox::selectedText() const {
     return m_state.text.substr(static_cast<std::size_t>(m_state.selStart),

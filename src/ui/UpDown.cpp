@@ -14,11 +14,14 @@ namespace {
 std::optional<int64_t> wholeNumber(const Text& text) {
     std::size_t i = 0;
     const bool negative = !text.empty() && (text[0] == u'-' || text[0] == u'+');
-    if (negative) i = 1;
-    if (i == text.size() || text.size() - i > 10) return std::nullopt;
+    if (negative)
+        i = 1;
+    if (i == text.size() || text.size() - i > 10)
+        return std::nullopt;
     int64_t n = 0;
     for (; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9') return std::nullopt;
+        if (text[i] < u'0' || text[i] > u'9')
+            return std::nullopt;
         n = n * 10 + (text[i] - u'0');
     }
     return text[0] == u'-' ? -n : n;
@@ -37,38 +40,46 @@ void UpDown::restoreDesign() {
 }
 
 void UpDown::changeValue(int32_t value) {
-    if (value == m_state.value) return;
+    if (value == m_state.value)
+        return;
     m_state.value = value;
     notify(Change::Value);
 }
 
 void UpDown::showInBuddy() {
-    if (m_state.buddy != nullptr) m_state.buddy->setText(decimalText(m_state.value));
+    if (m_state.buddy != nullptr)
+        m_state.buddy->setText(decimalText(m_state.value));
 }
 
 void UpDown::setMin(int32_t min) {
-    if (min > m_state.max) throw invalidPropertyValue();
-    if (min == m_state.min) return;
+    if (min > m_state.max)
+        throw invalidPropertyValue();
+    if (min == m_state.min)
+        return;
     m_state.min = min;
     notify(Change::Range);
     changeValue(std::max(m_state.value, min));
 }
 
 void UpDown::setMax(int32_t max) {
-    if (max < m_state.min) throw invalidPropertyValue();
-    if (max == m_state.max) return;
+    if (max < m_state.min)
+        throw invalidPropertyValue();
+    if (max == m_state.max)
+        return;
     m_state.max = max;
     notify(Change::Range);
     changeValue(std::min(m_state.value, max));
 }
 
 void UpDown::setIncrement(int32_t increment) {
-    if (increment < 1) throw invalidPropertyValue();
+    if (increment < 1)
+        throw invalidPropertyValue();
     m_state.increment = increment;
 }
 
 void UpDown::setValue(int32_t value) {
-    if (value < m_state.min || value > m_state.max) throw invalidPropertyValue();
+    if (value < m_state.min || value > m_state.max)
+        throw invalidPropertyValue();
     changeValue(value);
     showInBuddy();
 }
@@ -76,12 +87,15 @@ void UpDown::setValue(int32_t value) {
 void UpDown::userSpin(SpinDirection direction) {
     int64_t from = m_state.value;
     if (m_state.buddy != nullptr) {
-        if (auto typed = wholeNumber(m_state.buddy->text())) from = *typed;
+        if (auto typed = wholeNumber(m_state.buddy->text()))
+            from = *typed;
     }
     from = std::clamp<int64_t>(from, m_state.min, m_state.max);
     const int64_t step = direction == SpinDirection::Up ? m_state.increment : -m_state.increment;
-    const auto next = static_cast<int32_t>(std::clamp<int64_t>(from + step, m_state.min, m_state.max));
-    if (next == from) return;
+    const auto next =
+        static_cast<int32_t>(std::clamp<int64_t>(from + step, m_state.min, m_state.max));
+    if (next == from)
+        return;
     changeValue(next);
     showInBuddy();
 }

@@ -14,41 +14,50 @@
 namespace kelvarin::ui {
 namespace {
 
-Text quoted(TextView name) { return u"\"" + Text(name) + u"\""; }
+Text quoted(TextView name) {
+    return u"\"" + Text(name) + u"\"";
+}
 
-Text describe(const Control& control) { return kindName(control.kind()) + u" " + quoted(control.name()); }
+Text describe(const Control& control) {
+    return kindName(control.kind()) + u" " + quoted(control.name());
+}
 
 // The control itself or the first container that a person sees as hidden (or disabled).
 const Control* firstHidden(const Control& control) {
     for (const Control* c = &control; c != nullptr; c = c->container()) {
-        if (!c->visible()) return c;
+        if (!c->visible())
+            return c;
     }
     return nullptr;
 }
 
 const Control* firstDisabled(const Control& control) {
     for (const Control* c = &control; c != nullptr; c = c->container()) {
-        if (!c->enabled()) return c;
+        if (!c->enabled())
+            return c;
     }
     return nullptr;
 }
 
 Text blockedBy(const Control& control, const Control& blocker, const char16_t* state) {
-    if (&blocker == &control) return describe(control) + u" is " + state;
+    if (&blocker == &control)
+        return describe(control) + u" is " + state;
     return describe(control) + u" is inside " + describe(blocker) + u", which is " + state;
 }
 
 }  // namespace
 
 void UserActionDriver::requireShown() const {
-    if (!m_form.isShown()) throw ActionError(u"form " + quoted(m_form.name()) + u" is not open");
+    if (!m_form.isShown())
+        throw ActionError(u"form " + quoted(m_form.name()) + u" is not open");
 }
 
 Control& UserActionDriver::usable(TextView name) const {
     requireShown();
     Control* control = m_form.find(name);
     if (control == nullptr) {
-        throw ActionError(u"no control named " + quoted(name) + u" on form " + quoted(m_form.name()));
+        throw ActionError(u"no control named " + quoted(name) + u" on form " +
+                          quoted(m_form.name()));
     }
     if (const Control* hidden = firstHidden(*control)) {
         throw ActionError(blockedBy(*control, *hidden, u"hidden"));
@@ -68,7 +77,9 @@ T& UserActionDriver::usableAs(TextView name, const char16_t* expected) const {
     return static_cast<T&>(control);
 }
 
-Grid& UserActionDriver::usableGrid(TextView name) const { return usableAs<Grid>(name, u"a grid"); }
+Grid& UserActionDriver::usableGrid(TextView name) const {
+    return usableAs<Grid>(name, u"a grid");
+}
 
 void UserActionDriver::click(TextView name) {
     Control& control = usable(name);
@@ -77,12 +88,14 @@ void UserActionDriver::click(TextView name) {
         case ControlKind::CheckBox:
         case ControlKind::OptionButton:
         case ControlKind::TextBox:
-        case ControlKind::ComboBox: break;
+        case ControlKind::ComboBox:
+            break;
         case ControlKind::Grid:
             throw ActionError(describe(control) + u" is clicked by cell: use clickCell");
         case ControlKind::UpDown:
             throw ActionError(describe(control) + u" is clicked by arrow: use spin");
-        default: throw ActionError(describe(control) + u" does nothing when clicked");
+        default:
+            throw ActionError(describe(control) + u" does nothing when clicked");
     }
     m_form.focusOn(&control);
     control.userClick();
@@ -126,7 +139,8 @@ void UserActionDriver::pickText(TextView name, TextView entry) {
     auto& combo = usableAs<ComboBox>(name, u"a combo box");
     const auto& list = combo.list();
     const auto it = std::find(list.begin(), list.end(), entry);
-    if (it == list.end()) throw ActionError(describe(combo) + u" has no entry " + quoted(entry));
+    if (it == list.end())
+        throw ActionError(describe(combo) + u" has no entry " + quoted(entry));
     pick(name, static_cast<int16_t>(it - list.begin()));
 }
 
@@ -136,10 +150,11 @@ void UserActionDriver::spin(TextView name, SpinDirection direction) {
 
 void UserActionDriver::scrollVertically(TextView name, int16_t topRow) {
     Grid& grid = usableGrid(name);
-    if (!grid.verticalBarShown()) throw ActionError(describe(grid) + u" shows no vertical scroll bar");
+    if (!grid.verticalBarShown())
+        throw ActionError(describe(grid) + u" shows no vertical scroll bar");
     if (topRow < Grid::kFixedRows || topRow > grid.maxTopRow()) {
-        throw ActionError(describe(grid) + u" scrolls to rows 1 to " + decimalText(grid.maxTopRow()) +
-                          u", not " + decimalText(topRow));
+        throw ActionError(describe(grid) + u" scrolls to rows 1 to " +
+                          decimalText(grid.maxTopRow()) + u", not " + decimalText(topRow));
     }
     grid.setTopRow(topRow);
 }
@@ -161,9 +176,11 @@ void UserActionDriver::key(int16_t keyCode, int16_t shift) {
     Control* target = m_form.focused();
     if (m_form.keyPreview()) {
         m_form.raiseKeyDown(keyCode, shift);
-        if (keyCode == 0 || !m_form.isLoaded()) return;
+        if (keyCode == 0 || !m_form.isLoaded())
+            return;
     }
-    if (target != nullptr) target->m_keyDown.raise(keyCode, shift);
+    if (target != nullptr)
+        target->m_keyDown.raise(keyCode, shift);
 }
 
 void UserActionDriver::close() {

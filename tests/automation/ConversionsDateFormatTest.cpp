@@ -33,7 +33,8 @@ TEST(FormatDate, GeneralDateForm) {
         {"noon in 1903", 1461.5, u"12/31/1903 12:00:00 PM", nullptr},
         {"first day", -657434, u"1/1/100", u"01.01.100"},
         {"last day", 2958465, u"12/31/9999", u"31.12.9999"},
-        {"before day 0 the fraction is the time", -49192.24, u"4/24/1765 5:45:36 AM", u"24.04.1765 05:45:36"},
+        {"before day 0 the fraction is the time", -49192.24, u"4/24/1765 5:45:36 AM",
+         u"24.04.1765 05:45:36"},
         {"rounding carries into the next day", 36916.999999999, u"1/26/2001 12:00:00 AM", nullptr},
     };
     const LocaleInfo en = LocaleInfo::enUS();
@@ -79,7 +80,8 @@ TEST(FormatDate, PatternLettersAndQuotedText) {
     LocaleInfo locale = LocaleInfo::enUS();
     locale.shortDatePattern = u"dddd, d MMMM yy 'day' d''";
     locale.longTimePattern = u"hh:mm t";
-    EXPECT_EQ(formatDate(OleDate{36916.354166666667}, locale), u"Thursday, 25 January 01 day 25' 08:30 A");
+    EXPECT_EQ(formatDate(OleDate{36916.354166666667}, locale),
+              u"Thursday, 25 January 01 day 25' 08:30 A");
     locale.shortDatePattern = u"ddd d MMM yyyy";
     EXPECT_EQ(formatDate(OleDate{36916}, locale), u"Thu 25 Jan 2001");
 }

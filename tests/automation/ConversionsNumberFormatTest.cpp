@@ -66,8 +66,9 @@ TEST(FormatDouble, StandardForm) {
 
 TEST(FormatDouble, NonFiniteValuesOverflow) {
     const LocaleInfo en = LocaleInfo::enUS();
-    for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                           std::numeric_limits<double>::quiet_NaN()}) {
+    for (const double v :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_EQ(kelvarin::testing::errorOf([&] { (void)formatDouble(v, en); }), 6);
     }
 }

@@ -14,7 +14,9 @@ using kelvarin::testing::errorOf;
 constexpr int32_t kOverflow = 6;
 constexpr int32_t kMismatch = 13;
 
-Variant object() { return Variant(std::make_shared<AutomationObject>()); }
+Variant object() {
+    return Variant(std::make_shared<AutomationObject>());
+}
 
 TEST(VariantCoercion, ToText) {
     struct Row {
@@ -32,7 +34,8 @@ TEST(VariantCoercion, ToText) {
         {"R8", Variant(1.5), u"1.5", u"1,5"},
         {"R8 large", Variant(1.2e15), u"1.2E+15", u"1,2E+15"},
         {"text unchanged", Variant(u" 007 "), u" 007 ", u" 007 "},
-        {"date and time", Variant(OleDate{36916.3541666667}), u"1/25/2001 8:30:00 AM", u"25.01.2001 08:30:00"},
+        {"date and time", Variant(OleDate{36916.3541666667}), u"1/25/2001 8:30:00 AM",
+         u"25.01.2001 08:30:00"},
         {"date only", Variant(OleDate{39448}), u"1/1/2008", u"01.01.2008"},
     };
     for (const auto& row : rows) {

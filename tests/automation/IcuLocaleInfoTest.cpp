@@ -127,7 +127,7 @@ TEST(ProcessLocale, NamesResolveToBuiltInsOrIcu) {
         const char* expected;
     };
     const Row rows[] = {
-        {"", "en-US"},           {"C", "en-US"},      {"POSIX", "en-US"},
+        {"", "en-US"},           {"C", "en-US"},           {"POSIX", "en-US"},
         {"C.UTF-8", "en-US"},    {"en_US.UTF-8", "en-US"}, {"de_DE", "de-DE"},
         {"de_DE@euro", "de-DE"}, {"fr_FR.UTF-8", "fr-FR"}, {"xx_YY.UTF-8", "en-US"},
     };
@@ -140,17 +140,19 @@ TEST(ProcessLocale, NamesResolveToBuiltInsOrIcu) {
 }
 
 class FakeEnvironment {
-public:
-    explicit FakeEnvironment(std::map<std::string, std::string> values) : m_values(std::move(values)) {}
+  public:
+    explicit FakeEnvironment(std::map<std::string, std::string> values)
+        : m_values(std::move(values)) {}
     ProcessLocale provider() const {
         return ProcessLocale([values = m_values](const char* name) -> std::optional<std::string> {
             const auto it = values.find(name);
-            if (it == values.end()) return std::nullopt;
+            if (it == values.end())
+                return std::nullopt;
             return it->second;
         });
     }
 
-private:
+  private:
     std::map<std::string, std::string> m_values;
 };
 
@@ -164,9 +166,15 @@ TEST(ProcessLocale, VariablesInOrder) {
     const Row rows[] = {
         {"nothing set", {}, u".", u"M/d/yyyy"},
         {"LANG", {{"LANG", "de_DE.UTF-8"}}, u",", u"dd.MM.yyyy"},
-        {"LC_ALL wins", {{"LC_ALL", "de_DE"}, {"LC_NUMERIC", "en_US"}, {"LC_TIME", "en_US"}}, u",", u"dd.MM.yyyy"},
+        {"LC_ALL wins",
+         {{"LC_ALL", "de_DE"}, {"LC_NUMERIC", "en_US"}, {"LC_TIME", "en_US"}},
+         u",",
+         u"dd.MM.yyyy"},
         {"empty LC_ALL is unset", {{"LC_ALL", ""}, {"LANG", "de_DE"}}, u",", u"dd.MM.yyyy"},
-        {"numbers and dates apart", {{"LC_NUMERIC", "de_DE"}, {"LC_TIME", "en_US"}, {"LANG", "C"}}, u",", u"M/d/yyyy"},
+        {"numbers and dates apart",
+         {{"LC_NUMERIC", "de_DE"}, {"LC_TIME", "en_US"}, {"LANG", "C"}},
+         u",",
+         u"M/d/yyyy"},
         {"dates from LANG", {{"LC_NUMERIC", "en_US"}, {"LANG", "de_DE"}}, u".", u"dd.MM.yyyy"},
     };
     for (const auto& row : rows) {

@@ -9,6 +9,7 @@
 #include "model/ModelState.h"
 #include "platform/PathRules.h"
 #include "tests/support/Fakes.h"
+#include "ui/HeadlessModalHost.h"
 
 namespace kelvarin {
 namespace {
@@ -29,11 +30,15 @@ class WizDlgs : public ::testing::Test {
         resetComponentState();
     }
     ~WizDlgs() override {
+        ui::installModalHost(m_previousHost);
         resetComponentState();
         resetModelState();
     }
 
     test::FakeServices fakes;
+    // Every display closes at once, as a user closing the editor by its close box.
+    std::shared_ptr<ui::ModalHost> m_previousHost =
+        ui::installModalHost(std::make_shared<ui::HeadlessModalHost>());
 };
 
 TEST_F(WizDlgs, CreationFillsTheTablesAndLooksUpR) {
@@ -52,6 +57,7 @@ TEST_F(WizDlgs, DialogsStoreTheDictionaryAndReturnEmpty) {
     const auto second = std::make_shared<Dictionary>();
     EXPECT_TRUE(wiz.DisplayDialog(first).isEmpty());
     EXPECT_EQ(goSD(), first);
+    fakes.files->cancel();
     EXPECT_TRUE(wiz.LoadPDS(second).isEmpty());
     EXPECT_EQ(goSD(), second);
     EXPECT_EQ(first.use_count(), 1) << "the previous dictionary is released";

@@ -30,12 +30,9 @@ TEST(AccessKey, IsTheCharacterAfterTheFirstSingleAmpersand) {
         char16_t key;
     };
     const Row rows[] = {
-        {"leading", u"&Name:", u'N'},
-        {"inside", u"D&escription:", u'e'},
-        {"none", u"Cancel", 0},
-        {"escaped ampersand first", u"Fish && &Chips", u'C'},
-        {"only escaped", u"R && D", 0},
-        {"trailing ampersand", u"Help&", 0},
+        {"leading", u"&Name:", u'N'},   {"inside", u"D&escription:", u'e'},
+        {"none", u"Cancel", 0},         {"escaped ampersand first", u"Fish && &Chips", u'C'},
+        {"only escaped", u"R && D", 0}, {"trailing ampersand", u"Help&", 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -80,8 +77,8 @@ TEST(Focus, SetFocusRaisesError5WhereThePlatformRefuses) {
         bool accepted;
     };
     const Row rows[] = {
-        {"visible and enabled", [](SampleForm&) {}, [](SampleForm& s) -> Control& { return s.txtName; },
-         true},
+        {"visible and enabled", [](SampleForm&) {},
+         [](SampleForm& s) -> Control& { return s.txtName; }, true},
         {"hidden", [](SampleForm& s) { s.txtName.setVisible(false); },
          [](SampleForm& s) -> Control& { return s.txtName; }, false},
         {"disabled", [](SampleForm& s) { s.txtName.setEnabled(false); },
@@ -91,7 +88,8 @@ TEST(Focus, SetFocusRaisesError5WhereThePlatformRefuses) {
         {"inside a hidden frame", [](SampleForm& s) { s.fraOptions.setVisible(false); },
          [](SampleForm& s) -> Control& { return s.optA; }, false},
         {"a label", [](SampleForm&) {}, [](SampleForm& s) -> Control& { return s.lblName; }, false},
-        {"a frame", [](SampleForm&) {}, [](SampleForm& s) -> Control& { return s.fraOptions; }, false},
+        {"a frame", [](SampleForm&) {}, [](SampleForm& s) -> Control& { return s.fraOptions; },
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -141,7 +139,8 @@ TEST(CodeChanges, RaiseClickExactlyWhenThePlatformDoes) {
         {"check box set to its value", [](SampleForm& s) { s.chkFlag.setValue(0); }, {}},
         {"option selected", [](SampleForm& s) { s.optB.setValue(true); }, {"optB_Click"}},
         {"option cleared", [](SampleForm& s) { s.optA.setValue(false); }, {}},
-        {"combo entry selected", [](SampleForm& s) { s.cboType.setListIndex(1); },
+        {"combo entry selected",
+         [](SampleForm& s) { s.cboType.setListIndex(1); },
          {"cboType_Click Vector"}},
         {"combo selection cleared", [](SampleForm& s) { s.cboType.setListIndex(-1); }, {}},
         {"text box text", [](SampleForm& s) { s.txtName.setText(u"x"); }, {}},
@@ -165,7 +164,8 @@ TEST(CodeChanges, AHandlerThatUndoesItsChangeRunsAgainInside) {
     s.chkFlag.onClick([&] {
         ++depth;
         maxDepth = std::max(maxDepth, depth);
-        if (s.chkFlag.value() == 1) s.chkFlag.setValue(0);
+        if (s.chkFlag.value() == 1)
+            s.chkFlag.setValue(0);
         --depth;
     });
     s.chkFlag.setValue(1);

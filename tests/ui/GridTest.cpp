@@ -43,13 +43,16 @@ struct DesignedGrids {
         }
     }
 
-    static void setDataRows(Grid& grid, int16_t count) { grid.setRows(static_cast<int16_t>(count + 1)); }
+    static void setDataRows(Grid& grid, int16_t count) {
+        grid.setRows(static_cast<int16_t>(count + 1));
+    }
 };
 
 std::vector<int16_t> visibleDataRows(const Grid& grid) {
     std::vector<int16_t> rows;
     for (int16_t r = 1; r < grid.rows(); ++r) {
-        if (grid.rowIsVisible(r)) rows.push_back(r);
+        if (grid.rowIsVisible(r))
+            rows.push_back(r);
     }
     return rows;
 }
@@ -57,7 +60,8 @@ std::vector<int16_t> visibleDataRows(const Grid& grid) {
 std::vector<int16_t> visibleDataCols(const Grid& grid) {
     std::vector<int16_t> cols;
     for (int16_t c = 1; c < grid.cols(); ++c) {
-        if (grid.colIsVisible(c)) cols.push_back(c);
+        if (grid.colIsVisible(c))
+            cols.push_back(c);
     }
     return cols;
 }
@@ -97,9 +101,11 @@ TEST(GridPlacement, CellRectanglesMatchTheMeasuredTablesWithinOnePixel) {
     rows.push_back({"prop column 4 right", 12235, g.grdProps.cellFormRect(1, 4).right()});
     for (int16_t k = 1; k <= 5; ++k) {
         rows.push_back({"param row " + std::to_string(k) + " top",
-                        static_cast<Twips>(3150 + 250 * (k - 1)), g.grdParams.cellFormRect(k, 1).top});
+                        static_cast<Twips>(3150 + 250 * (k - 1)),
+                        g.grdParams.cellFormRect(k, 1).top});
         rows.push_back({"prop row " + std::to_string(k) + " top",
-                        static_cast<Twips>(5300 + 250 * (k - 1)), g.grdProps.cellFormRect(k, 1).top});
+                        static_cast<Twips>(5300 + 250 * (k - 1)),
+                        g.grdProps.cellFormRect(k, 1).top});
     }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -174,7 +180,8 @@ TEST(GridScrolling, ScrollRunsWheneverThePositionChanges) {
     EXPECT_EQ(grid.maxTopRow(), 4) << "rows 4 to 7 fit whole";
     grid.setTopRow(3);
     grid.setTopRow(3);
-    EXPECT_EQ(g.scrolls, (std::vector<std::string>{"grdParams 3,1"})) << "code scrolls raise it too";
+    EXPECT_EQ(g.scrolls, (std::vector<std::string>{"grdParams 3,1"}))
+        << "code scrolls raise it too";
 
     // Add as the editor does: append row 8, then make it the fifth visible row.
     grid.addItem();
@@ -190,7 +197,17 @@ TEST(GridScrolling, ScrollRunsWheneverThePositionChanges) {
         << "fewer rows pull the position in, and that is a scroll too";
 
     EXPECT_FALSE(grid.rowIsVisible(3));
-    EXPECT_LT(grid.cellRect(3, 1).top, grid.cellRect(4, 1).top) << "rows above lie under the heading";
+    EXPECT_LT(grid.cellRect(3, 1).top, grid.cellRect(4, 1).top)
+        << "rows above lie under the heading";
+}
+
+TEST(GridScrolling, TheFixedColumnTakesItsShareOfTheRoom) {
+    DesignedGrids g;
+    g.grdProps.setColWidth(2, 1000);
+    // Columns 2 to 4 (6900 twips) would fit the client area, but not beside the marker column.
+    EXPECT_EQ(g.grdProps.maxLeftCol(), 3);
+    g.grdProps.setColWidth(2, 500);
+    EXPECT_EQ(g.grdProps.maxLeftCol(), 2);
 }
 
 TEST(GridRows, InsertAndRemoveKeepCellsInOrder) {
@@ -226,7 +243,11 @@ TEST(GridRows, BadIndexesRaiseThePlatformErrors) {
         {"insert into the heading", [](Grid& g) { g.addItem(u"", 0); }, kErrInvalidRowValue},
         {"insert past the end", [](Grid& g) { g.addItem(u"", 5); }, kErrInvalidRowValue},
         {"remove the heading", [](Grid& g) { g.removeItem(0); }, kErrInvalidRowValue},
-        {"remove the last data row", [](Grid& g) { g.setRows(2); g.removeItem(1); },
+        {"remove the last data row",
+         [](Grid& g) {
+             g.setRows(2);
+             g.removeItem(1);
+         },
          kErrCannotRemoveLastRow},
         {"cell in no column", [](Grid& g) { g.setText(1, 5, u"x"); }, kErrInvalidColValue},
         {"current row below 0", [](Grid& g) { g.setRow(-1); }, kErrInvalidRowValue},

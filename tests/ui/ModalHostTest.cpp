@@ -34,7 +34,8 @@ struct LoggedForm : SampleForm {
 // Installs a host for one test and puts the previous one back.
 class InstalledHost {
 public:
-    explicit InstalledHost(std::shared_ptr<ModalHost> host) : m_previous(installModalHost(host)) {}
+    explicit InstalledHost(std::shared_ptr<ModalHost> host)
+        : m_previous(installModalHost(std::move(host))) {}
     ~InstalledHost() { installModalHost(m_previous); }
 
 private:
@@ -83,7 +84,9 @@ TEST(HeadlessModalHost, ScriptsRunOnePerDisplayFromTheDesignEachTime) {
     LoggedForm f;
     HeadlessModalHost host;
     host.enqueue([](UserActionDriver& d) { d.type(u"txtName", u"first"); });
-    host.enqueue([&](UserActionDriver&) { f.log.push_back("second sees '" + toUtf8(f.txtName.text()) + "'"); });
+    host.enqueue([&](UserActionDriver&) {
+        f.log.push_back("second sees '" + toUtf8(f.txtName.text()) + "'");
+    });
     host.runModal(f.form);
     EXPECT_EQ(f.txtName.text(), u"first");
     host.runModal(f.form);

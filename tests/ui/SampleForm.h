@@ -25,7 +25,8 @@ struct SampleForm {
     Panel& pnlModes = form.create<Panel>(u"pnlModes", fraOptions, {90, 240, 3800, 800});
     OptionButton& optA = form.create<OptionButton>(u"optA", pnlModes, {0, -30, 3000, 255});
     OptionButton& optB = form.create<OptionButton>(u"optB", pnlModes, {0, 240, 3000, 255});
-    OptionButton& optOther = form.create<OptionButton>(u"optOther", fraOptions, {90, 1100, 3000, 255});
+    OptionButton& optOther =
+        form.create<OptionButton>(u"optOther", fraOptions, {90, 1100, 3000, 255});
     CheckBox& chkFlag = form.create<CheckBox>(u"chkFlag", {240, 1900, 1695, 375});
     Label& lblName = form.create<Label>(u"lblName", {240, 2400, 1095, 315});
     TextBox& txtName = form.create<TextBox>(u"txtName", {1400, 2400, 2175, 315});
@@ -54,12 +55,14 @@ struct SampleForm {
         optA.onClick([this] { log.push_back("optA_Click"); });
         optB.onClick([this] { log.push_back("optB_Click"); });
         optOther.onClick([this] { log.push_back("optOther_Click"); });
-        chkFlag.onClick([this] { log.push_back("chkFlag_Click " + std::to_string(chkFlag.value())); });
+        chkFlag.onClick(
+            [this] { log.push_back("chkFlag_Click " + std::to_string(chkFlag.value())); });
         txtName.onClick([this] { log.push_back("txtName_Click"); });
         cboType.onClick([this] { log.push_back("cboType_Click " + toUtf8(cboType.text())); });
         cmdOK.onClick([this] { log.push_back("cmdOK_Click"); });
         grd.onClick([this] {
-            log.push_back("grd_Click " + std::to_string(grd.row()) + "," + std::to_string(grd.col()));
+            log.push_back("grd_Click " + std::to_string(grd.row()) + "," +
+                          std::to_string(grd.col()));
         });
         grd.onScroll([this] {
             log.push_back("grd_Scroll " + std::to_string(grd.topRow()) + "," +

@@ -94,17 +94,31 @@ TEST(UserActionDriver, ClicksTypingAndPicking) {
     };
     const Row rows[] = {
         {"button", [](UserActionDriver& d) { d.click(u"cmdOK"); }, {"cmdOK_Click"}, u"cmdOK"},
-        {"check box twice", [](UserActionDriver& d) { d.click(u"chkFlag"); d.click(u"chkFlag"); },
-         {"chkFlag_Click 1", "chkFlag_Click 0"}, u"chkFlag"},
+        {"check box twice",
+         [](UserActionDriver& d) {
+             d.click(u"chkFlag");
+             d.click(u"chkFlag");
+         },
+         {"chkFlag_Click 1", "chkFlag_Click 0"},
+         u"chkFlag"},
         {"option already selected", [](UserActionDriver& d) { d.click(u"optA"); }, {}, u"optA"},
         {"other option", [](UserActionDriver& d) { d.click(u"optB"); }, {"optB_Click"}, u"optB"},
-        {"text box", [](UserActionDriver& d) { d.click(u"txtName"); }, {"txtName_Click"}, u"txtName"},
-        {"typing takes no click", [](UserActionDriver& d) { d.type(u"txtName", u"param1"); }, {},
+        {"text box",
+         [](UserActionDriver& d) { d.click(u"txtName"); },
+         {"txtName_Click"},
          u"txtName"},
-        {"combo box click only focuses", [](UserActionDriver& d) { d.click(u"cboType"); }, {},
+        {"typing takes no click",
+         [](UserActionDriver& d) { d.type(u"txtName", u"param1"); },
+         {},
+         u"txtName"},
+        {"combo box click only focuses",
+         [](UserActionDriver& d) { d.click(u"cboType"); },
+         {},
          u"cboType"},
-        {"pick", [](UserActionDriver& d) { d.pickText(u"cboType", u"Vector"); },
-         {"cboType_Click Vector"}, u"cboType"},
+        {"pick",
+         [](UserActionDriver& d) { d.pickText(u"cboType", u"Vector"); },
+         {"cboType_Click Vector"},
+         u"cboType"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -124,9 +138,9 @@ TEST(UserActionDriver, TypedTextIsTheUsersOwnEvenWhenItNamesAnEntry) {
     s.open();
     UserActionDriver driver(s.form);
     driver.pick(u"cboType", 1);
-    driver.type(u"cboType", u"Scalar");
-    EXPECT_EQ(s.cboType.text(), u"Scalar");
-    EXPECT_EQ(s.cboType.listIndex(), -1) << "a person must pick to select";
+    driver.type(u"cboType", u"Vector");
+    EXPECT_EQ(s.cboType.text(), u"Vector");
+    EXPECT_EQ(s.cboType.listIndex(), -1) << "even retyping the selected entry: a person must pick";
 
     s.txtName.setText(u"old text");
     driver.type(u"txtName", u"new");
@@ -214,12 +228,24 @@ TEST(UserActionDriver, KeysGoToTheFormFirstThenToTheFocusedControl) {
     const Row rows[] = {
         {"key preview", true, passes, keys::kReturn, {"form 13", "txtName 13"}, true},
         {"no key preview", false, passes, keys::kReturn, {"txtName 13"}, true},
-        {"form moves the focus", true, [](SampleForm& s, int16_t&) { s.cmdOK.setFocus(); },
-         keys::kReturn, {"form 13", "txtName 13"}, true},
-        {"form consumes the key", true, [](SampleForm&, int16_t& key) { key = 0; }, keys::kEscape,
-         {"form 27"}, true},
-        {"form closes", true, [](SampleForm& s, int16_t&) { s.form.unload(); }, keys::kEscape,
-         {"form 27"}, false},
+        {"form moves the focus",
+         true,
+         [](SampleForm& s, int16_t&) { s.cmdOK.setFocus(); },
+         keys::kReturn,
+         {"form 13", "txtName 13"},
+         true},
+        {"form consumes the key",
+         true,
+         [](SampleForm&, int16_t& key) { key = 0; },
+         keys::kEscape,
+         {"form 27"},
+         true},
+        {"form closes",
+         true,
+         [](SampleForm& s, int16_t&) { s.form.unload(); },
+         keys::kEscape,
+         {"form 27"},
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -271,7 +297,8 @@ TEST(Snapshot, HoldsWhatTheDumpWrites) {
 
     const auto find = [&](TextView name) {
         for (const auto& c : shot.controls) {
-            if (c.name == name) return c;
+            if (c.name == name)
+                return c;
         }
         return ControlSnapshot{};
     };

@@ -1,0 +1,89 @@
+// Command-line parsing with CLI11 and the dispatch to the commands.
+#include "frontends/cli/App.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "frontends/cli/Commands.h"
+#include "frontends/cli/ExecutableFolder.h"
+#include "frontends/cli/ExitStatus.h"
+#include "frontends/cli/OnScreen.h"
+#include "frontends/cli/Terminal.h"
+#include "frontends/cli/UsageError.h"
+
+namespace kelvarin::cli {
+namespace {
+
+struct Options {
+    std::string root;
+    ImportOptions import;
+    EditOptions edit;
+    CheckOptions check;
+};
+
+void define(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", std::string("kelvarin ") + KELVARIN_VERSION);
+    app.add_option("--root", options.root,
+                   "Host tool path for SetHelpFile: a file, or a folder ending in '/' "
+                   "(default: the folder of this program)");
+    app.require_subcommand(1);
+    app.fallthrough();
+
+    CLI::App* import = app.add_subcommand("import", "Import a PDS package (LoadPDS)");
+    import->add_option("FILE", options.import.file, "The .pds file the file dialog returns");
+    import->add_option("--dict", options.import.dict, "IN.json: the host dictionary to start from");
+    import->add_option("--answers", options.import.answers,
+                       "Answers for the OK/Cancel boxes in order, e.g. ok,cancel");
+    import->add_flag("--json", options.import.json, "Print one JSON object");
+
+    CLI::App* edit = app.add_subcommand("edit", "Edit one function (DisplayDialog)");
+    edit->add_option("--dict", options.edit.dict, "IN.json: the host dictionary to edit");
+    edit->add_option("--script", options.edit.script, "Action script that drives the editor");
+    edit->add_option("--function", options.edit.function,
+                     "Edit function N of an import's output dictionary")
+        ->check(CLI::Range(1, 32767));
+    edit->add_flag("--json", options.edit.json, "Print one JSON object");
+
+    CLI::App* check = app.add_subcommand("check", "Validate PDS packages, every prompt answered OK");
+    check->add_option("FILE", options.check.files, "The .pds files")->required();
+    check->add_flag("--json", options.check.json, "Print one JSON object");
+}
+
+}  // namespace
+
+int runKelvarin(int argc, char** argv) {
+    CLI::App app("kelvarin: the host program of the function dialogs", "kelvarin");
+    Options options;
+    define(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            return app.exit(error);  // --help, --version
+        }
+        std::cerr << "kelvarin: " << error.what() << " (kelvarin --help lists the options)\n";
+        return kExitUsage;
+    }
+
+    try {
+        const bool interactive = stdinIsTerminal();
+        const std::string root = app.count("--root") ? options.root : executableFolder(argv[0]);
+        if (app.got_subcommand("check")) {
+            return runCheck(options.check,
+                            {root, nullptr, std::cin, std::cout, std::cerr, false});
+        }
+        const auto screen = openOnScreenToolkit(argc, argv);
+        const HostContext host{root, screen.get(), std::cin, std::cout, std::cerr, interactive};
+        return app.got_subcommand("import") ? runImport(options.import, host)
+                                            : runEdit(options.edit, host);
+    } catch (const UsageError& error) {
+        std::cerr << "kelvarin: " << error.what() << "\n";
+        return kExitUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "kelvarin: internal error: " << error.what() << "\n";
+        return kExitFailure;
+    }
+}
+
+}  // namespace kelvarin::cli

@@ -1,0 +1,174 @@
+// Views for every control, the change notices that keep them in step, key preview, and the
+// boundary that keeps every failure of a user action out of Qt's event loop.
+#include "frontends/qt/FormRenderer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "frontends/qt/ControlViews.h"
+#include "frontends/qt/FormDialog.h"
+#include "frontends/qt/KeyCodes.h"
+#include "frontends/qt/QtText.h"
+#include "ui/ActionError.h"
+#include "ui/Container.h"
+#include "ui/Keys.h"
+
+namespace kelvarin::qt {
+
+FormRenderer::FormRenderer(ui::Form& form, FormDialog& dialog)
+    : m_form(form),
+      m_dialog(dialog),
+      m_driver(form),
+      m_context{*this, TwipsScale::forScreen(dialog.screen())} {
+    // Creation order: containers come before their children, and Qt's tab order follows it.
+    for (const ui::Control* control : form.controls()) {
+        QWidget* parent = control->container() != nullptr
+                              ? m_byControl.at(control->container())->widget()
+                              : &dialog;
+        std::unique_ptr<ControlView> view = makeControlView(*control, parent, m_context);
+        view->widget()->installEventFilter(this);
+        // An editable combo box may hand its focus to its edit field.
+        if (auto* combo = qobject_cast<QComboBox*>(view->widget()))
+            combo->lineEdit()->installEventFilter(this);
+        m_byControl.emplace(control, view.get());
+        m_views.push_back(std::move(view));
+    }
+    dialog.installEventFilter(this);
+    linkLabelBuddies();
+    dialog.onCloseBox([this] { act([](ui::UserActionDriver& d) { d.close(); }); });
+    form.setChangeHook([this](const ui::ChangeNotice& notice) { onChange(notice); });
+    syncForm();
+}
+
+FormRenderer::~FormRenderer() {
+    m_form.setChangeHook({});
+    m_dialog.onCloseBox({});
+}
+
+ControlView* FormRenderer::view(const ui::Control& control) const {
+    const auto it = m_byControl.find(&control);
+    return it == m_byControl.end() ? nullptr : it->second;
+}
+
+// A label's access key goes to the next control that can take the focus, in creation order,
+// which is the form's tab order.
+void FormRenderer::linkLabelBuddies() {
+    const std::vector<ui::Control*>& controls = m_form.controls();
+    for (auto it = controls.begin(); it != controls.end(); ++it) {
+        if ((*it)->kind() != ui::ControlKind::Label || (*it)->accessKey() == 0)
+            continue;
+        const auto buddy = std::find_if(std::next(it), controls.end(),
+                                        [](const ui::Control* c) { return c->canTakeFocus(); });
+        if (buddy != controls.end())
+            static_cast<LabelView*>(view(**it))->setBuddy(view(**buddy)->widget());
+    }
+}
+
+void FormRenderer::syncForm() {
+    m_dialog.setWindowTitle(toQString(m_form.caption()));
+    const TwipsScale& scale = m_context.scale;
+    m_dialog.setClientSize(
+        QSize(scale.pixels(m_form.clientWidth()), scale.pixels(m_form.clientHeight())));
+    for (const auto& view : m_views)
+        view->syncAll();
+    restack();
+}
+
+void FormRenderer::restack() {
+    std::vector<ControlView*> byZOrder;
+    for (const auto& view : m_views)
+        byZOrder.push_back(view.get());
+    std::sort(byZOrder.begin(), byZOrder.end(), [](const ControlView* a, const ControlView* b) {
+        return a->control().zOrder() < b->control().zOrder();
+    });
+    for (ControlView* view : byZOrder)
+        view->widget()->raise();
+}
+
+void FormRenderer::followFocus() {
+    // With no focused control the model names nothing to show, so Qt keeps its own focus.
+    if (const ui::Control* focused = m_form.focused())
+        view(*focused)->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FormRenderer::onChange(const ui::ChangeNotice& notice) {
+    switch (notice.change) {
+        case ui::Change::FormCaption:
+        case ui::Change::ClientSize:
+            syncForm();
+            break;
+        case ui::Change::KeyPreview:
+            break;  // the driver consults it on every key
+        case ui::Change::Loaded:
+            syncForm();
+            break;
+        case ui::Change::Shown:
+            m_dialog.centreOnScreen();
+            followFocus();
+            break;
+        case ui::Change::Unloaded:
+            m_dialog.finish();
+            break;
+        case ui::Change::Focus:
+            followFocus();
+            break;
+        case ui::Change::Geometry:
+            // Children's edges are rounded in form coordinates, so moving a container can move
+            // each of them by a pixel.
+            for (const auto& view : m_views)
+                view->syncGeometry();
+            break;
+        default:
+            if (notice.control != nullptr)
+                view(*notice.control)->apply(notice);
+            break;
+    }
+}
+
+void FormRenderer::act(const UserAction& action) {
+    if (!m_form.isShown())
+        return;
+    try {
+        action(m_driver);
+    } catch (const ui::ActionError& error) {
+        qWarning("kelvarin: a user action was refused: %s", error.what());
+    } catch (...) {
+        if (!m_failure)
+            m_failure = std::current_exception();
+        try {
+            m_form.unload(ui::UnloadMode::CloseBox);
+        } catch (...) {
+            // The first failure is the one reported; this one only stops the form's unloading.
+        }
+        m_dialog.finish();
+    }
+}
+
+bool FormRenderer::previewKey(const QKeyEvent& event) {
+    const std::optional<int16_t> code = platformKeyCode(event.key());
+    if (!code)
+        return false;
+    const int16_t shift = platformShiftState(event.modifiers());
+    act([&](ui::UserActionDriver& d) { d.key(*code, shift); });
+    if (!m_form.isLoaded())
+        return true;  // the dialog is closing
+    // Controls do nothing more with Enter and Escape; Qt's own handling (a default button, a
+    // combo box choosing the entry its text names) would be more than the form asked for.
+    return *code == ui::keys::kReturn || *code == ui::keys::kEscape;
+}
+
+bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // Only the first delivery, to the focus widget; an ignored key travelling on to the parent
+    // widgets is the same key again.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool first = watched == focus || (watched == &m_dialog && (focus == nullptr ||
+                                                                     !m_dialog.isAncestorOf(focus)));
+    return first && previewKey(*static_cast<QKeyEvent*>(event));
+}
+
+}  // namespace kelvarin::qt

@@ -1,0 +1,59 @@
+// Puts a form on screen: one view per control inside the form's dialog, kept in step through the
+// form's change notices, with key preview and the close box turned into user actions. It never
+// calls form code itself: everything a person does reaches the form through its driver.
+#pragma once
+
+#include <QObject>
+#include <exception>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "frontends/qt/ActionSink.h"
+#include "frontends/qt/ControlView.h"
+#include "ui/Form.h"
+#include "ui/UserActionDriver.h"
+
+namespace kelvarin::qt {
+
+class FormDialog;
+
+class FormRenderer final : public QObject, public ActionSink {
+  public:
+    // Builds the views and takes the form's change hook until destroyed.
+    FormRenderer(ui::Form& form, FormDialog& dialog);
+    ~FormRenderer() override;
+    FormRenderer(const FormRenderer&) = delete;
+    FormRenderer& operator=(const FormRenderer&) = delete;
+
+    // The view of a control of the form; null for a control of another form.
+    ControlView* view(const ui::Control& control) const;
+    // The first failure that a user action let through; the form was closed after it.
+    std::exception_ptr failure() const { return m_failure; }
+
+    // A user action is dropped when the form is no longer shown (the dialog is closing) and when
+    // the form refuses it (an ActionError: the screen offered something the model does not).
+    void act(const UserAction& action) override;
+
+  protected:
+    // Key preview: the form's KeyDown sees each key before the focused control does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void onChange(const ui::ChangeNotice& notice);
+    void syncForm();
+    void restack();
+    void followFocus();
+    void linkLabelBuddies();
+    bool previewKey(const QKeyEvent& event);
+
+    ui::Form& m_form;
+    FormDialog& m_dialog;
+    ui::UserActionDriver m_driver;
+    ViewContext m_context;
+    std::vector<std::unique_ptr<ControlView>> m_views;
+    std::unordered_map<const ui::Control*, ControlView*> m_byControl;
+    std::exception_ptr m_failure;
+};
+
+}  // namespace kelvarin::qt

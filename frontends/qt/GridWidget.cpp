@@ -1,0 +1,263 @@
+// Painting, hit testing and scroll bars of a grid, all from the model's own cell geometry.
+#include "frontends/qt/GridWidget.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionHeader>
+
+#include "frontends/qt/QtText.h"
+
+namespace kelvarin::qt {
+namespace {
+
+using ui::CellAlignment;
+using ui::Grid;
+
+// Room between a cell's edges and its text, in pixels.
+constexpr int kTextPadding = 3;
+
+bool looksNumeric(const QString& text) {
+    bool ok = false;
+    QLocale().toDouble(text.trimmed(), &ok);
+    return ok;
+}
+
+Qt::Alignment qtAlignment(CellAlignment alignment, const QString& text) {
+    switch (alignment) {
+        case CellAlignment::LeftTop:
+            return Qt::AlignLeft | Qt::AlignTop;
+        case CellAlignment::LeftCenter:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        case CellAlignment::LeftBottom:
+            return Qt::AlignLeft | Qt::AlignBottom;
+        case CellAlignment::CenterTop:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case CellAlignment::CenterCenter:
+            return Qt::AlignCenter;
+        case CellAlignment::CenterBottom:
+            return Qt::AlignHCenter | Qt::AlignBottom;
+        case CellAlignment::RightTop:
+            return Qt::AlignRight | Qt::AlignTop;
+        case CellAlignment::RightCenter:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case CellAlignment::RightBottom:
+            return Qt::AlignRight | Qt::AlignBottom;
+        case CellAlignment::General:
+            break;
+    }
+    return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+GridWidget::GridWidget(const ui::Grid& grid, const TwipsScale& scale)
+    : m_grid(grid),
+      m_scale(scale),
+      m_vertical(new QScrollBar(Qt::Vertical, this)),
+      m_horizontal(new QScrollBar(Qt::Horizontal, this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (QScrollBar* bar : {m_vertical, m_horizontal}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+        // Only the person moves a bar: refresh() sets them with their signals blocked.
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
+            if (m_scrollDragged)
+                m_scrollDragged(bar->orientation(), position);
+        });
+    }
+}
+
+QRect GridWidget::toPixels(const ui::Rect& gridRect) const {
+    const ui::Rect origin = m_grid.formRect();
+    return m_scale.rect(gridRect.offsetBy(origin.left, origin.top), origin.left, origin.top);
+}
+
+QRect GridWidget::cellRect(int16_t row, int16_t col) const {
+    return toPixels(m_grid.cellRect(row, col));
+}
+
+QRect GridWidget::clientRect() const {
+    return toPixels(m_grid.clientRect());
+}
+
+std::vector<int16_t> GridWidget::shownRows() const {
+    std::vector<int16_t> rows{0};
+    for (int16_t row = m_grid.topRow(); row < m_grid.rows() && m_grid.rowIsVisible(row); ++row)
+        rows.push_back(row);
+    return rows;
+}
+
+std::vector<int16_t> GridWidget::shownCols() const {
+    std::vector<int16_t> cols{0};
+    for (int16_t col = m_grid.leftCol(); col < m_grid.cols() && m_grid.colIsVisible(col); ++col)
+        cols.push_back(col);
+    return cols;
+}
+
+std::optional<ui::CellRef> GridWidget::cellAt(const QPoint& point) const {
+    const QRect client = clientRect();
+    if (!client.contains(point))
+        return std::nullopt;
+    // Fixed cells lie over the data cells scrolled under them, so they are tried first.
+    const std::vector<int16_t> rows = shownRows();
+    const std::vector<int16_t> cols = shownCols();
+    for (const bool fixedPass : {true, false}) {
+        for (const int16_t row : rows) {
+            for (const int16_t col : cols) {
+                const bool fixed = row < Grid::kFixedRows || col < Grid::kFixedCols;
+                if (fixed == fixedPass && cellRect(row, col).contains(point))
+                    return ui::CellRef{row, col};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void GridWidget::placeBars() {
+    const bool vertical = m_grid.verticalBarShown();
+    const bool horizontal = m_grid.horizontalBarShown();
+    const ui::Twips border = Grid::kBorder;
+    const ui::Twips bar = Grid::kScrollBarSize;
+    const ui::Twips w = m_grid.width();
+    const ui::Twips h = m_grid.height();
+    const QSignalBlocker quietV(m_vertical);
+    const QSignalBlocker quietH(m_horizontal);
+
+    m_vertical->setVisible(vertical);
+    if (vertical) {
+        m_vertical->setGeometry(
+            toPixels({w - border - bar, border, bar, h - 2 * border - (horizontal ? bar : 0)}));
+        m_vertical->setRange(Grid::kFixedRows, m_grid.maxTopRow());
+        m_vertical->setValue(m_grid.topRow());
+        int16_t inView = 0;
+        for (int16_t row = m_grid.topRow(); row < m_grid.rows(); ++row) {
+            if (cellRect(row, 0).bottom() > clientRect().bottom())
+                break;
+            ++inView;
+        }
+        m_vertical->setPageStep(std::max<int>(1, inView));
+    }
+    m_horizontal->setVisible(horizontal);
+    if (horizontal) {
+        m_horizontal->setGeometry(
+            toPixels({border, h - border - bar, w - 2 * border - (vertical ? bar : 0), bar}));
+        m_horizontal->setRange(Grid::kFixedCols, m_grid.maxLeftCol());
+        m_horizontal->setValue(m_grid.leftCol());
+        m_horizontal->setPageStep(1);
+    }
+}
+
+void GridWidget::refresh() {
+    placeBars();
+    update();
+}
+
+void GridWidget::resizeEvent(QResizeEvent*) {
+    refresh();
+}
+
+void GridWidget::moveEvent(QMoveEvent*) {
+    // Edges are rounded in form coordinates, so a move can shift them by a pixel.
+    refresh();
+}
+
+void GridWidget::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void GridWidget::focusOutEvent(QFocusEvent*) {
+    update();
+}
+
+void GridWidget::paintCell(QPainter& painter, int16_t row, int16_t col) const {
+    const QRect cell = cellRect(row, col);
+    const QPalette& pal = palette();
+    const bool fixed = row < Grid::kFixedRows || col < Grid::kFixedCols;
+    painter.save();
+    painter.setClipRect(cell.intersected(clientRect()));
+    if (fixed) {
+        QStyleOptionHeader header;
+        header.initFrom(this);
+        header.state |= QStyle::State_Raised;
+        header.rect = cell;
+        header.orientation = Qt::Horizontal;
+        header.position = QStyleOptionHeader::Middle;
+        style()->drawControl(QStyle::CE_HeaderSection, &header, &painter, this);
+    } else {
+        painter.fillRect(cell, pal.base());
+        painter.setPen(pal.color(QPalette::Midlight).darker(125));
+        painter.drawLine(cell.topRight(), cell.bottomRight());
+        painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    }
+    const QString text = toQString(m_grid.text(row, col));
+    if (!text.isEmpty()) {
+        QFont font = painter.font();
+        font.setBold(m_grid.cellBold(row, col));
+        painter.setFont(font);
+        painter.setPen(pal.color(fixed ? QPalette::ButtonText : QPalette::Text));
+        painter.drawText(cell.adjusted(kTextPadding, 0, -kTextPadding - 1, -1),
+                         qtAlignment(m_grid.cellAlignment(row, col), text), text);
+    }
+    painter.restore();
+}
+
+void GridWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& pal = palette();
+    painter.fillRect(rect(), pal.color(QPalette::Dark));
+    const QRect client = clientRect();
+    painter.fillRect(toPixels({Grid::kBorder, Grid::kBorder, m_grid.width() - 2 * Grid::kBorder,
+                               m_grid.height() - 2 * Grid::kBorder}),
+                     pal.window());
+    painter.fillRect(client, pal.base());
+
+    const std::vector<int16_t> rows = shownRows();
+    const std::vector<int16_t> cols = shownCols();
+    for (const bool fixedPass : {false, true}) {
+        for (const int16_t row : rows) {
+            for (const int16_t col : cols) {
+                const bool fixed = row < Grid::kFixedRows || col < Grid::kFixedCols;
+                if (fixed == fixedPass)
+                    paintCell(painter, row, col);
+            }
+        }
+    }
+
+    if (hasFocus() && m_grid.rowIsVisible(m_grid.row()) && m_grid.colIsVisible(m_grid.col())) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = cellRect(m_grid.row(), m_grid.col()).adjusted(1, 1, -2, -2);
+        focus.backgroundColor = pal.color(QPalette::Base);
+        painter.setClipRect(client);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void GridWidget::mousePressEvent(QMouseEvent* event) {
+    m_pressed.reset();
+    if (event->button() == Qt::LeftButton)
+        m_pressed = cellAt(event->position().toPoint());
+}
+
+void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const std::optional<ui::CellRef> pressed = std::exchange(m_pressed, std::nullopt);
+    if (pressed && pressed == cellAt(event->position().toPoint()) && m_cellClicked)
+        m_cellClicked(pressed->row, pressed->col);
+}
+
+void GridWidget::wheelEvent(QWheelEvent* event) {
+    QScrollBar* bar = m_grid.verticalBarShown()     ? m_vertical
+                      : m_grid.horizontalBarShown() ? m_horizontal
+                                                    : nullptr;
+    if (bar != nullptr)
+        QApplication::sendEvent(bar, event);
+}
+
+}  // namespace kelvarin::qt

@@ -1,0 +1,10 @@
+// libFuzzer target. The host program's IN.json reader.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/entries/FuzzEntries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    kelvarin::fuzz::readDictionary({data, size});
+    return 0;
+}

@@ -1,0 +1,48 @@
+// An import nobody watches: LoadPDS with every box answered OK, shared by the fuzzers, the
+// benchmarks and the replay tests.
+#pragma once
+
+#include <memory>
+
+#include "automation/HostDictionary.h"
+#include "automation/LocaleInfo.h"
+#include "automation/Text.h"
+#include "platform/Services.h"
+
+namespace kelvarin {
+class clsWizDlgs;
+}
+
+namespace kelvarin::headless {
+
+// What the boxes of one import showed.
+struct ImportTally {
+    int boxes = 0;
+    int prompts = 0;       // OK + Cancel boxes, each answered OK
+    int errorReports = 0;  // boxes titled "Error in ..."
+};
+
+// Installs for this thread, while it lives: boxes that answer OK and count, a file dialog that
+// answers the path given to run(), the POSIX file system, a registry that knows no R
+// installation, a fixed locale and the libxml2 DOM; then creates the entry object, as a host does
+// once. The previous services come back afterwards.
+class HeadlessImport {
+  public:
+    explicit HeadlessImport(LocaleInfo locale = LocaleInfo::enUS());
+    ~HeadlessImport();
+    HeadlessImport(const HeadlessImport&) = delete;
+    HeadlessImport& operator=(const HeadlessImport&) = delete;
+
+    // Calls LoadPDS on oSD with the package at path. Returns the tally of this run's boxes.
+    ImportTally run(const std::shared_ptr<HostDictionary>& oSD, const Text& path);
+
+  private:
+    class Boxes;
+    class Chooser;
+    std::shared_ptr<Boxes> m_boxes;
+    std::shared_ptr<Chooser> m_chooser;
+    Services m_previous;
+    std::unique_ptr<clsWizDlgs> m_wizard;
+};
+
+}  // namespace kelvarin::headless

@@ -1,0 +1,87 @@
+// A FUNC_PROPERTY: its name, its type under any of the accepted spellings, and a default value
+// that must suit the type.
+#include <array>
+#include <optional>
+
+#include "model/CheckValue.h"
+#include "model/ErrorMessages.h"
+#include "model/ModelState.h"
+#include "model/TextCompare.h"
+#include "pds/PdsVocabulary.h"
+#include "pds/StopOnError.h"
+#include "pds/clsPDS.h"
+
+namespace kelvarin {
+namespace {
+
+struct TypeAlias {
+    const char16_t* name;
+    enumPropType type;
+};
+
+// Accepted besides the display names of the property types.
+constexpr std::array<TypeAlias, 4> kTypeAliases{{
+    {u"int", prLong},
+    {u"integer", prLong},
+    {u"bstr", prBstr},
+    {u"bool", prBool},
+}};
+
+// Any letter case matches: the display names and aliases are all lower case.
+std::optional<enumPropType> propTypeNamed(const Text& typeText) {
+    const std::vector<Text>& names = gPropTypeNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (equalsIgnoreCase(typeText, names[i]))
+            return static_cast<enumPropType>(i);
+    }
+    for (const TypeAlias& alias : kTypeAliases) {
+        if (equalsIgnoreCase(typeText, alias.name))
+            return alias.type;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
+    return pds::runStopping(u"ParseFuncProp", mbTerminateParsing, [&] {
+        enterElement(element);
+        auto oProp = std::make_shared<clsProperty>();
+        Text propName;
+        Text typeText;
+        Text defaultText;
+        Text description;
+        if (!GetXMLAttribute(element, pds::kNameAttr, propName, {}) ||
+            !GetXMLAttribute(element, pds::kTypeAttr, typeText, {}) ||
+            !GetXMLAttribute(element, pds::kDefaultAttr, defaultText, {}) ||
+            !GetXMLAttribute(element, pds::kDescriptionAttr, description, {})) {
+            return false;
+        }
+        const Text name = oFunc.funcName();
+        if (m_memberNames.contains(propName)) {
+            return rejectFunction(u"In function '" + name + u"' property name '" + propName +
+                                  u"' conflicts with a parameter or another property.");
+        }
+        oProp->propName(propName);
+        oProp->propDesc(std::move(description));
+        const std::optional<enumPropType> type = propTypeNamed(typeText);
+        if (!type) {
+            return rejectFunction(u"Function '" + name + u"' defines an unsupported 'TYPE' (" +
+                                  typeText + u") for the 'FUNC_PROPERTY' of property '" + propName +
+                                  u"'.");
+        }
+        oProp->propType(*type);
+        Text value = defaultText;
+        if (const int16_t code = CheckValue(value, *oProp); code != 0) {
+            return rejectFunction(u"The default property value '" + defaultText +
+                                  u"' for property '" + propName + u"' was found in function '" +
+                                  name + u"'.\r\n" + ErrorMessageText(code));
+        }
+        oProp->defValue(std::move(value));
+        oFunc.AddProp(std::move(oProp));  // the R script property makes this an R function
+        m_memberNames.insert(std::move(propName));
+        return true;
+    });
+}
+
+}  // namespace kelvarin

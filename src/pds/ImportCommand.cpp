@@ -1,0 +1,51 @@
+// Choose, check, read, write: the steps of the import command in order.
+#include "pds/ImportCommand.h"
+
+#include "automation/AutomationError.h"
+#include "component/ComponentState.h"
+#include "component/KeyScheme.h"
+#include "component/frmComDlg.h"
+#include "pds/clsPDS.h"
+#include "platform/ErrorReport.h"
+#include "platform/Services.h"
+
+namespace kelvarin {
+namespace {
+
+Text choosePackageFile() {
+    frmComDlg chooser;
+    chooser.Caption(kChooserModePDS);
+    chooser.Show();
+    return chooser.FileName();
+}
+
+void importPackage() {
+    const Text path = choosePackageFile();
+    if (path.empty())
+        return;
+    if (!fileSystem().fileExists(path)) {
+        showMessage(u"File '" + path + u"' not found.");
+        return;
+    }
+    clsPDS oPDS;
+    oPDS.ParsePDS(path);
+    const int16_t n = oPDS.funcCnt();
+    if (n <= 0)
+        return;
+    std::vector<std::shared_ptr<clsFunction>> colFuncs;
+    colFuncs.reserve(static_cast<std::size_t>(n));
+    for (int16_t i = 1; i <= n; ++i)
+        colFuncs.push_back(oPDS.GetFunc(i));
+    const auto& oSD = goSD();
+    if (!oSD)
+        throw AutomationError::standard(err::kObjectNotSet);
+    writeImportedFunctions(*oSD, colFuncs);
+}
+
+}  // namespace
+
+void ImportPackage() {
+    runReported(u"LoadPDS", importPackage);
+}
+
+}  // namespace kelvarin

@@ -1,0 +1,16 @@
+// The package import command behind the entry object's LoadPDS.
+#pragma once
+
+namespace kelvarin {
+
+// Runs once goSD holds the host dictionary. The user picks a .pds file (nothing happens on
+// Cancel; a missing file gets "File '<path>' not found."), a new clsPDS reads it, and when at
+// least one function loaded the dictionary's contents are replaced by the loaded functions in
+// the multi-function form, followed by "FuncCount", "LocOfRIncls" and "OK". Otherwise the
+// dictionary keeps its contents (apart from the "FuncCount" and "FuncName" + i items the name
+// check read, which it gains with Empty when they were missing). Never throws: an unexpected
+// error is reported as "Error in LoadPDS"; one while writing leaves the dictionary cleared and
+// partly written, without "OK".
+void ImportPackage();
+
+}  // namespace kelvarin

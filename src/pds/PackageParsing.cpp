@@ -1,0 +1,197 @@
+// Loading the document, walking its function objects, and the structure, count and name rules
+// of one function object; the definition parts are read by FunctionDefinition.cpp.
+#include "automation/AutomationError.h"
+#include "component/ComponentState.h"
+#include "model/FunctionChecks.h"
+#include "model/SkipPrompt.h"
+#include "pds/Count16.h"
+#include "pds/PdsVocabulary.h"
+#include "pds/StopOnError.h"
+#include "pds/clsPDS.h"
+#include "platform/MessageBoxService.h"
+#include "platform/SourceLine.h"
+
+namespace kelvarin {
+
+using namespace pds;
+
+namespace {
+
+// The document-level rejections share the prompt's title but offer no choice.
+void showDocumentError(const Text& text) {
+    showMessage(text, MsgButtons::Ok, MsgIcon::Exclamation, Text(kSkipPromptTitle));
+}
+
+struct SourceLineReset {
+    SourceLineReset() = default;
+    SourceLineReset(const SourceLineReset&) = delete;
+    SourceLineReset& operator=(const SourceLineReset&) = delete;
+    ~SourceLineReset() { setCurrentSourceLine(0); }
+};
+
+Text definesMultiple(const Text& name, TextView element) {
+    return u"Function '" + name + u"' defines multiple '" + Text(element) +
+           u"' elements (not supported by this tool).";
+}
+
+}  // namespace
+
+void clsPDS::ParsePDS(const Text& path) {
+    const SourceLineReset lineReset;
+    const bool completed = runReported(u"ParsePDS", [&] {
+        if (!CreateDOM())
+            return;
+        if (!moDOM->load(path)) {
+            const std::optional<XmlParseError> error = moDOM->parseError();
+            setCurrentSourceLine(error ? error->line : 0);
+            showDocumentError(u"XML parse error: " + GetDomError(error));
+            return;
+        }
+        const XmlElement root = moDOM->documentElement();
+        if (moDOM->baseName(root) != kPackageElement) {
+            enterElement(root);
+            showDocumentError(u"The selected file is not a PDS document.");
+            return;
+        }
+        if (!ParseQORPackage(root))
+            mcolFuncs.reset();
+    });
+    if (!completed)
+        mcolFuncs.reset();
+    // The functions own copies of all they took from the tree, so it can go before the host
+    // dictionary is written.
+    moDOM.reset();
+}
+
+bool clsPDS::ParseQORPackage(XmlElement root) {
+    bool completed = false;
+    runReported(u"ParseQORPackage", [&] {
+        mbTerminateParsing = false;
+        int16_t loaded = 0;
+        int16_t skipped = 0;
+        for (const XmlElement object : moDOM->selectChildren(root, kObjectElement)) {
+            enterElement(object);
+            Text type;
+            if (!GetXMLAttribute(object, kTypeAttr, type, {}))
+                return;
+            if (type != kFunctionObjectType)
+                continue;  // neither loaded nor skipped
+            if (ParseQORObject(object)) {
+                addOne(loaded);
+            } else {
+                addOne(skipped);
+                if (mbTerminateParsing)
+                    return;
+            }
+        }
+        setCurrentSourceLine(0);
+        showMessage(u"Number of functions loaded: " + decimalText(loaded) +
+                        u"\r\nNumber of functions skipped: " + decimalText(skipped),
+                    MsgButtons::Ok, MsgIcon::Information, u"Load PDS results");
+        completed = true;
+    });
+    return completed;
+}
+
+bool clsPDS::ValidateFuncName(const Text& name) {
+    return runStopping(u"ValidateFuncName", mbTerminateParsing, [&] {
+        const auto& oSD = goSD();
+        if (!oSD)
+            throw AutomationError::standard(err::kObjectNotSet);
+        if (m_hostNames.contains(*oSD, name))
+            return rejectFunction(u"Function '" + name + u"' conflicts with an existing function.");
+        if (m_loadedNames.contains(name)) {
+            return rejectFunction(u"Function '" + name +
+                                  u"' conflicts with an another function in the PDS file.");
+        }
+        return true;
+    });
+}
+
+bool clsPDS::ParseQORObject(XmlElement element) {
+    return runStopping(u"ParseQORObject", mbTerminateParsing, [&] {
+        enterElement(element);
+        auto oFunc = std::make_shared<clsFunction>();
+        m_memberNames.clear();
+        Text name;
+        Text description;
+        if (!GetXMLAttribute(element, kNameAttr, name, {}) ||
+            !GetXMLAttribute(element, kDescriptionAttr, description, {})) {
+            return false;
+        }
+        oFunc->funcName(name);
+        oFunc->funcDesc(std::move(description));
+        if (!CheckFuncNameDesc(*oFunc, true, mbTerminateParsing) || !ValidateFuncName(name))
+            return false;
+
+        const std::vector<XmlElement> definitions = moDOM->selectChildren(element, kFuncDefElement);
+        if (definitions.size() != 1) {
+            return rejectFunction(u"The function '" + name +
+                                  u"' contains multiple 'FUNCTIONDEF' elements (only one is "
+                                  u"allowed).");
+        }
+        int16_t declaredInputs = 0;
+        int16_t declaredOutputs = 0;
+        if (!ParseFuncDef(definitions.front(), *oFunc, declaredInputs, declaredOutputs))
+            return false;
+
+        int16_t actualInputs = 0;
+        int16_t actualOutputs = 0;
+        for (const XmlElement param : moDOM->selectChildren(element, kParamTypeElement)) {
+            bool bIsInput = false;
+            if (!ParseParamType(param, *oFunc, bIsInput))
+                return false;
+            addOne(bIsInput ? actualInputs : actualOutputs);
+        }
+        if (declaredInputs != actualInputs || declaredOutputs != actualOutputs ||
+            declaredOutputs != 1) {
+            enterElement(element);
+            return rejectFunction(
+                u"Actual parameter counts must equal specified values, and output parameter "
+                u"count must be exactly one.\rFunction '" +
+                name + u"':  Specified(in=" + decimalText(declaredInputs) + u",out=" +
+                decimalText(declaredOutputs) + u"), Actual(in=" + decimalText(actualInputs) +
+                u",out=" + decimalText(actualOutputs) + u").");
+        }
+
+        const std::vector<XmlElement> patternSets =
+            moDOM->selectChildren(element, kPatternsElement);
+        if (patternSets.size() > 1) {
+            enterElement(patternSets[1]);
+            return rejectFunction(definesMultiple(name, kPatternsElement));
+        }
+        if (patternSets.size() == 1) {
+            enterElement(patternSets.front());
+            const std::vector<XmlElement> patterns =
+                moDOM->selectChildren(patternSets.front(), kPatternElement);
+            if (patterns.size() != 1) {
+                return rejectFunction(definesMultiple(name, kPatternElement));
+            }
+            if (!ParseFuncPattern(patterns.front(), *oFunc))
+                return false;
+        }
+
+        const std::vector<XmlElement> propertySets =
+            moDOM->selectChildren(element, kPropertySetElement);
+        if (propertySets.size() > 1) {
+            enterElement(propertySets[1]);
+            return rejectFunction(definesMultiple(name, kPropertySetElement));
+        }
+        if (propertySets.size() == 1) {
+            for (const XmlElement property :
+                 moDOM->selectChildren(propertySets.front(), kPropertyElement)) {
+                if (!ParseFuncProp(property, *oFunc))
+                    return false;
+            }
+        }
+
+        enterElement(element);
+        if (!oFunc->NamesAreValid(true, &mbTerminateParsing))
+            return false;
+        mcolFuncs.value().push_back(std::move(oFunc));
+        m_loadedNames.insert(std::move(name));
+        return true;
+    });
+}
+
+}  // namespace kelvarin

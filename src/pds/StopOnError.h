@@ -1,0 +1,23 @@
+// The error handler shared by the reader's routines: report, stop the import, return false.
+#pragma once
+
+#include <utility>
+
+#include "automation/Text.h"
+#include "platform/ErrorReport.h"
+
+namespace kelvarin::pds {
+
+// Runs body, which returns whether it succeeded. An exception escaping body is reported
+// under "Error in " + routine and sets bTerminateParsing, so the whole import ends.
+template <class Body>
+bool runStopping(TextView routine, bool& bTerminateParsing, Body&& body) noexcept {
+    bool succeeded = false;
+    if (!runReported(routine, [&] { succeeded = std::forward<Body>(body)(); })) {
+        bTerminateParsing = true;
+        return false;
+    }
+    return succeeded;
+}
+
+}  // namespace kelvarin::pds

@@ -1,0 +1,96 @@
+// The package reader: one object per import reads a PDS document into function definitions.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "automation/Text.h"
+#include "model/clsFunction.h"
+#include "pds/TakenNames.h"
+#include "platform/XmlDom.h"
+
+namespace kelvarin {
+
+// Every rejected function is reported once through the skip-or-stop prompt (OK skips it,
+// Cancel stops the import); an unexpected error is reported under the name of the routine it
+// happened in and stops the import too. A stopped import keeps no function of the file.
+//
+// Imported functions are born empty: nothing the host dictionary holds under the single-function
+// keys reaches them, so the INDEX rule, the k-th DATATYPE and the name clashes see only what the
+// file adds. The host dictionary is only read, and only "FuncCount" and "FuncName" + i (as the
+// host name check reaches them).
+class clsPDS {
+  public:
+    clsPDS();
+    ~clsPDS();
+    clsPDS(const clsPDS&) = delete;
+    clsPDS& operator=(const clsPDS&) = delete;
+
+    // Loads and reads the whole file (once per object); every prompt, the results summary and
+    // the XML messages appear during this call. Never throws. The document is released when
+    // the call returns; the loaded functions stay for funcCnt and GetFunc.
+    void ParsePDS(const Text& path);
+    // The number of loaded functions; 0 once a stopped import has released them.
+    int16_t funcCnt() const;
+    // The loaded function at 1-based index, in load order; error 9 outside 1 to funcCnt.
+    std::shared_ptr<clsFunction> GetFunc(int16_t index) const;
+
+    // A configured DOM document in moDOM; false (after the "Error in CreateDOM" box) when the
+    // platform cannot make one.
+    bool CreateDOM();
+    // The text of a parse failure, its lines separated by a lone carriage return;
+    // "{Error not found}" when there is none.
+    static Text GetDomError(const std::optional<XmlParseError>& parseError);
+    // Shows msParseErr in the skip-or-stop prompt and clears it once the prompt has closed;
+    // Cancel sets mbTerminateParsing. No handler of its own.
+    void ReportParseError();
+
+  private:
+    // Attribute readers. Each delivers the value with its trailing spaces removed; the typed
+    // ones prompt for a missing (absent without default, empty, blank) or invalid value and
+    // then return false with value unchanged. Unexpected errors (an integer outside 16 bits
+    // among them) are reported under the routine's name and stop the import.
+    bool GetXMLAttribute(XmlElement node, TextView attributeName, Text& value,
+                         TextView defaultValue);
+    bool GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView attributeName,
+                            int16_t& value, TextView defaultValue);
+    bool GetXMLAttributeBool(XmlElement node, const Text& funcName, TextView attributeName,
+                             bool& value, TextView defaultValue);
+
+    // Document, package and object. Each returns false after it has reported the fault.
+    bool ParseQORPackage(XmlElement root);
+    bool ParseQORObject(XmlElement element);
+    bool ValidateFuncName(const Text& name);
+
+    // One function's definition, parameters, data types and properties.
+    bool ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& declaredInputs,
+                      int16_t& declaredOutputs);
+    bool ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInput);
+    bool ParseFuncPattern(XmlElement element, clsFunction& oFunc);
+    bool ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t position);
+    bool ParseFuncProp(XmlElement element, clsFunction& oFunc);
+
+    // Stores reason in msParseErr and prompts; always false, for the caller to return.
+    bool rejectFunction(Text reason);
+    // Marks the element about to be read as the source line of what follows.
+    void enterElement(XmlElement element) const;
+
+    std::unique_ptr<XmlDocument> moDOM;
+    // Absent once released by a stopped import.
+    std::optional<std::vector<std::shared_ptr<clsFunction>>> mcolFuncs;
+    bool mbTerminateParsing = false;
+    Text msParseErr;
+
+    pds::HostFunctionNames m_hostNames;
+    // The names of the functions in mcolFuncs.
+    std::unordered_set<Text> m_loadedNames;
+    // Every parameter and property name of the function being read. Since that function was
+    // born empty and grows only through ParseParamType and ParseFuncProp, membership here is
+    // exactly its NameConflict(name, 0, ...) answer, found without a scan.
+    std::unordered_set<Text> m_memberNames;
+};
+
+}  // namespace kelvarin

@@ -1,0 +1,364 @@
+// The kelvarin binary driven as host tools and build pipelines drive it: commands, exit statuses,
+// the JSON contract and the errors of its inputs.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "tests/cli/RunKelvarin.h"
+
+namespace kelvarin::cli::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A package with one good function and one whose parameter type is not supported.
+constexpr char kPackage[] = R"(<?xml version="1.0"?>
+<QORPACKAGE>
+  <QOROBJECT TYPE="Function" NAME="MovingSum" DESCRIPTION="Sum over a window">
+    <FUNCTIONDEF A_TYPE="1" ISORDERSIG="true" INPARAMETERCOUNT="2" OUTPARAMETERCOUNT="1"/>
+    <PARAMETERTYPE INDEX="1" NAME="Values" TYPE="2" INPARAMETER="true"/>
+    <PARAMETERTYPE INDEX="2" NAME="Window" TYPE="1" INPARAMETER="true"/>
+    <PARAMETERTYPE INDEX="1" NAME="Result" TYPE="2" INPARAMETER="false"/>
+    <FUNC_PROPERTYSET>
+      <FUNC_PROPERTY NAME="Threshold" TYPE="double" DEFAULT="0" DESCRIPTION="Lower bound"/>
+    </FUNC_PROPERTYSET>
+  </QOROBJECT>
+  <QOROBJECT TYPE="Function" NAME="Broken" DESCRIPTION="Bad parameter type">
+    <FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+    <PARAMETERTYPE INDEX="1" NAME="x" TYPE="7" INPARAMETER="true"/>
+    <PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
+  </QOROBJECT>
+</QORPACKAGE>
+)";
+
+// Every value type of the contract, with texts that keep their line breaks.
+constexpr char kAllTypes[] = R"({"dictionary": [
+  {"key": "Nothing", "type": "empty", "value": null},
+  {"key": "Small", "type": "i2", "value": -32768},
+  {"key": "Large", "type": "i4", "value": 2147483647},
+  {"key": "Real", "type": "r8", "value": 0.1},
+  {"key": "Flag", "type": "bool", "value": false},
+  {"key": "Text", "type": "bstr", "value": "a\r\nb\rc\n\u00e9\ud83d\ude00 \"q\""},
+  {"key": "When", "type": "date", "value": "2001-01-25T08:30:00"},
+  {"key": "Before1900", "type": "date", "value": "1765-04-24T05:45:36"}
+]})";
+
+Json parsed(const RunResult& run) { return Json::parse(run.out); }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+Json cancelledPdsDialog() {
+    return Json{{"kind", "file-dialog"},
+                {"title", "Select PDS file"},
+                {"filter", "PDS Files (*.pds)|*.pds|"},
+                {"result", ""}};
+}
+
+TEST(EndToEnd, VersionComesFromTheProject) {
+    const RunResult run = runKelvarin({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "kelvarin " KELVARIN_PROJECT_VERSION "\n");
+}
+
+TEST(EndToEnd, EveryValueTypeRoundTripsThroughTheJsonContract) {
+    const std::string dict = writeTempFile("all-types.json", kAllTypes);
+    // No FILE and no screen: the file dialog is cancelled and the dictionary stays as it was.
+    const RunResult run = runKelvarin({"import", "--dict", dict, "--json"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const Json out = parsed(run);
+    EXPECT_EQ(out.begin().key(), "transcript");
+    EXPECT_EQ(out["dictionary"], Json::parse(kAllTypes)["dictionary"]);
+    EXPECT_EQ(out["transcript"], Json::array({cancelledPdsDialog()}));
+}
+
+TEST(EndToEnd, TheExitStatusFollowsTheOkKey) {
+    const std::string dict = writeTempFile(
+        "has-ok.json", R"({"dictionary": [{"key": "OK", "type": "bstr", "value": "OK"}]})");
+    EXPECT_EQ(runKelvarin({"import", "--dict", dict}).status, 0);
+    EXPECT_EQ(runKelvarin({"import"}).status, 1);
+}
+
+TEST(EndToEnd, ReadableOutputShowsTheTranscriptThenTheDictionary) {
+    const std::string dict = writeTempFile(
+        "readable.json", R"({"dictionary": [{"key": "FuncName", "type": "bstr", "value": "Sum"},
+                             {"key": "RepCnt", "type": "i2", "value": 2}]})");
+    const RunResult run = runKelvarin({"import", "--dict", dict});
+    EXPECT_EQ(run.out,
+              "== file dialog \"Select PDS file\" (PDS Files (*.pds)|*.pds|): cancelled\n"
+              "dictionary (2 items):\n"
+              "  FuncName (bstr) = \"Sum\"\n"
+              "  RepCnt (i2) = 2\n");
+}
+
+TEST(EndToEnd, ImportAnswersTheBoxesInOrder) {
+    const std::string package = writeTempFile("two.pds", kPackage);
+    struct Row {
+        const char* name;
+        std::vector<std::string> extra;
+        int status;
+        const char* answer;
+    };
+    const Row rows[] = {
+        {"OK skips the bad function", {"--answers", "ok"}, 0, "ok"},
+        {"Cancel stops the import", {"--answers", "cancel"}, 1, "cancel"},
+        {"no answers and no terminal: OK", {}, 0, "ok"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args{"import", package, "--json"};
+        args.insert(args.end(), row.extra.begin(), row.extra.end());
+        const RunResult run = runKelvarin(args);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        const Json out = parsed(run);
+        const Json& transcript = out["transcript"];
+        ASSERT_GE(transcript.size(), 2u) << out.dump(2);
+        EXPECT_EQ(transcript[0]["kind"], "file-dialog");
+        EXPECT_EQ(transcript[0]["result"], package);
+        EXPECT_EQ(transcript[1]["title"], "PDS parsing error");
+        EXPECT_EQ(transcript[1]["buttons"], "okcancel");
+        EXPECT_EQ(transcript[1]["icon"], "exclamation");
+        EXPECT_EQ(transcript[1]["answer"], row.answer);
+        const bool loaded = row.status == 0;
+        EXPECT_EQ(transcript.size(), loaded ? 3u : 2u);
+        if (loaded) {
+            EXPECT_EQ(transcript[2], (Json{{"kind", "message"},
+                                           {"title", "Load PDS results"},
+                                           {"text", "Number of functions loaded: 1\r\n"
+                                                    "Number of functions skipped: 1"},
+                                           {"buttons", "ok"},
+                                           {"icon", "information"},
+                                           {"answer", "ok"}}));
+            EXPECT_EQ(out["dictionary"].front(),
+                      (Json{{"key", "FuncName1"}, {"type", "bstr"}, {"value", "MovingSum"}}));
+            EXPECT_EQ(out["dictionary"].back(),
+                      (Json{{"key", "OK"}, {"type", "bstr"}, {"value", "OK"}}));
+        } else {
+            // Nothing imported; the name check read "FuncCount", so it is there, empty.
+            EXPECT_EQ(out["dictionary"],
+                      Json::array({{{"key", "FuncCount"}, {"type", "empty"}, {"value", nullptr}}}));
+        }
+    }
+}
+
+TEST(EndToEnd, CheckPrintsEachMessageOnItsLineThenTheSummary) {
+    const std::string package = writeTempFile("check.pds", kPackage);
+    const std::string missing = writeTempFile("gone.pds", "") + ".missing";
+    const RunResult run = runKelvarin({"check", package, missing});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string prompt =
+        package + ":14: ";  // the PARAMETERTYPE with the unsupported TYPE
+    EXPECT_EQ(run.out.substr(0, prompt.size()), prompt) << run.out;
+    EXPECT_NE(run.out.find(" /  / Click OK to skip this function and continue parsing, or Cancel "
+                           "to terminate parsing.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(missing + ":0: File '" + missing + "' not found.\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(package + ": 1 loaded, 1 skipped\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(missing + ": rejected, 0 loaded, 0 skipped\n"), std::string::npos);
+    EXPECT_NE(run.out.find("2 files checked: 1 function loaded, 1 skipped, 1 file rejected\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(EndToEnd, CheckPassesACleanPackageAndReportsJson) {
+    const std::string clean = writeTempFile(
+        "clean.pds",
+        std::string(kPackage).substr(0, std::string(kPackage).find("  <QOROBJECT TYPE=\"Function\" "
+                                                                    "NAME=\"Broken\"")) +
+            "</QORPACKAGE>\n");
+    EXPECT_EQ(runKelvarin({"check", clean}).status, 0);
+
+    const RunResult run = runKelvarin({"check", clean, "--json"});
+    EXPECT_EQ(run.status, 0);
+    const Json out = parsed(run);
+    EXPECT_EQ(out["loaded"], 1);
+    EXPECT_EQ(out["skipped"], 0);
+    EXPECT_EQ(out["rejected"], 0);
+    ASSERT_EQ(out["files"].size(), 1u);
+    const Json& file = out["files"][0];
+    EXPECT_EQ(file["file"], clean);
+    EXPECT_EQ(file["rejected"], false);
+    ASSERT_FALSE(file["transcript"].empty());
+    const Json& summary = file["transcript"].back();
+    EXPECT_EQ(summary["title"], "Load PDS results");
+    EXPECT_TRUE(summary.contains("line"));
+}
+
+TEST(EndToEnd, TheShippedDictionariesRead) {
+    for (const char* name : {"new-function.json", "existing-r-function.json",
+                             "package-names.json"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string(KELVARIN_SOURCE_DIR "/examples/dictionaries/") + name;
+        const RunResult run = runKelvarin({"import", "--dict", path, "--json"});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(parsed(run)["dictionary"], Json::parse(readFile(path))["dictionary"]);
+    }
+}
+
+// The example of docs/host.md: a new function with one input and its output, committed.
+constexpr char kRunningSum[] = R"(type txtFuncName RunningSum
+type txtFuncDesc Adds the values seen so far
+click cmdAddParam      # param1, an input; the name editor opens over its cell
+type edtGrid values
+key 13                 # Enter commits the name
+click cmdAddParam      # param2
+click grdParams 2 4    # its Input/Output cell: the list editor opens
+pick cbGrid 1          # Output
+dump
+click OKButton
+)";
+
+const std::string kNewFunction = KELVARIN_SOURCE_DIR "/examples/dictionaries/new-function.json";
+const std::string kRFunction = KELVARIN_SOURCE_DIR "/examples/dictionaries/existing-r-function.json";
+
+Json item(const char* key, const char* type, Json value) {
+    return Json{{"key", key}, {"type", type}, {"value", std::move(value)}};
+}
+
+TEST(EndToEnd, EditRunsTheScriptAndCommits) {
+    const std::string script = writeTempFile("running-sum.txt", kRunningSum);
+    const RunResult run = runKelvarin({"edit", "--dict", kNewFunction, "--script", script, "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Json out = parsed(run);
+    ASSERT_EQ(out["transcript"].size(), 1u) << out.dump(2);
+    const Json& state = out["transcript"][0];
+    EXPECT_EQ(state["kind"], "state");
+    EXPECT_EQ(state["caption"], "Add Function");
+    EXPECT_EQ(state["focus"], "cbGrid");
+    EXPECT_EQ(state["controls"]["cbGrid"]["list"], Json::array({"Input", "Output"}));
+    EXPECT_EQ(state["controls"]["edtGrid"]["visible"], false);
+    EXPECT_EQ(state["grids"]["grdParams"]["cells"][1],
+              Json::array({"", "values", "Scalar", "numeric", "Input"}));
+    EXPECT_EQ(state["grids"]["grdParams"]["bold"], Json::array({Json::array({2, 0})}));
+    const Json& dictionary = out["dictionary"];
+    EXPECT_EQ(dictionary.front(), item("FuncName", "bstr", "RunningSum"));
+    EXPECT_NE(std::find(dictionary.begin(), dictionary.end(), item("IOType2", "i4", 1)),
+              dictionary.end());
+    EXPECT_EQ(dictionary.back(), item("OK", "bstr", "OK"));
+}
+
+TEST(EndToEnd, AScriptThatLeavesTheEditorOpenEndsByTheCloseBox) {
+    const std::string script = writeTempFile("leave-open.txt", "type txtFuncName Renamed\n");
+    const RunResult run = runKelvarin({"edit", "--dict", kRFunction, "--script", script, "--json"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    // Nothing written: the host's keys are all still there as they were.
+    EXPECT_EQ(parsed(run)["dictionary"], Json::parse(readFile(kRFunction))["dictionary"]);
+}
+
+TEST(EndToEnd, EditRecordsHelpAndFileDialogs) {
+    const std::string help = writeTempFile("FunctionPluginHelp.chm", "");
+    const std::string root = help.substr(0, help.rfind('/') + 1);
+    const std::string script = writeTempFile(
+        "r-mode.txt", "click cmdHelp\nfile /scripts/smooth.R\nclick cbxRFunc\nclick CancelButton\n");
+    const RunResult run =
+        runKelvarin({"--root", root, "edit", "--dict", kNewFunction, "--script", script, "--json"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const Json out = parsed(run);
+    const Json& transcript = out["transcript"];
+    ASSERT_GE(transcript.size(), 2u);
+    EXPECT_EQ(transcript[0], (Json{{"kind", "help"}, {"file", help}, {"context", 1010}}));
+    EXPECT_EQ(transcript[1], (Json{{"kind", "file-dialog"},
+                                   {"title", "Select R Script file"},
+                                   {"filter", "R Script Files (*.R)|*.R|"},
+                                   {"result", "/scripts/smooth.R"}}));
+}
+
+TEST(EndToEnd, EditTakesOneFunctionOfAnImport) {
+    const std::string package = writeTempFile("for-edit.pds", kPackage);
+    const std::string imported = writeTempFile(
+        "imported.json", runKelvarin({"import", package, "--answers", "ok", "--json"}).out);
+    const std::string script = writeTempFile("look.txt", "dump\nclose\n");
+    const RunResult run =
+        runKelvarin({"edit", "--dict", imported, "--function", "1", "--script", script, "--json"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const Json out = parsed(run);
+    const Json& state = out["transcript"][0];
+    EXPECT_EQ(state["caption"], "Edit Function");
+    EXPECT_EQ(state["controls"]["txtFuncName"]["text"], "MovingSum");
+    EXPECT_EQ(state["grids"]["grdParams"]["cells"][3][1], "Result");
+}
+
+TEST(EndToEnd, ARefusedActionStopsTheScriptWithItsLine) {
+    struct Row {
+        const char* name;
+        const char* script;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"hidden control", "# the in-cell editor is hidden until a cell is clicked\nclick edtGrid\n",
+         ":2: text box \"edtGrid\" is hidden"},
+        {"unknown control", "type txtFuncName a\n\n\nclick cmdNothing\n", ":4: "},
+        {"after the editor closed", "click CancelButton\nclick cmdAddParam\n", ":2: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string script = writeTempFile("refused.txt", row.script);
+        const RunResult run = runKelvarin({"edit", "--script", script, "--json"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        const std::string expected = "kelvarin: " + script + row.error;
+        EXPECT_EQ(run.err.substr(0, expected.size()), expected) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST(EndToEnd, UsageErrorsExitWithTwoAndOneLine) {
+    const std::string badJson = writeTempFile("bad.json", "{\"dictionary\": [\n\n  {\"key\": }\n]}");
+    const std::string badI2 = writeTempFile(
+        "bad-i2.json",
+        "{\"dictionary\": [\n  {\"key\": \"RepCnt\", \"type\": \"i2\", \"value\": 40000}\n]}");
+    const std::string badType = writeTempFile(
+        "bad-type.json", "{\"dictionary\": [{\"key\": \"X\", \"type\": \"currency\", \"value\": 1}]}");
+    const std::string badScript = writeTempFile("bad.txt", "click cmdOK\nspin updRepeat sideways\n");
+    const std::string dict = writeTempFile("one.json", R"({"dictionary": []})");
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Row rows[] = {
+        {"no command", {}, "kelvarin: A subcommand is required"},
+        {"unknown command", {"frobnicate"}, "kelvarin: "},
+        {"unknown option", {"import", "--bogus"}, "kelvarin: "},
+        {"bad answers", {"import", "--answers", "ok,yes"},
+         "kelvarin: --answers: item 2 is \"yes\", expected ok or cancel"},
+        {"missing dictionary", {"import", "--dict", dict + ".none"},
+         "kelvarin: " + dict + ".none: cannot read the dictionary: No such file or directory"},
+        {"malformed dictionary", {"edit", "--dict", badJson},
+         "kelvarin: " + badJson + ":3: not valid JSON: "},
+        {"i2 out of range", {"import", "--dict", badI2},
+         "kelvarin: " + badI2 +
+             ":2: entry 1 (\"RepCnt\"): i2 value 40000 is out of range (-32768 to 32767)"},
+        {"unknown type", {"edit", "--dict", badType},
+         "kelvarin: " + badType + ":1: entry 1 (\"X\"): unknown type \"currency\""},
+        {"missing script", {"edit", "--script", badScript + ".none"},
+         "kelvarin: " + badScript + ".none: cannot read the script: No such file or directory"},
+        {"malformed script", {"edit", "--script", badScript},
+         "kelvarin: " + badScript + ":2: expected up or down, not \"sideways\""},
+        {"function out of range", {"edit", "--function", "0"}, "kelvarin: "},
+        {"function not in the dictionary", {"edit", "--dict", dict, "--function", "2"},
+         "kelvarin: --function 2: the dictionary holds no FuncName2"},
+        {"check without files", {"check"}, "kelvarin: "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RunResult run = runKelvarin(row.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, row.error.size()), row.error) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace kelvarin::cli::test

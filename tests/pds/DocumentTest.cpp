@@ -1,0 +1,91 @@
+// The reader object and the document as a whole: the DOM it makes, the text of a parse error,
+// the two document-level rejections and the result accessors.
+#include "tests/pds/PdsTesting.h"
+
+namespace kelvarin::test {
+namespace {
+
+TEST_F(PdsTest, AParseErrorShowsEveryFieldSeparatedByCarriageReturns) {
+    const auto oPDS = parse("<QORPACKAGE>\n<a></b>\n");
+    const Text url = u"file://" + fromUtf8((root / "package.pds").string());
+    EXPECT_EQ(shown(), std::vector{documentError(
+                           u"XML parse error: Error #: 76: Opening and ending tag mismatch: a "
+                           u"line 2 and b\rLine #: 2\rLine Position: 8\rPosition In File: 20\r"
+                           u"Source Text: <a></b>\rDocument URL: " +
+                           url)});
+    EXPECT_EQ(oPDS->funcCnt(), 0);
+}
+
+TEST_F(PdsTest, DocumentsThatAreNoPackagesAreRejectedWhole) {
+    const struct {
+        const char* name;
+        std::string xml;
+        std::u16string_view start;
+    } rows[] = {
+        {"empty file", "", u"XML parse error: Error #: 4: Document is empty\rLine #: "},
+        {"text", "Just words.\n", u"XML parse error: Error #: 4: Start tag expected"},
+        {"a DOCTYPE", "<!DOCTYPE QORPACKAGE>\n<QORPACKAGE/>", u"XML parse error: Error #: 111: "},
+        {"root in lower case", "<qorpackage/>", u"The selected file is not a PDS document."},
+        {"another root", "<QOROBJECT TYPE=\"Function\" NAME=\"F\"/>",
+         u"The selected file is not a PDS document."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fakes.transcript->clear();
+        const auto oPDS = parse(row.xml);
+        const auto messages = shown();
+        ASSERT_EQ(messages.size(), 1U);
+        EXPECT_EQ(messages[0].title, u"PDS parsing error");
+        EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(messages[0].text.substr(0, row.start.size()), row.start)
+            << toUtf8(messages[0].text);
+        EXPECT_EQ(oPDS->funcCnt(), 0);
+    }
+}
+
+TEST_F(PdsTest, GetDomErrorFormatsTheFieldsAsGiven) {
+    EXPECT_EQ(clsPDS::GetDomError(std::nullopt), u"{Error not found}");
+    const XmlParseError error{-2147467259, u"why", -1, 0, 123, u"<x>", u"file:///p.pds"};
+    EXPECT_EQ(clsPDS::GetDomError(error),
+              u"Error #: -2147467259: why\rLine #: -1\rLine Position: 0\rPosition In File: "
+              u"123\rSource Text: <x>\rDocument URL: file:///p.pds");
+}
+
+TEST_F(PdsTest, WithoutADomNothingIsRead) {
+    struct BrokenFactory final : XmlDomFactory {
+        std::unique_ptr<XmlDocument> createDocument() override {
+            throw AutomationError(429, u"ActiveX component can't create object");
+        }
+    };
+    services().xml = std::make_shared<BrokenFactory>();
+    auto oPDS = parse(simplePackage());
+    EXPECT_EQ(shown(),
+              std::vector{errorBox(u"CreateDOM", u"0x1AD: ActiveX component can't create object")});
+    EXPECT_EQ(oPDS->funcCnt(), 0);
+
+    fakes.transcript->clear();
+    services().xml = nullptr;
+    oPDS = parse(simplePackage());
+    EXPECT_EQ(shown(), std::vector{errorBox(
+                           u"CreateDOM", u"0x5B: Object variable or With block variable not set")});
+}
+
+TEST_F(PdsTest, GetFuncTakesOnlyPositionsOfLoadedFunctions) {
+    const auto oPDS = parse(package(function("A", simpleBody()) + function("B", simpleBody())));
+    ASSERT_EQ(oPDS->funcCnt(), 2);
+    EXPECT_EQ(oPDS->GetFunc(2)->funcName(), u"B");
+    EXPECT_EQ(oPDS->GetFunc(1), oPDS->GetFunc(1)) << "the stored object itself";
+    for (const int16_t index : {int16_t{0}, int16_t{3}, int16_t{-1}}) {
+        try {
+            oPDS->GetFunc(index);
+            ADD_FAILURE() << index;
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.number(), err::kSubscriptOutOfRange);
+        }
+    }
+    EXPECT_EQ(clsPDS().funcCnt(), 0) << "a new reader holds an empty list";
+}
+
+}  // namespace
+}  // namespace kelvarin::test

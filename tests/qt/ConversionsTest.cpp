@@ -1,0 +1,73 @@
+// The front end's small translations: twips to pixels, keys to key codes, filters to Qt's form.
+#include <gtest/gtest.h>
+
+#include "frontends/qt/FileFilter.h"
+#include "frontends/qt/KeyCodes.h"
+#include "frontends/qt/TwipsScale.h"
+
+namespace kelvarin::qt {
+namespace {
+
+TEST(TwipsScale, RoundsEveryEdgeInFormCoordinates) {
+    struct Row {
+        const char* name;
+        double dpi;
+        ui::Rect formRect;
+        ui::Twips originLeft, originTop;
+        QRect expected;
+    };
+    const Row rows[] = {
+        {"96 dpi: 15 twips a pixel", 96, {240, 240, 8055, 2055}, 0, 0, {16, 16, 537, 137}},
+        {"relative to the parent", 96, {360, 600, 1095, 315}, 240, 240, {8, 24, 73, 21}},
+        {"negative positions", 96, {-30, 7, 22, 8}, 0, 0, {-2, 0, 1, 1}},
+        // Edges 7 and 29 twips round to pixels 0 and 2; the length 22 alone would round to 1.
+        {"the size is the distance of the rounded edges", 96, {7, 0, 22, 15}, 0, 0, {0, 0, 2, 1}},
+        {"125% screen: 12 twips a pixel", 120, {240, 240, 1200, 300}, 120, 0, {10, 20, 100, 25}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TwipsScale(row.dpi).rect(row.formRect, row.originLeft, row.originTop),
+                  row.expected);
+    }
+}
+
+TEST(KeyCodes, QtKeysAsPlatformKeyCodes) {
+    struct Row {
+        int qtKey;
+        std::optional<int16_t> code;
+    };
+    const Row rows[] = {
+        {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Escape, 27}, {Qt::Key_Tab, 9},
+        {Qt::Key_A, 65},      {Qt::Key_Z, 90},     {Qt::Key_0, 48},      {Qt::Key_F1, 112},
+        {Qt::Key_F12, 123},   {Qt::Key_Left, 37},  {Qt::Key_Down, 40},   {Qt::Key_Delete, 46},
+        {Qt::Key_Exclam, std::nullopt},  // layout-dependent
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.qtKey);
+        EXPECT_EQ(platformKeyCode(row.qtKey), row.code);
+    }
+    EXPECT_EQ(platformShiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(platformShiftState(Qt::ControlModifier | Qt::KeypadModifier), 2);
+}
+
+TEST(FileFilter, BarSeparatedPairsAsQtFilters) {
+    struct Row {
+        const char16_t* filter;
+        QStringList expected;
+    };
+    const Row rows[] = {
+        {u"PDS Files (*.pds)|*.pds|", {"PDS Files (*.pds)"}},
+        {u"R Script Files (*.R)|*.R|", {"R Script Files (*.R)"}},
+        {u"Scripts|*.R;*.r|All files (*.*)|*.*", {"Scripts (*.R *.r)", "All files (*.*)"}},
+        {u"Text (*.txt)|*.text|", {"Text (*.txt) (*.text)"}},
+        {u"Lonely description", {}},
+        {u"", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(toUtf8(row.filter));
+        EXPECT_EQ(qtNameFilters(row.filter), row.expected);
+    }
+}
+
+}  // namespace
+}  // namespace kelvarin::qt
