@@ -14,6 +14,12 @@
 namespace kelvarin::cli {
 namespace {
 
+// 1-based line of the byte at `offset`, counting LF line breaks.
+long lineAtOffset(std::string_view text, std::size_t offset) {
+    const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size()));
+    return 1 + static_cast<long>(std::count(text.begin(), end, '\n'));
+}
+
 // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..." loses its
 // "[...] " tag and its position, since the line is given in our own form.
 std::string withoutPosition(const std::string& what) {
@@ -139,11 +145,6 @@ private:
 };
 
 }  // namespace
-
-long lineAtOffset(std::string_view text, std::size_t offset) {
-    const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size()));
-    return 1 + static_cast<long>(std::count(text.begin(), end, '\n'));
-}
 
 DocumentLines dictionaryLines(std::string_view json) {
     const char* consumed = json.data();

@@ -29,7 +29,4 @@ struct DocumentLines {
 // appears twice the last one counts, as the parser keeps the last.
 DocumentLines dictionaryLines(std::string_view json);
 
-// 1-based line of the byte at `offset`, counting LF line breaks.
-long lineAtOffset(std::string_view text, std::size_t offset);
-
 }  // namespace kelvarin::cli

@@ -65,6 +65,22 @@ void printState(std::ostream& out, const Json& state) {
     for (const auto& [name, grid] : state["grids"].items()) printGrid(out, name, grid);
 }
 
+void printEntry(std::ostream& out, const TranscriptEntry& entry) {
+    std::visit(Overloaded{
+                   [&](const MessageRecord& m) { printMessage(out, m, true); },
+                   [&](const FileDialogRecord& f) {
+                       out << "== file dialog " << quoted(f.title) << " (" << toUtf8(f.filter)
+                           << "): " << (f.result.empty() ? "cancelled" : quoted(f.result))
+                           << "\n";
+                   },
+                   [&](const HelpRecord& h) {
+                       out << "== help " << quoted(h.file) << ", topic " << h.context << "\n";
+                   },
+                   [&](const StateRecord& s) { printState(out, s.state); },
+               },
+               entry);
+}
+
 }  // namespace
 
 std::string oneLine(const Text& text) {
@@ -90,24 +106,8 @@ void printMessage(std::ostream& out, const MessageRecord& message, bool withAnsw
     });
 }
 
-void printTranscriptEntry(std::ostream& out, const TranscriptEntry& entry) {
-    std::visit(Overloaded{
-                   [&](const MessageRecord& m) { printMessage(out, m, true); },
-                   [&](const FileDialogRecord& f) {
-                       out << "== file dialog " << quoted(f.title) << " (" << toUtf8(f.filter)
-                           << "): " << (f.result.empty() ? "cancelled" : quoted(f.result))
-                           << "\n";
-                   },
-                   [&](const HelpRecord& h) {
-                       out << "== help " << quoted(h.file) << ", topic " << h.context << "\n";
-                   },
-                   [&](const StateRecord& s) { printState(out, s.state); },
-               },
-               entry);
-}
-
 void printTranscript(std::ostream& out, const Transcript& transcript) {
-    for (const auto& entry : transcript.entries()) printTranscriptEntry(out, entry);
+    for (const auto& entry : transcript.entries()) printEntry(out, entry);
 }
 
 void printDictionary(std::ostream& out, const HostDictionary& dictionary) {

@@ -11,7 +11,6 @@ namespace kelvarin::cli {
 
 // A box's heading line and its text indented below it; the answer only when `withAnswer`.
 void printMessage(std::ostream& out, const MessageRecord& message, bool withAnswer);
-void printTranscriptEntry(std::ostream& out, const TranscriptEntry& entry);
 void printTranscript(std::ostream& out, const Transcript& transcript);
 // "key (type) = value" per item, the value in its JSON form.
 void printDictionary(std::ostream& out, const HostDictionary& dictionary);

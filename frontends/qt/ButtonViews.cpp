@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "frontends/qt/ControlViews.h"
 #include "frontends/qt/QtText.h"
@@ -31,6 +32,13 @@ ButtonView::ButtonView(const ui::Button& button, QWidget* parent, ViewContext& c
             [this] { act([this](ui::UserActionDriver& d) { d.click(name()); }); });
 }
 
+bool ButtonView::captionFits() const {
+    // Not the size hint, which has a minimum width of its own.
+    const int margin = m_button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, m_button);
+    const QString shown = withoutAccessMarks(control().caption());
+    return m_button->fontMetrics().horizontalAdvance(shown) + 2 * margin <= m_button->width();
+}
+
 void ButtonView::syncOwn() {
     m_button->setText(toQString(control().caption()));
 }
@@ -44,6 +52,10 @@ CheckBoxView::CheckBoxView(const ui::CheckBox& checkBox, QWidget* parent, ViewCo
         act([this](ui::UserActionDriver& d) { d.click(name()); });
         syncOwn();
     });
+}
+
+bool CheckBoxView::captionFits() const {
+    return m_box->sizeHint().width() <= m_box->width();
 }
 
 void CheckBoxView::syncOwn() {
@@ -61,6 +73,10 @@ OptionButtonView::OptionButtonView(const ui::OptionButton& option, QWidget* pare
         act([this](ui::UserActionDriver& d) { d.click(name()); });
         syncOwn();
     });
+}
+
+bool OptionButtonView::captionFits() const {
+    return m_button->sizeHint().width() <= m_button->width();
 }
 
 void OptionButtonView::syncOwn() {

@@ -35,6 +35,8 @@ class ControlView : public QObject {
     void syncAll();
     // Places the widget at the control's rectangle, rounded edge by edge in form coordinates.
     void syncGeometry();
+    // Whether the caption (a grid: its headings) shows whole in the widget's current font.
+    virtual bool captionFits() const { return true; }
 
   protected:
     // The widget becomes a child of parent; its object name is the control's name.

@@ -37,6 +37,7 @@ std::unique_ptr<ControlView> makeControlView(const ui::Control& control, QWidget
 class FrameView final : public ControlView {
   public:
     FrameView(const ui::Frame& frame, QWidget* parent, ViewContext& context);
+    bool captionFits() const override;
 
   private:
     void syncOwn() override;
@@ -58,6 +59,7 @@ class LabelView final : public ControlView {
   public:
     LabelView(const ui::Label& label, QWidget* parent, ViewContext& context);
     void setBuddy(QWidget* buddy);
+    bool captionFits() const override;
 
   private:
     void syncOwn() override;
@@ -97,6 +99,7 @@ class ComboBoxView final : public ControlView {
 class ButtonView final : public ControlView {
   public:
     ButtonView(const ui::Button& button, QWidget* parent, ViewContext& context);
+    bool captionFits() const override;
 
   private:
     void syncOwn() override;
@@ -106,6 +109,7 @@ class ButtonView final : public ControlView {
 class CheckBoxView final : public ControlView {
   public:
     CheckBoxView(const ui::CheckBox& checkBox, QWidget* parent, ViewContext& context);
+    bool captionFits() const override;
 
   private:
     void syncOwn() override;
@@ -117,6 +121,7 @@ class CheckBoxView final : public ControlView {
 class OptionButtonView final : public ControlView {
   public:
     OptionButtonView(const ui::OptionButton& option, QWidget* parent, ViewContext& context);
+    bool captionFits() const override;
 
   private:
     void syncOwn() override;
@@ -138,6 +143,7 @@ class GridView final : public ControlView {
   public:
     GridView(const ui::Grid& grid, QWidget* parent, ViewContext& context);
     GridWidget& gridWidget() const { return *m_grid; }
+    bool captionFits() const override;
 
   private:
     void syncOwn() override;

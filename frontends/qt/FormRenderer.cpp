@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "frontends/qt/ControlViews.h"
+#include "frontends/qt/DialogFont.h"
 #include "frontends/qt/FormDialog.h"
 #include "frontends/qt/KeyCodes.h"
 #include "frontends/qt/QtText.h"
@@ -41,6 +42,7 @@ FormRenderer::FormRenderer(ui::Form& form, FormDialog& dialog)
     dialog.onCloseBox([this] { act([](ui::UserActionDriver& d) { d.close(); }); });
     form.setChangeHook([this](const ui::ChangeNotice& notice) { onChange(notice); });
     syncForm();
+    fitFont();
 }
 
 FormRenderer::~FormRenderer() {
@@ -88,6 +90,19 @@ void FormRenderer::restack() {
         view->widget()->raise();
 }
 
+void FormRenderer::fitFont() {
+    const std::vector<QFont> candidates = dialogFontCandidates(QApplication::font());
+    for (const QFont& font : candidates) {
+        m_dialog.setFont(font);
+        const bool fits = std::all_of(m_views.begin(), m_views.end(), [](const auto& view) {
+            return !view->control().visible() || view->captionFits();
+        });
+        if (fits)
+            return;
+    }
+    // Nothing fits: the smallest, which is the last one tried, stays.
+}
+
 void FormRenderer::followFocus() {
     // With no focused control the model names nothing to show, so Qt keeps its own focus.
     if (const ui::Control* focused = m_form.focused())
@@ -106,6 +121,8 @@ void FormRenderer::onChange(const ui::ChangeNotice& notice) {
             syncForm();
             break;
         case ui::Change::Shown:
+            // Load has set the captions and grid headings by now.
+            fitFont();
             m_dialog.centreOnScreen();
             followFocus();
             break;

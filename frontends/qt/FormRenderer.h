@@ -44,6 +44,8 @@ class FormRenderer final : public QObject, public ActionSink {
     void syncForm();
     void restack();
     void followFocus();
+    // Gives the dialog the first candidate font in which every caption fits.
+    void fitFont();
     void linkLabelBuddies();
     bool previewKey(const QKeyEvent& event);
 

@@ -26,6 +26,10 @@ GridView::GridView(const ui::Grid& grid, QWidget* parent, ViewContext& context)
     });
 }
 
+bool GridView::captionFits() const {
+    return m_grid->headingsFit();
+}
+
 void GridView::syncOwn() {
     m_grid->refresh();
 }

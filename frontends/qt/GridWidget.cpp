@@ -118,6 +118,17 @@ std::optional<ui::CellRef> GridWidget::cellAt(const QPoint& point) const {
     return std::nullopt;
 }
 
+bool GridWidget::headingsFit() const {
+    for (int16_t col = 0; col < m_grid.cols(); ++col) {
+        QFont heading = font();
+        heading.setBold(m_grid.cellBold(0, col));
+        const int needed = QFontMetrics(heading).horizontalAdvance(toQString(m_grid.text(0, col)));
+        if (needed + 2 * kTextPadding + 1 > cellRect(0, col).width())
+            return false;
+    }
+    return true;
+}
+
 void GridWidget::placeBars() {
     const bool vertical = m_grid.verticalBarShown();
     const bool horizontal = m_grid.horizontalBarShown();

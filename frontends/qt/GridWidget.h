@@ -38,6 +38,9 @@ class GridWidget final : public QWidget {
     // A scroll bar moved by the person (dragged, arrow, page or wheel) to a new position.
     void onScrollDragged(ScrollDragged handler) { m_scrollDragged = std::move(handler); }
 
+    // Whether every heading (row 0) shows whole in its cell in the current font.
+    bool headingsFit() const;
+
     // Re-reads the scroll bars and repaints, after any change of the grid.
     void refresh();
 

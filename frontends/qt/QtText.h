@@ -15,4 +15,15 @@ inline Text fromQString(const QString& text) {
     return text.toStdU16String();
 }
 
+// A caption as shown without access keys: "&&" is one ampersand, a single "&" goes.
+inline QString withoutAccessMarks(TextView caption) {
+    QString shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown.append(QChar(caption[i]));
+    }
+    return shown;
+}
+
 }  // namespace kelvarin::qt

@@ -8,24 +8,14 @@
 #include "ui/Label.h"
 
 namespace kelvarin::qt {
-namespace {
-
-// The caption as shown without access keys: "&&" is one ampersand, a single "&" goes.
-QString withoutAccessMarks(TextView caption) {
-    QString shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        shown.append(QChar(caption[i]));
-    }
-    return shown;
-}
-
-}  // namespace
 
 FrameView::FrameView(const ui::Frame& frame, QWidget* parent, ViewContext& context)
     : ControlView(frame, new QGroupBox, parent, context),
       m_box(static_cast<QGroupBox*>(widget())) {}
+
+bool FrameView::captionFits() const {
+    return m_box->minimumSizeHint().width() <= m_box->width();
+}
 
 void FrameView::syncOwn() {
     m_box->setTitle(toQString(control().caption()));
@@ -43,6 +33,10 @@ LabelView::LabelView(const ui::Label& label, QWidget* parent, ViewContext& conte
 void LabelView::setBuddy(QWidget* buddy) {
     m_label->setBuddy(buddy);
     syncOwn();
+}
+
+bool LabelView::captionFits() const {
+    return m_label->sizeHint().width() <= m_label->width();
 }
 
 void LabelView::syncOwn() {

@@ -97,8 +97,7 @@ CellPlacement designedPlacement(const ui::Grid& grid, const GridDesign& design, 
     return at;
 }
 
-CellPlacement computedPlacement(const ui::Grid& grid, int16_t row, int16_t col,
-                                int16_t firstCol) {
+CellPlacement computedPlacement(const ui::Grid& grid, int16_t row, int16_t col, int16_t firstCol) {
     const ui::Rect cell = grid.cellFormRect(row, col);
     const ui::Twips shownRight = std::min(cell.right(), grid.clientFormRect().right());
     return {cell.left, cell.top, std::max<ui::Twips>(0, shownRight - cell.left), firstCol};

@@ -103,6 +103,8 @@ frmFuncDlg::frmFuncDlg()
     cbxIsOrderSig.setVisible(false);
     udRepCnt.setBuddy(&txtRepCnt);
     grdParams.setCols(kGridCols);
+    // The parameter columns fit the grid; a horizontal bar would only hide the fifth row.
+    grdParams.setScrollBars(ui::ScrollBars::Vertical);
     grdProps.setCols(kGridCols);
     edtGrid.setVisible(false);
     cbGrid.setVisible(false);

@@ -26,8 +26,7 @@ struct ShownRows {
 // else in an appended row. The marker and the current row move to it; out of view, it is
 // scrolled to be the visible row after rowsAbove others. The row is appended before any count
 // changes, so a grid that cannot grow leaves everything as it was.
-inline void appendRow(const ShownRows& rows, const std::array<Text, 4>& cells,
-                      int16_t rowsAbove) {
+inline void appendRow(const ShownRows& rows, const std::array<Text, 4>& cells, int16_t rowsAbove) {
     if (rows.iCurRow > 0)
         rows.setMarker(rows.grid, rows.iCurRow, false);
     const auto row = static_cast<int16_t>(rows.iRows + 1);
@@ -88,9 +87,9 @@ bool moveCurrentRow(const ShownRows& rows, int16_t delta, MoveItem&& moveItem) {
     rows.iCurRow = target;
     rows.setMarker(grid, target, true);
     if (!grid.rowIsVisible(target)) {
-        grid.setTopRow(delta < 0 ? target
-                                 : static_cast<int16_t>(
-                                       std::min(grid.topRow() + 1, grid.rows() - 1)));
+        grid.setTopRow(delta < 0
+                           ? target
+                           : static_cast<int16_t>(std::min(grid.topRow() + 1, grid.rows() - 1)));
     }
     return true;
 }

@@ -207,7 +207,8 @@ bool frmFuncDlg::UpdateCurParam() {
                         eFixed = ptScalar;
                     if (eFixed) {
                         oParam->paramType(*eFixed);
-                        grdParams.setText(r, kParamTypeCol, displayText(gParamTypeNames(), *eFixed));
+                        grdParams.setText(r, kParamTypeCol,
+                                          displayText(gParamTypeNames(), *eFixed));
                     }
                 }
                 break;

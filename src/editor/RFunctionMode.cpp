@@ -24,12 +24,13 @@ constexpr char16_t kIncludeAdvice[] =
 Text includeFolderWarning() {
     const Text& sCandidate = gsRIncludeCandidate();
     if (sCandidate.empty()) {
-        return Text(u"The R include folder location could not be determined from the R registry "
-                    u"entries.") +
+        return Text(
+                   u"The R include folder location could not be determined from the R registry "
+                   u"entries.") +
                kIncludeAdvice;
     }
-    return u"The R include folder was not found at the expected location (" + sCandidate +
-           u")." + kIncludeAdvice;
+    return u"The R include folder was not found at the expected location (" + sCandidate + u")." +
+           kIncludeAdvice;
 }
 
 // The generated project reads the path inside a C string literal.

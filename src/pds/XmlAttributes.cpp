@@ -25,7 +25,8 @@ Text invalidValue(const Text& funcName, TextView attributeName, const Text& text
 }
 
 // The value of text made of one to four ASCII digits, which every locale's number grammar reads
-// as that decimal integer; nullopt for anything else, left to the full numeric test.
+// as that decimal integer; nullopt for anything else, left to the full numeric test. Nearly every
+// INDEX, TYPE and count takes this path, which spares two locale-aware scans per attribute.
 std::optional<int16_t> plainSmallInteger(const Text& text) {
     if (text.empty() || text.size() > 4)
         return std::nullopt;

@@ -38,17 +38,18 @@ class clsPDS {
     // The loaded function at 1-based index, in load order; error 9 outside 1 to funcCnt.
     std::shared_ptr<clsFunction> GetFunc(int16_t index) const;
 
-    // A configured DOM document in moDOM; false (after the "Error in CreateDOM" box) when the
-    // platform cannot make one.
-    bool CreateDOM();
     // The text of a parse failure, its lines separated by a lone carriage return;
     // "{Error not found}" when there is none.
     static Text GetDomError(const std::optional<XmlParseError>& parseError);
+
+  private:
+    // A configured DOM document in moDOM; false (after the "Error in CreateDOM" box) when the
+    // platform cannot make one.
+    bool CreateDOM();
     // Shows msParseErr in the skip-or-stop prompt and clears it once the prompt has closed;
     // Cancel sets mbTerminateParsing. No handler of its own.
     void ReportParseError();
 
-  private:
     // Attribute readers. Each delivers the value with its trailing spaces removed; the typed
     // ones prompt for a missing (absent without default, empty, blank) or invalid value and
     // then return false with value unchanged. Unexpected errors (an integer outside 16 bits

@@ -23,14 +23,14 @@ inline FuncSpec withParams(int count) {
 inline FuncSpec withProps(int count) {
     FuncSpec spec;
     for (int i = 1; i <= count; ++i) {
-        spec.props.push_back({u"q" + decimalText(i), prLong, decimalText(i), u"d" + decimalText(i)});
+        spec.props.push_back(
+            {u"q" + decimalText(i), prLong, decimalText(i), u"d" + decimalText(i)});
     }
     return spec;
 }
 
 inline bool operator==(const ParamSpec& a, const ParamSpec& b) {
-    return a.name == b.name && a.type == b.type && a.dataType == b.dataType &&
-           a.ioType == b.ioType;
+    return a.name == b.name && a.type == b.type && a.dataType == b.dataType && a.ioType == b.ioType;
 }
 
 inline void PrintTo(const ParamSpec& p, std::ostream* os) {

@@ -91,11 +91,14 @@ TEST_F(ParamGridTest, ANameIsCheckedWhenTheNextActionCommitsIt) {
         {"its own name", u"y", {}},
         {"another parameter's name in other letter case", u"X", {}},
         {"empty", u"", {okBox(u"Error in NameIsValid", u"Please enter a valid parameter name.")}},
-        {"longer than 100", Text(101, u'n'),
+        {"longer than 100",
+         Text(101, u'n'),
          {okBox(u"Error in NameIsValid", u"Parameter name limited to 100 characters.")}},
-        {"another parameter's name", u"x",
+        {"another parameter's name",
+         u"x",
          {okBox(u"Error in NameConflict", u"Name conflicts with an existing parameter name.")}},
-        {"a property's name", u"q",
+        {"a property's name",
+         u"q",
          {okBox(u"Error in NameConflict", u"Name conflicts with an existing property name.")}},
     };
     for (const Row& row : rows) {
@@ -145,18 +148,54 @@ TEST_F(ParamGridTest, AListChoiceIsStoredWithTheModesRules) {
         ParamSpec stored;
     };
     const Row rows[] = {
-        {"Table: Vector", fmTable, false, 1, 2, 1, {u"Vector", u"string", u"Input"},
+        {"Table: Vector",
+         fmTable,
+         false,
+         1,
+         2,
+         1,
+         {u"Vector", u"string", u"Input"},
          {u"x", ptVector, daBstr, ioInput}},
-        {"date", fmTable, false, 2, 3, 1, {u"Scalar", u"date", u"Output"},
+        {"date",
+         fmTable,
+         false,
+         2,
+         3,
+         1,
+         {u"Scalar", u"date", u"Output"},
          {u"y", ptScalar, daDate, ioOutput}},
-        {"R function: its second entry is string", fmTable, true, 2, 3, 1,
-         {u"Scalar", u"string", u"Output"}, {u"y", ptScalar, daBstr, ioOutput}},
-        {"Table: the direction leaves the type", fmTable, false, 2, 4, 0,
-         {u"Scalar", u"numeric", u"Input"}, {u"y", ptScalar, daDouble, ioInput}},
-        {"Aggregation: Output makes it Scalar", fmAggregation, false, 1, 4, 1,
-         {u"Scalar", u"numeric", u"Output"}, {u"x", ptScalar, daDouble, ioOutput}},
-        {"Aggregation: Input makes it Vector", fmAggregation, false, 2, 4, 0,
-         {u"Vector", u"numeric", u"Input"}, {u"y", ptVector, daDouble, ioInput}},
+        {"R function: its second entry is string",
+         fmTable,
+         true,
+         2,
+         3,
+         1,
+         {u"Scalar", u"string", u"Output"},
+         {u"y", ptScalar, daBstr, ioOutput}},
+        {"Table: the direction leaves the type",
+         fmTable,
+         false,
+         2,
+         4,
+         0,
+         {u"Scalar", u"numeric", u"Input"},
+         {u"y", ptScalar, daDouble, ioInput}},
+        {"Aggregation: Output makes it Scalar",
+         fmAggregation,
+         false,
+         1,
+         4,
+         1,
+         {u"Scalar", u"numeric", u"Output"},
+         {u"x", ptScalar, daDouble, ioOutput}},
+        {"Aggregation: Input makes it Vector",
+         fmAggregation,
+         false,
+         2,
+         4,
+         0,
+         {u"Vector", u"numeric", u"Input"},
+         {u"y", ptVector, daDouble, ioInput}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -189,8 +228,9 @@ TEST_F(ParamGridTest, TypingIntoTheListIsAnInvalidSelection) {
         EXPECT_EQ(paramAt(1).type, ptScalar);
         EXPECT_TRUE(f.state().bEditingParam);
     });
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(
-                           u"Error in Add Function", u"Invalid selection.  Please select from list.")}));
+    EXPECT_EQ(shown(),
+              (std::vector<MessageShown>{okBox(u"Error in Add Function",
+                                               u"Invalid selection.  Please select from list.")}));
 }
 
 TEST_F(ParamGridTest, AnRFunctionsDateCellIsAnErrorOfTheClickThatOpensNothing) {
@@ -227,12 +267,21 @@ TEST_F(ParamGridTest, AddFillsTheNextRowAndOpensItsName) {
     FuncSpec clashing;
     clashing.params = {{u"param1"}, {u"PARAM2"}};
     const Row rows[] = {
-        {"into the empty row, Table mode", FuncSpec{}, 1,
-         {u">>", u"param1", u"Vector", u"numeric", u"Input"}, false},
-        {"Simple mode: Scalar", simple, 1, {u">>", u"param1", u"Scalar", u"numeric", u"Input"},
+        {"into the empty row, Table mode",
+         FuncSpec{},
+         1,
+         {u">>", u"param1", u"Vector", u"numeric", u"Input"},
          false},
-        {"past names that clash ignoring case", clashing, 3,
-         {u">>", u"param3", u"Vector", u"numeric", u"Input"}, true},
+        {"Simple mode: Scalar",
+         simple,
+         1,
+         {u">>", u"param1", u"Scalar", u"numeric", u"Input"},
+         false},
+        {"past names that clash ignoring case",
+         clashing,
+         3,
+         {u">>", u"param3", u"Vector", u"numeric", u"Input"},
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -307,7 +356,8 @@ TEST_F(ParamGridTest, DeleteRemovesTheCurrentRow) {
             const auto remaining = static_cast<int16_t>(row.count - 1);
             EXPECT_EQ(f.state().iParamRows, remaining);
             EXPECT_EQ(f.state().oFunc->paramCnt(), remaining);
-            EXPECT_EQ(f.state().iCurParamRow, std::max<int16_t>(1, std::min(row.current, remaining)));
+            EXPECT_EQ(f.state().iCurParamRow,
+                      std::max<int16_t>(1, std::min(row.current, remaining)));
             EXPECT_EQ(f.cmdDelParam.enabled(), row.bDeleteEnabled);
             EXPECT_EQ(f.cmdMvParamUp.enabled(), row.bMoveEnabled);
             EXPECT_EQ(f.udRepCnt.max(), std::max(0, remaining - 1));
@@ -340,10 +390,22 @@ TEST_F(ParamGridTest, MovesExchangeTheRowsAndStopAtTheEnds) {
         {"down from the last row: nothing", 3, 0, 3, u"cmdMvParamDwn", {u"p1", u"p2", u"p3"}, 3, 1},
         {"down", 3, 0, 1, u"cmdMvParamDwn", {u"p2", u"p1", u"p3"}, 2, 1},
         {"up", 3, 0, 3, u"cmdMvParamUp", {u"p1", u"p3", u"p2"}, 2, 1},
-        {"up out of view makes the row the top row", 6, 2, 2, u"cmdMvParamUp",
-         {u"p2", u"p1", u"p3", u"p4", u"p5", u"p6"}, 1, 1},
-        {"down out of view scrolls by one row", 6, 0, 5, u"cmdMvParamDwn",
-         {u"p1", u"p2", u"p3", u"p4", u"p6", u"p5"}, 6, 2},
+        {"up out of view makes the row the top row",
+         6,
+         2,
+         2,
+         u"cmdMvParamUp",
+         {u"p2", u"p1", u"p3", u"p4", u"p5", u"p6"},
+         1,
+         1},
+        {"down out of view scrolls by one row",
+         6,
+         0,
+         5,
+         u"cmdMvParamDwn",
+         {u"p1", u"p2", u"p3", u"p4", u"p6", u"p5"},
+         6,
+         2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -383,8 +445,8 @@ TEST_F(ParamGridTest, ScrollingStoresAValidEditAndKeepsAnInvalidOneInPlace) {
         EXPECT_EQ(f.edtGrid.rect(), (ui::Rect{3425, 3400, 2340, 285}));
         EXPECT_TRUE(f.state().bEditingParam);
     });
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{
-                           okBox(u"Error in NameIsValid", u"Please enter a valid parameter name.")}));
+    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(u"Error in NameIsValid",
+                                                        u"Please enter a valid parameter name.")}));
 }
 
 TEST_F(ParamGridTest, GridEditsReachTheHostAtOk) {

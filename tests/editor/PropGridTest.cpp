@@ -136,52 +136,124 @@ TEST_F(PropGridTest, EachCommittedCellFollowsItsRule) {
         std::string name;
         int16_t row;
         int16_t col;
-        Text typed;          // into the text editor, unless pick is set
-        int16_t pick = -1;   // an entry of the list
+        Text typed;                          // into the text editor, unless pick is set
+        int16_t pick = -1;                   // an entry of the list
         std::vector<MessageShown> messages;  // empty: stored
-        PropSpec stored;     // the property afterwards
-        Text cell;           // the edited cell afterwards
+        PropSpec stored;                     // the property afterwards
+        Text cell;                           // the edited cell afterwards
     };
     const Text tooLong(101, u'd');
     const Text longest(100, u'd');
     const Row rows[] = {
         {"a new name", 1, 1, u"m", -1, {}, {u"m", prLong, u"5", u"count"}, u"m"},
         {"its own name", 1, 1, u"n", -1, {}, {u"n", prLong, u"5", u"count"}, u"n"},
-        {"an empty name", 1, 1, u"", -1,
+        {"an empty name",
+         1,
+         1,
+         u"",
+         -1,
          {okBox(u"Error in NameIsValid", u"Please enter a valid property name.")},
-         {u"n", prLong, u"5", u"count"}, u"n"},
-        {"the reserved name in any case", 1, 1, u"rscriptFILE", -1,
+         {u"n", prLong, u"5", u"count"},
+         u"n"},
+        {"the reserved name in any case",
+         1,
+         1,
+         u"rscriptFILE",
+         -1,
          {okBox(kAddTitle,
                 u"The specified property name is reserved. Please choose a different name.")},
-         {u"n", prLong, u"5", u"count"}, u"n"},
-        {"a parameter's name", 1, 1, u"x", -1,
+         {u"n", prLong, u"5", u"count"},
+         u"n"},
+        {"a parameter's name",
+         1,
+         1,
+         u"x",
+         -1,
          {okBox(u"Error in NameConflict", u"Name conflicts with an existing parameter name.")},
-         {u"n", prLong, u"5", u"count"}, u"n"},
-        {"another property's name", 1, 1, u"b", -1,
+         {u"n", prLong, u"5", u"count"},
+         u"n"},
+        {"another property's name",
+         1,
+         1,
+         u"b",
+         -1,
          {okBox(u"Error in NameConflict", u"Name conflicts with an existing property name.")},
-         {u"n", prLong, u"5", u"count"}, u"n"},
-        {"a number in its standard form", 1, 3, u"07", -1, {}, {u"n", prLong, u"7", u"count"},
+         {u"n", prLong, u"5", u"count"},
+         u"n"},
+        {"a number in its standard form",
+         1,
+         3,
+         u"07",
+         -1,
+         {},
+         {u"n", prLong, u"7", u"count"},
          u"7"},
-        {"an empty number", 1, 3, u"", -1, {okBox(kAddTitle, u"Please enter a default value.")},
-         {u"n", prLong, u"5", u"count"}, u"5"},
-        {"no number", 1, 3, u"many", -1, {okBox(kAddTitle, ErrorMessageText(24))},
-         {u"n", prLong, u"5", u"count"}, u"5"},
-        {"out of range", 1, 3, u"3000000000", -1, {okBox(kAddTitle, ErrorMessageText(27))},
-         {u"n", prLong, u"5", u"count"}, u"5"},
+        {"an empty number",
+         1,
+         3,
+         u"",
+         -1,
+         {okBox(kAddTitle, u"Please enter a default value.")},
+         {u"n", prLong, u"5", u"count"},
+         u"5"},
+        {"no number",
+         1,
+         3,
+         u"many",
+         -1,
+         {okBox(kAddTitle, ErrorMessageText(24))},
+         {u"n", prLong, u"5", u"count"},
+         u"5"},
+        {"out of range",
+         1,
+         3,
+         u"3000000000",
+         -1,
+         {okBox(kAddTitle, ErrorMessageText(27))},
+         {u"n", prLong, u"5", u"count"},
+         u"5"},
         {"an empty text", 3, 3, u"", -1, {}, {u"s", prBstr, u"", u"label"}, u""},
-        {"a forbidden character", 3, 3, u"a<b", -1, {okBox(kAddTitle, ErrorMessageText(31))},
-         {u"s", prBstr, u"abc", u"label"}, u"abc"},
-        {"a boolean from the list", 2, 3, u"", 0, {}, {u"b", prBool, u"false", u"flag"},
-         u"false"},
+        {"a forbidden character",
+         3,
+         3,
+         u"a<b",
+         -1,
+         {okBox(kAddTitle, ErrorMessageText(31))},
+         {u"s", prBstr, u"abc", u"label"},
+         u"abc"},
+        {"a boolean from the list", 2, 3, u"", 0, {}, {u"b", prBool, u"false", u"flag"}, u"false"},
         {"a description of 100", 1, 4, longest, -1, {}, {u"n", prLong, u"5", longest}, longest},
-        {"a description of 101", 1, 4, tooLong, -1,
+        {"a description of 101",
+         1,
+         4,
+         tooLong,
+         -1,
          {okBox(kAddTitle, u"Property description limited to 100 characters.")},
-         {u"n", prLong, u"5", u"count"}, u"count"},
-        {"type: text that is no number stays", 3, 2, u"", 2, {}, {u"s", prLong, u"abc", u"label"},
+         {u"n", prLong, u"5", u"count"},
+         u"count"},
+        {"type: text that is no number stays",
+         3,
+         2,
+         u"",
+         2,
+         {},
+         {u"s", prLong, u"abc", u"label"},
          u"long"},
-        {"type: a number in range stays", 1, 2, u"", 0, {},
-         {u"n", prByte, u"5", u"count"}, u"byte"},
-        {"type: a boolean's text stays under a number type", 2, 2, u"", 4, {}, {u"b", prDouble, u"true", u"flag"},
+        {"type: a number in range stays",
+         1,
+         2,
+         u"",
+         0,
+         {},
+         {u"n", prByte, u"5", u"count"},
+         u"byte"},
+        {"type: a boolean's text stays under a number type",
+         2,
+         2,
+         u"",
+         4,
+         {},
+         {u"b", prDouble, u"true", u"flag"},
          u"double"},
     };
     for (const Row& row : rows) {
@@ -268,7 +340,9 @@ TEST_F(PropGridTest, AddAppendsADoublePropertyAndOpensItsName) {
     const Row rows[] = {
         {"into the empty row", {}, 1, u"prop1"},
         {"past names that clash ignoring case",
-         {{u"prop1", prLong, u"1", u""}, {u"PROP2", prLong, u"1", u""}}, 3, u"prop3"},
+         {{u"prop1", prLong, u"1", u""}, {u"PROP2", prLong, u"1", u""}},
+         3,
+         u"prop3"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -306,8 +380,8 @@ TEST_F(PropGridTest, AddOverARejectedEditAddsNothingButUsesUpItsNumber) {
         d.click(u"cmdAddProp");
         EXPECT_EQ(f.grdProps.text(2, 1), u"prop2");
     });
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{
-                           okBox(u"Error in NameIsValid", u"Please enter a valid property name.")}));
+    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(u"Error in NameIsValid",
+                                                        u"Please enter a valid property name.")}));
 }
 
 TEST_F(PropGridTest, AddScrollsToTheNewRowAndFullyLeft) {
@@ -335,11 +409,22 @@ TEST_F(PropGridTest, DeleteRemovesTheCurrentRowButNeverTheScriptRow) {
     };
     FuncSpec script = mixedProps();
     const Row rows[] = {
-        {"the script property is required", script, 4, {u"n", u"b", u"s", u"RScriptFile"},
+        {"the script property is required",
+         script,
+         4,
+         {u"n", u"b", u"s", u"RScriptFile"},
          {u"", u"", u"", u">>"},
-         {okBox(kAddTitle, u"This required property cannot be deleted.")}, true, true},
-        {"the last of four moves the marker up", withProps(4), 4, {u"q1", u"q2", u"q3"},
-         {u"", u"", u">>"}, {}, true, true},
+         {okBox(kAddTitle, u"This required property cannot be deleted.")},
+         true,
+         true},
+        {"the last of four moves the marker up",
+         withProps(4),
+         4,
+         {u"q1", u"q2", u"q3"},
+         {u"", u"", u">>"},
+         {},
+         true,
+         true},
         {"one of two leaves one", withProps(2), 1, {u"q2"}, {u">>"}, {}, true, false},
         {"the only one leaves an empty row", withProps(1), 1, {u""}, {u""}, {}, false, false},
     };
@@ -379,10 +464,16 @@ TEST_F(PropGridTest, MovesExchangeTheRowsTheScriptRowAmongThem) {
         int16_t currentAfter;
     };
     const Row rows[] = {
-        {"up from the first row: nothing", 1, u"cmdMvPropUp", {u"n", u"b", u"s", u"RScriptFile"},
+        {"up from the first row: nothing",
+         1,
+         u"cmdMvPropUp",
+         {u"n", u"b", u"s", u"RScriptFile"},
          1},
-        {"down from the last row: nothing", 4, u"cmdMvPropDwn",
-         {u"n", u"b", u"s", u"RScriptFile"}, 4},
+        {"down from the last row: nothing",
+         4,
+         u"cmdMvPropDwn",
+         {u"n", u"b", u"s", u"RScriptFile"},
+         4},
         {"the script row up", 4, u"cmdMvPropUp", {u"n", u"b", u"RScriptFile", u"s"}, 3},
         {"down", 1, u"cmdMvPropDwn", {u"b", u"n", u"s", u"RScriptFile"}, 2},
     };
@@ -397,8 +488,8 @@ TEST_F(PropGridTest, MovesExchangeTheRowsTheScriptRowAmongThem) {
             for (int16_t i = 1; i <= 4; ++i) {
                 EXPECT_EQ(propAt(i).name, row.names[static_cast<std::size_t>(i - 1)]);
                 EXPECT_EQ(f.grdProps.text(i, 3), i == f.state().oFunc->GetRScriptPropIndex()
-                                                      ? u"run.R"
-                                                      : propAt(i).defValue);
+                                                     ? u"run.R"
+                                                     : propAt(i).defValue);
             }
             EXPECT_EQ(f.state().iCurPropRow, row.currentAfter);
             EXPECT_EQ(f.grdProps.text(row.currentAfter, 0), u">>");
@@ -450,7 +541,8 @@ TEST_F(PropGridTest, ScrollingSidewaysKeepsAnInvalidEditOverItsCell) {
         EXPECT_EQ(shownEditor(f), "none");
     });
     // The scroll back raises Scroll again; that commit only repeats the outcome, silently.
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(kAddTitle, u"Please enter a default value.")}));
+    EXPECT_EQ(shown(),
+              (std::vector<MessageShown>{okBox(kAddTitle, u"Please enter a default value.")}));
 }
 
 TEST_F(PropGridTest, ScrollingThePropertiesOverAnInvalidParameterEditDoesNotFail) {
@@ -463,8 +555,8 @@ TEST_F(PropGridTest, ScrollingThePropertiesOverAnInvalidParameterEditDoesNotFail
         EXPECT_EQ(dlg().grdProps.leftCol(), 2);
         EXPECT_TRUE(dlg().state().bEditingParam);
     });
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{
-                           okBox(u"Error in NameIsValid", u"Please enter a valid parameter name.")}));
+    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(u"Error in NameIsValid",
+                                                        u"Please enter a valid parameter name.")}));
 }
 
 TEST_F(PropGridTest, PropertyEditsReachTheHostAtOk) {
@@ -482,11 +574,10 @@ TEST_F(PropGridTest, PropertyEditsReachTheHostAtOk) {
     });
     const std::vector<std::string> all = entries(*sd);
     const std::vector<std::string> props(all.end() - 10, all.end() - 1);
-    EXPECT_EQ(props, (std::vector<std::string>{"PropName1=bstr:label", "PropType1=i4:5",
-                                               "DefValue1=bstr:hello", "PropDesc1=bstr:",
-                                               "PropName2=bstr:n", "PropType2=i4:2",
-                                               "DefValue2=bstr:5", "PropDesc2=bstr:count",
-                                               "PropCount=i2:2"}));
+    EXPECT_EQ(props, (std::vector<std::string>{
+                         "PropName1=bstr:label", "PropType1=i4:5", "DefValue1=bstr:hello",
+                         "PropDesc1=bstr:", "PropName2=bstr:n", "PropType2=i4:2",
+                         "DefValue2=bstr:5", "PropDesc2=bstr:count", "PropCount=i2:2"}));
     EXPECT_EQ(all.back(), "OK=bstr:OK");
 }
 

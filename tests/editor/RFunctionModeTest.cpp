@@ -134,10 +134,9 @@ TEST_F(RFunctionModeTest, AMissingIncludeFolderIsWarnedAboutOncePerComponentObje
         sd->removeAll();
         runDialog(withDates(), [&](Driver& d) { d.click(u"cbxRFunc"); });
         EXPECT_EQ(transcriptLines(),
-                  (std::vector<std::string>{"chooser -> /scripts/one.R",
-                                            describe(okBox(u"Kelvarin", row.warning)),
-                                            "chooser -> /scripts/two.R",
-                                            "chooser -> /scripts/three.R"}));
+                  (std::vector<std::string>{
+                      "chooser -> /scripts/one.R", describe(okBox(u"Kelvarin", row.warning)),
+                      "chooser -> /scripts/two.R", "chooser -> /scripts/three.R"}));
     }
 }
 
@@ -165,8 +164,8 @@ TEST_F(RFunctionModeTest, SwitchingOnOverARejectedEditChangesNothing) {
         bool bChoose;
         std::vector<std::string> lines;
     };
-    const std::string rejected = describe(
-        okBox(u"Error in NameIsValid", u"Please enter a valid parameter name."));
+    const std::string rejected =
+        describe(okBox(u"Error in NameIsValid", u"Please enter a valid parameter name."));
     const Row rows[] = {
         {"a script chosen", true, {rejected, "chooser -> C:\\R\\fit.R", rejected}},
         {"the chooser cancelled", false, {rejected, "chooser -> "}},
@@ -230,10 +229,10 @@ TEST_F(RFunctionModeTest, OkWritesTheScriptPropertyAndTheIncludeFolder) {
     const std::vector<std::string> all = entries(*sd);
     EXPECT_EQ(all[3], "LocOfRIncls=bstr:C:\\R\\include");
     const std::vector<std::string> props(all.end() - 6, all.end());
-    EXPECT_EQ(props, (std::vector<std::string>{"PropName1=bstr:RScriptFile", "PropType1=i4:5",
-                                               "DefValue1=bstr:C:\\\\R\\\\fit.R",
-                                               "PropDesc1=bstr:R script", "PropCount=i2:1",
-                                               "OK=bstr:OK"}));
+    EXPECT_EQ(props,
+              (std::vector<std::string>{
+                  "PropName1=bstr:RScriptFile", "PropType1=i4:5", "DefValue1=bstr:C:\\\\R\\\\fit.R",
+                  "PropDesc1=bstr:R script", "PropCount=i2:1", "OK=bstr:OK"}));
 }
 
 }  // namespace

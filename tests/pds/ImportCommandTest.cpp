@@ -55,6 +55,13 @@ TEST_F(ImportCommand, CancellingTheChooserChangesNothing) {
     EXPECT_TRUE(dict->log.empty());
 }
 
+TEST_F(ImportCommand, AChooserThatFailsEndsTheCommandQuietly) {
+    fakes.files->fail(AutomationError(5, u"no dialog"));
+    wiz.LoadPDS(dict);
+    EXPECT_EQ(shown(), std::vector{errorBox(u"Form_Activate", u"0x5: no dialog")});
+    EXPECT_TRUE(dict->log.empty());
+}
+
 TEST_F(ImportCommand, AFileThatDoesNotExistIsReported) {
     fakes.files->choose(u"/nowhere/pkg.pds");
     wiz.LoadPDS(dict);

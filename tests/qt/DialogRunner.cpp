@@ -34,22 +34,26 @@ void runGuarded(const std::function<void(QDialog&)>& steps, QDialog& dialog) {
 
 }  // namespace
 
-void runInDialog(ui::Form& form, const Steps& steps) {
+void whileModal(const std::function<void()>& open, const Steps& steps) {
     // A timer object, not a single shot: it dies with this call if no dialog ever runs.
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QDialog* dialog = modalDialog();
         if (dialog == nullptr) {
-            ADD_FAILURE() << "the form's dialog did not come up";
+            ADD_FAILURE() << "the dialog did not come up";
             return;
         }
         runGuarded(steps, *dialog);
-        if (form.isShown())
+        if (dialog->isVisible())
             dialog->close();
     });
     timer.start(0);
-    QtModalHost().runModal(form);
+    open();
+}
+
+void runInDialog(ui::Form& form, const Steps& steps) {
+    whileModal([&] { QtModalHost().runModal(form); }, steps);
 }
 
 struct OnNextModal::Timer {

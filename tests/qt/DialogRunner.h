@@ -26,10 +26,13 @@ W& child(QWidget& parent, const char* name) {
 
 using Steps = std::function<void(QDialog& dialog)>;
 
-// Shows form through a QtModalHost and runs steps once the dialog is on top and active; then
-// closes the dialog by its close box unless the steps closed the form. A failure thrown by the
-// steps fails the test instead of crossing Qt's event loop. What runModal raises reaches the
-// caller.
+// Calls open, which runs a modal dialog (the editor through DisplayDialog, say), and runs steps
+// once that dialog is on top and active; then closes the dialog by its close box unless the
+// steps closed it. A failure thrown by the steps fails the test instead of crossing Qt's event
+// loop. What open raises reaches the caller.
+void whileModal(const std::function<void()>& open, const Steps& steps);
+
+// whileModal for a form shown through a QtModalHost.
 void runInDialog(ui::Form& form, const Steps& steps);
 
 // Runs action once the next modal dialog (a message box or file dialog that action's caller is
