@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace kelvarin {
 
 class Dictionary final : public HostDictionary {
 public:
+    Dictionary() = default;
+    // The index points into the entries, so a copy rebuilds it.
+    Dictionary(const Dictionary& other);
+    Dictionary& operator=(const Dictionary& other);
+    Dictionary(Dictionary&&) = delete;
+    Dictionary& operator=(Dictionary&&) = delete;
+
     Variant item(const Variant& key) override;
     void setItem(const Variant& key, Variant value) override;
     void add(const Variant& key, Variant value) override;
@@ -21,27 +29,30 @@ public:
     std::vector<Variant> items() const override;
 
 private:
-    // Normalised key: text, number (all numeric subtypes by value), boolean, object, or empty.
-    struct Key {
+    // A key as the dictionary compares it: text exactly, every numeric subtype by value, booleans,
+    // objects by identity. Text is viewed, never copied: the index views the text held by the
+    // entry's own key, which a deque never moves.
+    struct KeyView {
         enum class Kind { Empty, Text, Number, Boolean, Object } kind = Kind::Empty;
-        Text text;
+        TextView text;
         double number = 0.0;
         const void* object = nullptr;
-        friend bool operator==(const Key&, const Key&) = default;
+        friend bool operator==(const KeyView&, const KeyView&) = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const noexcept;
+        std::size_t operator()(const KeyView& key) const noexcept;
     };
     struct Entry {
         Variant key;
         Variant value;
     };
 
-    static Key normalise(const Variant& key);
-    std::size_t insert(const Variant& key, Key normalised, Variant value);
+    static KeyView viewOf(const Variant& key);
+    Entry* find(const Variant& key);
+    void append(const Variant& key, Variant value);
 
-    std::vector<Entry> m_entries;
-    std::unordered_map<Key, std::size_t, KeyHash> m_index;
+    std::deque<Entry> m_entries;
+    std::unordered_map<KeyView, std::size_t, KeyHash> m_index;
 };
 
 }  // namespace kelvarin

@@ -84,5 +84,18 @@ TEST(Dictionary, KeepsInsertionOrderOverManyKeys) {
     EXPECT_EQ(d.count(), 5000);
 }
 
+TEST(Dictionary, ACopyIsIndependentAndKeepsItsOrder) {
+    Dictionary d;
+    d.add(u"short", int16_t{1});
+    d.add(u"a key long enough to live outside the string's own buffer", int16_t{2});
+    Dictionary copy(d);
+    d.removeAll();
+    EXPECT_EQ(copy.count(), 2);
+    EXPECT_EQ(copy.item(u"a key long enough to live outside the string's own buffer"),
+              Variant(int16_t{2}));
+    EXPECT_EQ(copy.keys()[0], Variant(u"short"));
+    EXPECT_EQ(d.count(), 0);
+}
+
 }  // namespace
 }  // namespace kelvarin

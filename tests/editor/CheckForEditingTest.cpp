@@ -46,9 +46,9 @@ TEST_F(CheckForEditingTest, ARejectedEditStopsTheActionThatAskedForTheCommit) {
         SCOPED_TRACE(row.name);
         fakes.transcript->clear();
         sd->removeAll();
-        FuncSpec spec = validFunction();
-        spec.props = {{u"limit", prLong, u"10", u""}};
-        runDialog(spec, [&](Driver& d) {
+        FuncSpec funcData = validFunction();
+        funcData.props = {{u"limit", prLong, u"10", u""}};
+        runDialog(funcData, [&](Driver& d) {
             d.clickCell(u"grdParams", 1, 1);
             d.type(u"edtGrid", u"");
             row.action(d);
@@ -83,9 +83,9 @@ TEST_F(CheckForEditingTest, ACommitAskedForInsideARunningOneIsNotRunAgain) {
     // A rejected property edit scrolled sideways: the scroll handler's own commit fails, and
     // scrolling the grid back raises Scroll again inside it, whose commit must neither show
     // the message a second time nor run.
-    FuncSpec spec = validFunction();
-    spec.props = {{u"limit", prLong, u"10", u""}};
-    runDialog(spec, [&](Driver& d) {
+    FuncSpec funcData = validFunction();
+    funcData.props = {{u"limit", prLong, u"10", u""}};
+    runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdProps", 1, 3);
         d.type(u"edtGrid", u"");
         d.scrollHorizontally(u"grdProps", 2);

@@ -10,10 +10,10 @@ using Driver = ui::UserActionDriver;
 
 class CommitTest : public EditorTest {
   protected:
-    // Opens the editor on spec, lets edit change it, presses OK and says whether it closed.
-    bool pressOk(const FuncSpec& spec, const Script& edit = [](Driver&) {}) {
+    // Opens the editor on funcData, lets edit change it, presses OK and says whether it closed.
+    bool pressOk(const FuncSpec& funcData, const Script& edit = [](Driver&) {}) {
         bool bOpen = true;
-        runDialog(spec, [&](Driver& d) {
+        runDialog(funcData, [&](Driver& d) {
             edit(d);
             d.click(u"OKButton");
             bOpen = d.form().isShown();
@@ -30,18 +30,18 @@ ParamSpec out(enumParamType type = ptScalar, enumDataType data = daDouble) {
 }
 
 FuncSpec withParams(enumFuncMode mode, std::vector<ParamSpec> params) {
-    FuncSpec spec;
-    spec.mode = mode;
+    FuncSpec funcData;
+    funcData.mode = mode;
     for (std::size_t i = 0; i < params.size(); ++i)
         params[i].name = u"p" + decimalText(static_cast<long long>(i + 1));
-    spec.params = std::move(params);
-    return spec;
+    funcData.params = std::move(params);
+    return funcData;
 }
 
 TEST_F(CommitTest, ChecksStopAtTheFirstFailureWithItsMessage) {
     struct Row {
         const char* name;
-        FuncSpec spec;
+        FuncSpec funcData;
         Text title;
         Text text;  // empty: OK succeeds
     };
@@ -93,7 +93,7 @@ TEST_F(CommitTest, ChecksStopAtTheFirstFailureWithItsMessage) {
         SCOPED_TRACE(row.name);
         fakes.transcript->clear();
         sd->removeAll();
-        const bool bClosed = pressOk(row.spec);
+        const bool bClosed = pressOk(row.funcData);
         const std::vector<MessageShown> messages = shown();
         if (row.title.empty()) {
             EXPECT_TRUE(bClosed);
@@ -154,12 +154,12 @@ TEST_F(CommitTest, OkWritesEveryKeyInOrderWithItsSubtypeAndOkLast) {
     sd->setItem(Text(keys::kOperation), int16_t{1});
     sd->setItem(Text(keys::kFuncCount), int16_t{1});
     sd->setItem(Text(u"FuncName1"), u"Other");
-    FuncSpec spec = withParams(fmTable, {in(ptVector), out(ptScalar, daBstr)});
-    spec.desc = u"Joins";
-    spec.repCnt = 1;
-    spec.isOrderSig = 1;
-    spec.props = {{u"sep", prBstr, u",", u"Separator"}};
-    EXPECT_TRUE(pressOk(spec, [](Driver& d) { d.type(u"txtFuncName", u"Join"); }));
+    FuncSpec funcData = withParams(fmTable, {in(ptVector), out(ptScalar, daBstr)});
+    funcData.desc = u"Joins";
+    funcData.repCnt = 1;
+    funcData.isOrderSig = 1;
+    funcData.props = {{u"sep", prBstr, u",", u"Separator"}};
+    EXPECT_TRUE(pressOk(funcData, [](Driver& d) { d.type(u"txtFuncName", u"Join"); }));
     EXPECT_EQ(entries(*sd), (std::vector<std::string>{
                                 "FuncName=bstr:Join",
                                 "FuncDesc=bstr:Joins",

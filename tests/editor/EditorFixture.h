@@ -47,26 +47,26 @@ struct FuncSpec {
     std::vector<PropSpec> props;
 };
 
-// Writes spec with the subtypes a host uses; "Operation" is left to the test.
-inline void putFunction(HostDictionary& oSD, const FuncSpec& spec) {
-    oSD.setItem(Text(keys::kFuncName), spec.name);
-    oSD.setItem(Text(keys::kFuncDesc), spec.desc);
-    oSD.setItem(Text(keys::kMode), static_cast<int32_t>(spec.mode));
-    oSD.setItem(Text(keys::kIsOrderSig), spec.isOrderSig);
-    oSD.setItem(Text(keys::kRepCnt), spec.repCnt);
-    oSD.setItem(Text(keys::kParamCount), static_cast<int16_t>(spec.params.size()));
-    for (std::size_t j = 0; j < spec.params.size(); ++j) {
+// Writes funcData with the subtypes a host uses; "Operation" is left to the test.
+inline void putFunction(HostDictionary& oSD, const FuncSpec& funcData) {
+    oSD.setItem(Text(keys::kFuncName), funcData.name);
+    oSD.setItem(Text(keys::kFuncDesc), funcData.desc);
+    oSD.setItem(Text(keys::kMode), static_cast<int32_t>(funcData.mode));
+    oSD.setItem(Text(keys::kIsOrderSig), funcData.isOrderSig);
+    oSD.setItem(Text(keys::kRepCnt), funcData.repCnt);
+    oSD.setItem(Text(keys::kParamCount), static_cast<int16_t>(funcData.params.size()));
+    for (std::size_t j = 0; j < funcData.params.size(); ++j) {
         const auto n = static_cast<int32_t>(j + 1);
-        const ParamSpec& p = spec.params[j];
+        const ParamSpec& p = funcData.params[j];
         oSD.setItem(numberedKey(keys::kParamName, n), p.name);
         oSD.setItem(numberedKey(keys::kParamType, n), static_cast<int32_t>(p.type));
         oSD.setItem(numberedKey(keys::kDataType, n), static_cast<int32_t>(p.dataType));
         oSD.setItem(numberedKey(keys::kIOType, n), static_cast<int32_t>(p.ioType));
     }
-    oSD.setItem(Text(keys::kPropCount), static_cast<int16_t>(spec.props.size()));
-    for (std::size_t j = 0; j < spec.props.size(); ++j) {
+    oSD.setItem(Text(keys::kPropCount), static_cast<int16_t>(funcData.props.size()));
+    for (std::size_t j = 0; j < funcData.props.size(); ++j) {
         const auto n = static_cast<int32_t>(j + 1);
-        const PropSpec& p = spec.props[j];
+        const PropSpec& p = funcData.props[j];
         oSD.setItem(numberedKey(keys::kPropName, n), p.name);
         oSD.setItem(numberedKey(keys::kPropType, n), static_cast<int32_t>(p.type));
         oSD.setItem(numberedKey(keys::kDefValue, n), p.defValue);
@@ -76,9 +76,9 @@ inline void putFunction(HostDictionary& oSD, const FuncSpec& spec) {
 
 // A function that passes every check of OK: one scalar numeric input, one scalar output.
 inline FuncSpec validFunction() {
-    FuncSpec spec;
-    spec.params = {{u"x", ptScalar, daDouble, ioInput}, {u"y", ptScalar, daDouble, ioOutput}};
-    return spec;
+    FuncSpec funcData;
+    funcData.params = {{u"x", ptScalar, daDouble, ioInput}, {u"y", ptScalar, daDouble, ioOutput}};
+    return funcData;
 }
 
 // One entry as "key=subtype:value", so a comparison shows order, subtypes and values at once.
@@ -125,9 +125,9 @@ class EditorTest : public ::testing::Test {
         goSD(sd);
         ShowFuncDlgModal();
     }
-    // The same, for a host that lists the function spec in its single-function keys.
-    void runDialog(const FuncSpec& spec, Script script) {
-        putFunction(*sd, spec);
+    // The same, for a host that lists the function funcData in its single-function keys.
+    void runDialog(const FuncSpec& funcData, Script script) {
+        putFunction(*sd, funcData);
         runDialog(std::move(script));
     }
 

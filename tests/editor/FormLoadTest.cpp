@@ -56,17 +56,17 @@ TEST_F(FormLoadTest, OperationDecidesBetweenAddingAndEditing) {
 }
 
 TEST_F(FormLoadTest, FillsTheBoxesAndBothGridsFromTheFunction) {
-    FuncSpec spec;
-    spec.name = u"Spread";
-    spec.desc = u"Spread of values";
-    spec.mode = fmTable;
-    spec.repCnt = 1;
-    spec.params = {{u"values", ptVector, daDouble, ioInput},
+    FuncSpec funcData;
+    funcData.name = u"Spread";
+    funcData.desc = u"Spread of values";
+    funcData.mode = fmTable;
+    funcData.repCnt = 1;
+    funcData.params = {{u"values", ptVector, daDouble, ioInput},
                    {u"when", ptScalar, daDate, ioInput},
                    {u"result", ptScalar, daBstr, ioOutput}};
-    spec.props = {{u"limit", prLong, u"10", u"Upper limit"}, {u"flag", prBool, u"true", u""}};
+    funcData.props = {{u"limit", prLong, u"10", u"Upper limit"}, {u"flag", prBool, u"true", u""}};
     bool bLoadedWhileShown = false;
-    runDialog(spec, [&](Driver&) { bLoadedWhileShown = dlg().state().bFormLoaded; });
+    runDialog(funcData, [&](Driver&) { bLoadedWhileShown = dlg().state().bFormLoaded; });
 
     const frmFuncDlg& f = dlg();
     EXPECT_TRUE(bLoadedWhileShown);
@@ -122,13 +122,13 @@ TEST_F(FormLoadTest, ButtonsAndSpinnerFollowTheCounts) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        FuncSpec spec;
+        FuncSpec funcData;
         for (std::size_t i = 0; i < row.count; ++i) {
-            spec.params.push_back({u"p" + decimalText(static_cast<long long>(i))});
-            spec.props.push_back({u"q" + decimalText(static_cast<long long>(i)), prLong, u"1", u""});
+            funcData.params.push_back({u"p" + decimalText(static_cast<long long>(i))});
+            funcData.props.push_back({u"q" + decimalText(static_cast<long long>(i)), prLong, u"1", u""});
         }
         sd->removeAll();
-        runDialog(spec, [](Driver&) {});
+        runDialog(funcData, [](Driver&) {});
         const frmFuncDlg& f = dlg();
         EXPECT_EQ(f.cmdDelParam.enabled(), row.bDelete);
         EXPECT_EQ(f.cmdMvParamUp.enabled(), row.bMove);
@@ -171,29 +171,29 @@ TEST_F(FormLoadTest, LoadingAppliesTheModeRules) {
 }
 
 TEST_F(FormLoadTest, AModeOutsideTheEnumerationSelectsNoOption) {
-    FuncSpec spec = validFunction();
-    spec.mode = static_cast<enumFuncMode>(7);
-    spec.params[0].type = ptVector;
-    runDialog(spec, [](Driver&) {});
+    FuncSpec funcData = validFunction();
+    funcData.mode = static_cast<enumFuncMode>(7);
+    funcData.params[0].type = ptVector;
+    runDialog(funcData, [](Driver&) {});
     EXPECT_FALSE(dlg().radSimple.value() || dlg().radTable.value() || dlg().radAgg.value());
     EXPECT_EQ(dlg().grdParams.text(1, 2), u"Vector") << "no mode rules were applied";
 }
 
 TEST_F(FormLoadTest, AnRFunctionLoadsWithTheBoxCheckedAndNoChooser) {
-    FuncSpec spec = validFunction();
-    spec.props = {{u"RScriptFile", prBstr, u"C:\\\\scripts\\\\fit.R", u"R script"}};
-    runDialog(spec, [](Driver&) {});
+    FuncSpec funcData = validFunction();
+    funcData.props = {{u"RScriptFile", prBstr, u"C:\\\\scripts\\\\fit.R", u"R script"}};
+    runDialog(funcData, [](Driver&) {});
     EXPECT_EQ(dlg().cbxRFunc.value(), 1);
     EXPECT_EQ(dlg().grdProps.text(1, 3), u"fit.R");
     EXPECT_TRUE(fakes.transcript->entries().empty());
 }
 
 TEST_F(FormLoadTest, ALoadErrorIsReportedAndTheDialogStillOpens) {
-    FuncSpec spec = validFunction();
-    spec.params[1].type = static_cast<enumParamType>(5);
-    spec.mode = fmTable;
+    FuncSpec funcData = validFunction();
+    funcData.params[1].type = static_cast<enumParamType>(5);
+    funcData.mode = fmTable;
     bool bOpened = false;
-    runDialog(spec, [&](Driver& d) {
+    runDialog(funcData, [&](Driver& d) {
         bOpened = true;
         d.click(u"txtFuncDesc");
         EXPECT_TRUE(d.form().focused() == &dlg().txtFuncDesc) << "the user's click still focuses";
@@ -207,9 +207,9 @@ TEST_F(FormLoadTest, ALoadErrorIsReportedAndTheDialogStillOpens) {
 
 TEST_F(FormLoadTest, EveryDisplayStartsFromTheDesign) {
     sd->setItem(Text(keys::kOperation), int16_t{1});
-    FuncSpec spec = validFunction();
-    spec.props = {{u"limit", prLong, u"10", u""}};
-    runDialog(spec, [](Driver& d) { d.click(u"cmdAddParam"); });
+    FuncSpec funcData = validFunction();
+    funcData.props = {{u"limit", prLong, u"10", u""}};
+    runDialog(funcData, [](Driver& d) { d.click(u"cmdAddParam"); });
     ASSERT_EQ(dlg().form().caption(), u"Edit Function");
 
     sd->removeAll();

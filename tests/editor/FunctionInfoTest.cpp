@@ -13,14 +13,14 @@ class FunctionInfoTest : public EditorTest {};
 
 // Two inputs and an output with every kind of value the mode rules touch.
 FuncSpec mixedTable() {
-    FuncSpec spec;
-    spec.mode = fmTable;
-    spec.isOrderSig = 1;
-    spec.repCnt = 2;
-    spec.params = {{u"a", ptVector, daDate, ioInput},
+    FuncSpec funcData;
+    funcData.mode = fmTable;
+    funcData.isOrderSig = 1;
+    funcData.repCnt = 2;
+    funcData.params = {{u"a", ptVector, daDate, ioInput},
                    {u"b", ptScalar, daBstr, ioInput},
                    {u"c", ptVector, daBstr, ioOutput}};
-    return spec;
+    return funcData;
 }
 
 struct ParamCells {
@@ -93,9 +93,9 @@ TEST_F(FunctionInfoTest, BackToTableRestoresNothingButTheEnabledStates) {
 }
 
 TEST_F(FunctionInfoTest, WithoutParametersOnlyTheControlsChange) {
-    FuncSpec spec;
-    spec.repCnt = 2;
-    runDialog(spec, [&](Driver& d) { d.click(u"radAgg"); });
+    FuncSpec funcData;
+    funcData.repCnt = 2;
+    runDialog(funcData, [&](Driver& d) { d.click(u"radAgg"); });
     EXPECT_EQ(dlg().txtRepCnt.text(), u"0");
     EXPECT_FALSE(dlg().txtRepCnt.enabled());
     EXPECT_EQ(dlg().grdParams.rows(), 2);
@@ -114,9 +114,9 @@ TEST_F(FunctionInfoTest, ChoosingAModeOverARejectedNameStillChangesTheMode) {
         SCOPED_TRACE(row.name);
         fakes.transcript->clear();
         sd->removeAll();
-        FuncSpec spec = mixedTable();
-        spec.isOrderSig = row.isOrderSig;
-        runDialog(spec, [&](Driver& d) {
+        FuncSpec funcData = mixedTable();
+        funcData.isOrderSig = row.isOrderSig;
+        runDialog(funcData, [&](Driver& d) {
             d.clickCell(u"grdParams", 2, 1);
             d.type(u"edtGrid", u"a");  // the name of parameter 1
             d.click(u"radSimple");
@@ -156,9 +156,9 @@ TEST_F(FunctionInfoTest, ClickingABoxCommitsThePendingEditAndKeepsTheFocus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
-        FuncSpec spec = validFunction();
-        spec.props = {{u"limit", prLong, u"10", u""}};
-        runDialog(spec, [&](Driver& d) {
+        FuncSpec funcData = validFunction();
+        funcData.props = {{u"limit", prLong, u"10", u""}};
+        runDialog(funcData, [&](Driver& d) {
             d.clickCell(row.grid, 1, row.col);
             row.edit(d);
             d.click(row.box);

@@ -13,20 +13,20 @@ using Driver = ui::UserActionDriver;
 
 // Scalar numeric inputs p1 to pn in Table mode.
 inline FuncSpec withParams(int count) {
-    FuncSpec spec;
+    FuncSpec funcData;
     for (int i = 1; i <= count; ++i)
-        spec.params.push_back({u"p" + decimalText(i)});
-    return spec;
+        funcData.params.push_back({u"p" + decimalText(i)});
+    return funcData;
 }
 
 // Long properties q1 to qn with default value i and description "d<i>".
 inline FuncSpec withProps(int count) {
-    FuncSpec spec;
+    FuncSpec funcData;
     for (int i = 1; i <= count; ++i) {
-        spec.props.push_back(
+        funcData.props.push_back(
             {u"q" + decimalText(i), prLong, decimalText(i), u"d" + decimalText(i)});
     }
-    return spec;
+    return funcData;
 }
 
 inline bool operator==(const ParamSpec& a, const ParamSpec& b) {

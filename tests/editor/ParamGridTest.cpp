@@ -23,12 +23,12 @@ class ParamGridTest : public EditorTest {
 const std::vector<Text> kNoList;
 
 FuncSpec twoParams(enumFuncMode mode, bool bRFunc = false) {
-    FuncSpec spec;
-    spec.mode = mode;
-    spec.params = {{u"x", ptScalar, daBstr, ioInput}, {u"y", ptScalar, daDouble, ioOutput}};
+    FuncSpec funcData;
+    funcData.mode = mode;
+    funcData.params = {{u"x", ptScalar, daBstr, ioInput}, {u"y", ptScalar, daDouble, ioOutput}};
     if (bRFunc)
-        spec.props = {{u"RScriptFile", prBstr, u"s.R", u"R script"}};
-    return spec;
+        funcData.props = {{u"RScriptFile", prBstr, u"s.R", u"R script"}};
+    return funcData;
 }
 
 TEST_F(ParamGridTest, AClickOpensTheEditorThatTheModeAllows) {
@@ -105,9 +105,9 @@ TEST_F(ParamGridTest, ANameIsCheckedWhenTheNextActionCommitsIt) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
         fakes.transcript->clear();
-        FuncSpec spec = twoParams(fmTable);
-        spec.props = {{u"q", prLong, u"1", u""}};
-        runDialog(spec, [&](Driver& d) {
+        FuncSpec funcData = twoParams(fmTable);
+        funcData.props = {{u"q", prLong, u"1", u""}};
+        runDialog(funcData, [&](Driver& d) {
             d.clickCell(u"grdParams", 2, 1);
             d.type(u"edtGrid", row.typed);
             d.clickCell(u"grdParams", 1, 4);
@@ -235,9 +235,9 @@ TEST_F(ParamGridTest, TypingIntoTheListIsAnInvalidSelection) {
 
 TEST_F(ParamGridTest, AnRFunctionsDateCellIsAnErrorOfTheClickThatOpensNothing) {
     // Only a host can hand over a date parameter in an R function: its list has no "date".
-    FuncSpec spec = twoParams(fmTable, true);
-    spec.params[0].dataType = daDate;
-    runDialog(spec, [&](Driver& d) {
+    FuncSpec funcData = twoParams(fmTable, true);
+    funcData.params[0].dataType = daDate;
+    runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdParams", 2, 4);
         d.clickCell(u"grdParams", 1, 3);
         const frmFuncDlg& f = dlg();
@@ -257,7 +257,7 @@ TEST_F(ParamGridTest, AnRFunctionsDateCellIsAnErrorOfTheClickThatOpensNothing) {
 TEST_F(ParamGridTest, AddFillsTheNextRowAndOpensItsName) {
     struct Row {
         std::string name;
-        FuncSpec spec;
+        FuncSpec funcData;
         int16_t row;
         std::vector<Text> cells;
         bool bMoveEnabled;
@@ -286,7 +286,7 @@ TEST_F(ParamGridTest, AddFillsTheNextRowAndOpensItsName) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
-        runDialog(row.spec, [&](Driver& d) {
+        runDialog(row.funcData, [&](Driver& d) {
             d.click(u"cmdAddParam");
             const frmFuncDlg& f = dlg();
             EXPECT_EQ(rowTexts(f.grdParams, row.row), row.cells);

@@ -27,13 +27,13 @@ const Text kAddTitle = u"Error in Add Function";
 
 // A long, a boolean and a string property, the script property, and a parameter named x.
 FuncSpec mixedProps() {
-    FuncSpec spec;
-    spec.params = {{u"x"}};
-    spec.props = {{u"n", prLong, u"5", u"count"},
+    FuncSpec funcData;
+    funcData.params = {{u"x"}};
+    funcData.props = {{u"n", prLong, u"5", u"count"},
                   {u"b", prBool, u"true", u"flag"},
                   {u"s", prBstr, u"abc", u"label"},
                   {u"RScriptFile", prBstr, u"C:\\\\R\\\\run.R", u"R script"}};
-    return spec;
+    return funcData;
 }
 
 TEST_F(PropGridTest, AClickOpensTheEditorOfTheCell) {
@@ -82,9 +82,9 @@ TEST_F(PropGridTest, AClickOpensTheEditorOfTheCell) {
 }
 
 TEST_F(PropGridTest, TheTypeListHasDateOutsideRMode) {
-    FuncSpec spec;
-    spec.props = {{u"d", prDate, u"1/1/2008", u""}};
-    runDialog(spec, [&](Driver& d) {
+    FuncSpec funcData;
+    funcData.props = {{u"d", prDate, u"1/1/2008", u""}};
+    runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdProps", 1, 2);
         EXPECT_EQ(dlg().cbGrid.listCount(), 8);
         EXPECT_EQ(dlg().cbGrid.listIndex(), 7);
@@ -289,9 +289,9 @@ TEST_F(PropGridTest, EachCommittedCellFollowsItsRule) {
 }
 
 TEST_F(PropGridTest, ATypeChangeRewritesTheDefaultValueToFit) {
-    FuncSpec spec;
-    spec.props = {{u"big", prDouble, u"300", u""}};
-    runDialog(spec, [&](Driver& d) {
+    FuncSpec funcData;
+    funcData.props = {{u"big", prDouble, u"300", u""}};
+    runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdProps", 1, 2);
         d.pickText(u"cbGrid", u"byte");
         d.clickCell(u"grdProps", 1, 1);
@@ -303,9 +303,9 @@ TEST_F(PropGridTest, ATypeChangeRewritesTheDefaultValueToFit) {
 }
 
 TEST_F(PropGridTest, ACommittedTextValueIsLeftAlignedAndMovesWithItsRow) {
-    FuncSpec spec;
-    spec.props = {{u"s", prBstr, u"", u""}, {u"n", prLong, u"1", u""}};
-    runDialog(spec, [&](Driver& d) {
+    FuncSpec funcData;
+    funcData.props = {{u"s", prBstr, u"", u""}, {u"n", prLong, u"1", u""}};
+    runDialog(funcData, [&](Driver& d) {
         const ui::Grid& grid = dlg().grdProps;
         d.clickCell(u"grdProps", 1, 3);
         d.type(u"edtGrid", u"text");
@@ -347,9 +347,9 @@ TEST_F(PropGridTest, AddAppendsADoublePropertyAndOpensItsName) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
-        FuncSpec spec;
-        spec.props = row.props;
-        runDialog(spec, [&](Driver& d) {
+        FuncSpec funcData;
+        funcData.props = row.props;
+        runDialog(funcData, [&](Driver& d) {
             d.click(u"cmdAddProp");
             const frmFuncDlg& f = dlg();
             EXPECT_EQ(rowTexts(f.grdProps, row.row),
@@ -399,7 +399,7 @@ TEST_F(PropGridTest, AddScrollsToTheNewRowAndFullyLeft) {
 TEST_F(PropGridTest, DeleteRemovesTheCurrentRowButNeverTheScriptRow) {
     struct Row {
         std::string name;
-        FuncSpec spec;
+        FuncSpec funcData;
         int16_t current;
         std::vector<Text> names;
         std::vector<Text> markers;
@@ -432,7 +432,7 @@ TEST_F(PropGridTest, DeleteRemovesTheCurrentRowButNeverTheScriptRow) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
         fakes.transcript->clear();
-        runDialog(row.spec, [&](Driver& d) {
+        runDialog(row.funcData, [&](Driver& d) {
             d.clickCell(u"grdProps", row.current, 2);
             d.click(u"cmdDelProp");
             const frmFuncDlg& f = dlg();
@@ -546,9 +546,9 @@ TEST_F(PropGridTest, ScrollingSidewaysKeepsAnInvalidEditOverItsCell) {
 }
 
 TEST_F(PropGridTest, ScrollingThePropertiesOverAnInvalidParameterEditDoesNotFail) {
-    FuncSpec spec = withProps(2);
-    spec.params = {{u"x"}};
-    runDialog(spec, [&](Driver& d) {
+    FuncSpec funcData = withProps(2);
+    funcData.params = {{u"x"}};
+    runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdParams", 1, 1);
         d.type(u"edtGrid", u"");
         d.scrollHorizontally(u"grdProps", 2);
@@ -560,9 +560,9 @@ TEST_F(PropGridTest, ScrollingThePropertiesOverAnInvalidParameterEditDoesNotFail
 }
 
 TEST_F(PropGridTest, PropertyEditsReachTheHostAtOk) {
-    FuncSpec spec = validFunction();
-    spec.props = {{u"n", prLong, u"5", u"count"}};
-    runDialog(spec, [&](Driver& d) {
+    FuncSpec funcData = validFunction();
+    funcData.props = {{u"n", prLong, u"5", u"count"}};
+    runDialog(funcData, [&](Driver& d) {
         d.click(u"cmdAddProp");
         d.type(u"edtGrid", u"label");
         d.clickCell(u"grdProps", 2, 2);

@@ -2,6 +2,7 @@
 #include "tests/qt/EditorSession.h"
 
 #include "component/ComponentState.h"
+#include "component/KeyScheme.h"
 #include "entry/clsWizDlgs.h"
 #include "frontends/qt/QtModalHost.h"
 #include "model/ModelState.h"
@@ -24,9 +25,9 @@ void EditorSession::addFunction() {
     sd->setItem(Text(keys::kOperation), int16_t{0});
 }
 
-void EditorSession::editFunction(const kelvarin::test::FuncSpec& spec) {
+void EditorSession::editFunction(const HostFunction& function) {
     sd->setItem(Text(keys::kOperation), int16_t{1});
-    kelvarin::test::putFunction(*sd, spec);
+    putHostFunction(*sd, function);
 }
 
 void EditorSession::run(const Steps& steps) {

@@ -7,8 +7,10 @@
 
 #include "automation/Dictionary.h"
 #include "frontends/qt/GridWidget.h"
-#include "tests/editor/EditorFixture.h"
 #include "tests/qt/DialogRunner.h"
+#include "tests/qt/HostFunction.h"
+#include "tests/support/Fakes.h"
+#include "ui/ModalHost.h"
 
 namespace kelvarin::qt::test {
 
@@ -22,7 +24,7 @@ class EditorSession {
     // "Operation" 0: a new function.
     void addFunction();
     // "Operation" 1 and the function's keys.
-    void editFunction(const kelvarin::test::FuncSpec& spec);
+    void editFunction(const HostFunction& function);
     // DisplayDialog on the dictionary, with steps run while the editor's dialog is up.
     void run(const Steps& steps);
 

@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "tests/qt/EditorSession.h"
-#include "tests/qt/ScreenshotScenes.h"
 
 namespace kelvarin::qt::test {
 namespace {
