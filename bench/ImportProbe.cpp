@@ -5,7 +5,7 @@
 //   kelvarin_import_probe generate-size BYTES PARAMS PROPS FILE   the same, about BYTES long
 //   kelvarin_import_probe import FILE                             LoadPDS, every prompt OK
 //   kelvarin_import_probe read FILE                               the reader alone (clsPDS)
-//   kelvarin_import_probe parse FILE                              a bare libxml2 parse
+//   kelvarin_import_probe parse FILE                              libxml2 alone, same options
 #include <libxml/parser.h>
 #include <sys/resource.h>
 
@@ -81,7 +81,9 @@ int read(const char* file) {
 int parse(const char* file) {
     const auto bytes = std::filesystem::file_size(file);
     xmlInitParser();
-    xmlDocPtr doc = xmlReadFile(file, nullptr, 0);
+    xmlDocPtr doc = xmlReadFile(file, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                    XML_PARSE_BIG_LINES | XML_PARSE_COMPACT);
     if (doc == nullptr) {
         std::cerr << "libxml2 refused " << file << "\n";
         return 1;

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,9 @@
 
 namespace kelvarin::bench {
 namespace {
+
+constexpr int kAdapterOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                XML_PARSE_BIG_LINES | XML_PARSE_COMPACT;
 
 // Four parameters (three inputs) and two properties per function: a typical package.
 PackageShape shapeOf(const benchmark::State& state) {
@@ -54,12 +59,17 @@ void Import(benchmark::State& state) {
     report(state, shape, file);
 }
 
+// Reading the file and parsing it with the adapter's options, then freeing the tree: what the
+// import does before and after its own work.
 void BareParse(benchmark::State& state) {
     const PackageShape shape = shapeOf(state);
     const PackageFile& file = packageFile(shape);
     xmlInitParser();
     for (auto _ : state) {
-        xmlDocPtr doc = xmlReadFile(file.path.c_str(), nullptr, 0);
+        std::ifstream in(file.path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()),
+                                      file.path.c_str(), nullptr, kAdapterOptions);
         if (doc == nullptr) {
             state.SkipWithError("libxml2 refused the package");
             break;

@@ -10,6 +10,10 @@ for preset in dev asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset"
   ctest --preset "$preset"
+  # The core suites once more under valgrind memcheck (about a minute).
+  if [[ $preset == dev ]]; then bash scripts/memcheck.sh build/dev; fi
 done
+# A minute of fuzzing per target (clang build, four at a time: about three minutes in all).
+bash fuzz/run-smoke.sh
 # The installed package as a host uses it, from the dev build.
 bash scripts/check-install.sh build/dev

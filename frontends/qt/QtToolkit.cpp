@@ -15,7 +15,11 @@ QtToolkit::QtToolkit(int& argc, char** argv)
                            : nullptr),
       m_messageBoxes(std::make_shared<QtMessageBoxes>()),
       m_fileDialog(std::make_shared<QtFileDialog>()),
-      m_modalHost(std::make_shared<QtModalHost>()) {}
+      m_modalHost(std::make_shared<QtModalHost>()) {
+    // A run of dialogs without a main window: one of them closing must not end the others.
+    if (m_ownApplication)
+        m_ownApplication->setQuitOnLastWindowClosed(false);
+}
 
 QtToolkit::~QtToolkit() = default;
 

@@ -1,4 +1,4 @@
-// The services of a headless import and the one call it makes.
+// The services of a headless import and the call it makes.
 #include "fuzz/entries/HeadlessImport.h"
 
 #include <optional>
@@ -58,6 +58,14 @@ ImportTally HeadlessImport::run(const std::shared_ptr<HostDictionary>& oSD, cons
     m_chooser->path = path;
     m_wizard->LoadPDS(oSD);
     return m_boxes->tally;
+}
+
+const ImportTally& HeadlessImport::tally() const {
+    return m_boxes->tally;
+}
+
+void HeadlessImport::resetTally() {
+    m_boxes->tally = {};
 }
 
 }  // namespace kelvarin::headless

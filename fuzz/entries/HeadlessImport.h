@@ -1,5 +1,5 @@
-// An import nobody watches: LoadPDS with every box answered OK, shared by the fuzzers, the
-// benchmarks and the replay tests.
+// An import nobody watches: LoadPDS with every box answered OK, shared by the fuzz targets, the
+// benchmarks and the replay tests. The same services serve a headless editor run.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,7 @@ class clsWizDlgs;
 
 namespace kelvarin::headless {
 
-// What the boxes of one import showed.
+// What the boxes showed since the last call that resets it.
 struct ImportTally {
     int boxes = 0;
     int prompts = 0;       // OK + Cancel boxes, each answered OK
@@ -24,8 +24,9 @@ struct ImportTally {
 
 // Installs for this thread, while it lives: boxes that answer OK and count, a file dialog that
 // answers the path given to run(), the POSIX file system, a registry that knows no R
-// installation, a fixed locale and the libxml2 DOM; then creates the entry object, as a host does
-// once. The previous services come back afterwards.
+// installation, a fixed locale and the libxml2 DOM; then creates the entry object, as a host
+// does once. The previous services come back afterwards. The editor additionally needs a modal
+// host (ui::installModalHost).
 class HeadlessImport {
   public:
     explicit HeadlessImport(LocaleInfo locale = LocaleInfo::enUS());
@@ -33,8 +34,13 @@ class HeadlessImport {
     HeadlessImport(const HeadlessImport&) = delete;
     HeadlessImport& operator=(const HeadlessImport&) = delete;
 
-    // Calls LoadPDS on oSD with the package at path. Returns the tally of this run's boxes.
+    // Calls LoadPDS on oSD with the package at path. Returns the tally of this import's boxes.
     ImportTally run(const std::shared_ptr<HostDictionary>& oSD, const Text& path);
+
+    clsWizDlgs& wizard() { return *m_wizard; }
+    // The boxes since the last import, or since resetTally().
+    const ImportTally& tally() const;
+    void resetTally();
 
   private:
     class Boxes;

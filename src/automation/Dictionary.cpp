@@ -3,21 +3,35 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "automation/AutomationError.h"
 
 namespace kelvarin {
 
+namespace {
+
+// Spreads every bit into the low ones, which the table's mask keeps (pointers and small
+// numbers would otherwise crowd into a few slots).
+std::size_t mix(std::size_t h) noexcept {
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    return h;
+}
+
+}  // namespace
+
 std::size_t Dictionary::KeyHash::operator()(const KeyView& key) const noexcept {
     const std::size_t kind = static_cast<std::size_t>(key.kind) * 0x9E3779B97F4A7C15ULL;
     switch (key.kind) {
-        case KeyView::Kind::Text: return kind ^ std::hash<TextView>{}(key.text);
-        case KeyView::Kind::Number: return kind ^ std::hash<double>{}(key.number);
-        case KeyView::Kind::Object: return kind ^ std::hash<const void*>{}(key.object);
-        case KeyView::Kind::Boolean: return kind ^ static_cast<std::size_t>(key.number != 0.0);
-        case KeyView::Kind::Empty: return kind;
+        case KeyView::Kind::Text: return mix(kind ^ std::hash<TextView>{}(key.text));
+        case KeyView::Kind::Number: return mix(kind ^ std::hash<double>{}(key.number));
+        case KeyView::Kind::Object: return mix(kind ^ std::hash<const void*>{}(key.object));
+        case KeyView::Kind::Boolean: return mix(kind ^ static_cast<std::size_t>(key.number != 0.0));
+        case KeyView::Kind::Empty: return mix(kind);
     }
-    return kind;
+    return mix(kind);
 }
 
 Dictionary::KeyView Dictionary::viewOf(const Variant& key) {
@@ -46,9 +60,38 @@ Dictionary& Dictionary::operator=(const Dictionary& other) {
     return *this;
 }
 
+std::size_t Dictionary::slotFor(const KeyView& key, std::size_t hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint32_t held = m_slots[slot];
+        if (held == 0) return slot;
+        const Entry& e = m_entries[held - 1];
+        if (e.hash == hash && viewOf(e.key) == key) return slot;
+    }
+}
+
+const Dictionary::Entry* Dictionary::find(const Variant& key) const {
+    if (m_slots.empty()) return nullptr;
+    const KeyView view = viewOf(key);
+    const std::size_t hash = KeyHash{}(view);
+    const uint32_t held = m_slots[slotFor(view, hash)];
+    return held == 0 ? nullptr : &m_entries[held - 1];
+}
+
 Dictionary::Entry* Dictionary::find(const Variant& key) {
-    auto it = m_index.find(viewOf(key));
-    return it == m_index.end() ? nullptr : &m_entries[it->second];
+    return const_cast<Entry*>(std::as_const(*this).find(key));
+}
+
+// Keeps the table at most half full, so probes stay short.
+void Dictionary::grow() {
+    std::vector<uint32_t> slots(m_slots.empty() ? 16 : m_slots.size() * 2, 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        std::size_t slot = m_entries[i].hash & mask;
+        while (slots[slot] != 0) slot = (slot + 1) & mask;
+        slots[slot] = static_cast<uint32_t>(i + 1);
+    }
+    m_slots = std::move(slots);
 }
 
 // The caller has made sure the key is absent.
@@ -56,13 +99,12 @@ void Dictionary::append(const Variant& key, Variant value) {
     if (m_entries.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
         throw AutomationError::standard(err::kOutOfMemory);
     }
-    m_entries.push_back(Entry{key, std::move(value)});
-    try {
-        m_index.emplace(viewOf(m_entries.back().key), m_entries.size() - 1);
-    } catch (...) {
-        m_entries.pop_back();
-        throw;
-    }
+    if ((m_entries.size() + 1) * 2 > m_slots.size()) grow();
+    m_entries.push_back(Entry{key, std::move(value), 0});
+    Entry& added = m_entries.back();
+    const KeyView view = viewOf(added.key);
+    added.hash = KeyHash{}(view);
+    m_slots[slotFor(view, added.hash)] = static_cast<uint32_t>(m_entries.size());
 }
 
 Variant Dictionary::item(const Variant& key) {
@@ -85,13 +127,13 @@ void Dictionary::add(const Variant& key, Variant value) {
 }
 
 void Dictionary::removeAll() {
-    m_index.clear();
+    m_slots.clear();
     m_entries.clear();
 }
 
 int32_t Dictionary::count() const { return static_cast<int32_t>(m_entries.size()); }
 
-bool Dictionary::exists(const Variant& key) const { return m_index.contains(viewOf(key)); }
+bool Dictionary::exists(const Variant& key) const { return find(key) != nullptr; }
 
 std::vector<Variant> Dictionary::keys() const {
     std::vector<Variant> out;

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "automation/HostDictionary.h"
@@ -45,14 +44,21 @@ private:
     struct Entry {
         Variant key;
         Variant value;
+        std::size_t hash;
     };
 
     static KeyView viewOf(const Variant& key);
+    // The slot that holds the key, or the empty slot where it would go.
+    std::size_t slotFor(const KeyView& key, std::size_t hash) const;
     Entry* find(const Variant& key);
+    const Entry* find(const Variant& key) const;
     void append(const Variant& key, Variant value);
+    void grow();
 
     std::deque<Entry> m_entries;
-    std::unordered_map<KeyView, std::size_t, KeyHash> m_index;
+    // Open addressing with linear probing over a power-of-two table; a slot holds an entry's
+    // position + 1, 0 when empty. Nothing is ever removed singly, so no tombstones are needed.
+    std::vector<uint32_t> m_slots;
 };
 
 }  // namespace kelvarin

@@ -98,9 +98,24 @@ std::string toUtf8(TextView text) {
     return out;
 }
 
+void appendDecimal(Text& out, long long value) {
+    char16_t digits[24];
+    char16_t* end = digits + sizeof digits / sizeof digits[0];
+    char16_t* p = end;
+    // Work on the negative magnitude so the most negative value needs no special case.
+    long long rest = value < 0 ? value : -value;
+    do {
+        *--p = static_cast<char16_t>(u'0' - rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) *--p = u'-';
+    out.append(p, end);
+}
+
 Text decimalText(long long value) {
-    const std::string digits = std::to_string(value);
-    return Text(digits.begin(), digits.end());
+    Text out;
+    appendDecimal(out, value);
+    return out;
 }
 
 }  // namespace kelvarin

@@ -16,5 +16,6 @@ std::string toUtf8(TextView text);
 
 // Decimal text of an integer, as keys and messages write numbers.
 Text decimalText(long long value);
+void appendDecimal(Text& out, long long value);
 
 }  // namespace kelvarin

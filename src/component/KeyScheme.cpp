@@ -73,12 +73,23 @@ void addProps(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
 
 }  // namespace
 
+// Keys are built once per item written, so each takes a single allocation.
 Text numberedKey(TextView base, int32_t n) {
-    return Text(base) + decimalText(n);
+    Text key;
+    key.reserve(base.size() + 11);
+    key.append(base);
+    appendDecimal(key, n);
+    return key;
 }
 
 Text numberedKey(TextView base, int32_t i, int32_t j) {
-    return Text(base) + decimalText(i) + u"_" + decimalText(j);
+    Text key;
+    key.reserve(base.size() + 23);
+    key.append(base);
+    appendDecimal(key, i);
+    key.push_back(u'_');
+    appendDecimal(key, j);
+    return key;
 }
 
 enumFuncObjType funcObjType(enumFuncMode eFuncMode, bool bNumeric) {

@@ -39,6 +39,8 @@ TEST(Text, DecimalTextHasNoPadding) {
     EXPECT_EQ(decimalText(0), u"0");
     EXPECT_EQ(decimalText(10), u"10");
     EXPECT_EQ(decimalText(-32768), u"-32768");
+    EXPECT_EQ(decimalText(-9223372036854775807LL - 1), u"-9223372036854775808");
+    EXPECT_EQ(decimalText(9223372036854775807LL), u"9223372036854775807");
 }
 
 }  // namespace
