@@ -12,6 +12,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev                # the kelvarin host program
   valgrind                                       # memcheck and callgrind runs
   xvfb xauth                                     # a display for on-screen runs without one
+  fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
 )
 
 missing=()

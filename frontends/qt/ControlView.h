@@ -40,8 +40,7 @@ class ControlView : public QObject {
 
   protected:
     // The widget becomes a child of parent; its object name is the control's name.
-    ControlView(const ui::Control& control, QWidget* widget, QWidget* parent,
-                ViewContext& context);
+    ControlView(const ui::Control& control, QWidget* widget, QWidget* parent, ViewContext& context);
 
     // The kind's own state: everything but geometry, visibility, enabled state and stacking.
     virtual void syncOwn() = 0;

@@ -14,8 +14,7 @@ QStringList qtNameFilters(TextView filter) {
         if (description.isEmpty() && patterns.isEmpty())
             continue;  // the empty piece after the closing bar
         const QString suffix = u'(' + patterns + u')';
-        filters.push_back(description.endsWith(suffix) ? description
-                                                       : description + u' ' + suffix);
+        filters.push_back(description.endsWith(suffix) ? description : description + u' ' + suffix);
     }
     return filters;
 }

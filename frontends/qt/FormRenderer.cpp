@@ -105,8 +105,9 @@ void FormRenderer::fitFont() {
 
 void FormRenderer::followFocus() {
     // With no focused control the model names nothing to show, so Qt keeps its own focus.
-    if (const ui::Control* focused = m_form.focused())
-        view(*focused)->widget()->setFocus(Qt::OtherFocusReason);
+    const ui::Control* focused = m_form.focused();
+    if (ControlView* shown = focused != nullptr ? view(*focused) : nullptr)
+        shown->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void FormRenderer::onChange(const ui::ChangeNotice& notice) {
@@ -139,8 +140,9 @@ void FormRenderer::onChange(const ui::ChangeNotice& notice) {
                 view->syncGeometry();
             break;
         default:
-            if (notice.control != nullptr)
-                view(*notice.control)->apply(notice);
+            // A control created after the dialog opened has no widget and stays off screen.
+            if (ControlView* changed = notice.control != nullptr ? view(*notice.control) : nullptr)
+                changed->apply(notice);
             break;
     }
 }
@@ -183,8 +185,8 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
     // Only the first delivery, to the focus widget; an ignored key travelling on to the parent
     // widgets is the same key again.
     const QWidget* focus = QApplication::focusWidget();
-    const bool first = watched == focus || (watched == &m_dialog && (focus == nullptr ||
-                                                                     !m_dialog.isAncestorOf(focus)));
+    const bool first = watched == focus || (watched == &m_dialog &&
+                                            (focus == nullptr || !m_dialog.isAncestorOf(focus)));
     return first && previewKey(*static_cast<QKeyEvent*>(event));
 }
 

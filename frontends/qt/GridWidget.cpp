@@ -26,7 +26,9 @@ bool looksNumeric(const QString& text) {
     return ok;
 }
 
-Qt::Alignment qtAlignment(CellAlignment alignment, const QString& text) {
+}  // namespace
+
+Qt::Alignment cellTextAlignment(CellAlignment alignment, const QString& text) {
     switch (alignment) {
         case CellAlignment::LeftTop:
             return Qt::AlignLeft | Qt::AlignTop;
@@ -51,8 +53,6 @@ Qt::Alignment qtAlignment(CellAlignment alignment, const QString& text) {
     }
     return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
-
-}  // namespace
 
 GridWidget::GridWidget(const ui::Grid& grid, const TwipsScale& scale)
     : m_grid(grid),
@@ -212,7 +212,7 @@ void GridWidget::paintCell(QPainter& painter, int16_t row, int16_t col) const {
         painter.setFont(font);
         painter.setPen(pal.color(fixed ? QPalette::ButtonText : QPalette::Text));
         painter.drawText(cell.adjusted(kTextPadding, 0, -kTextPadding - 1, -1),
-                         qtAlignment(m_grid.cellAlignment(row, col), text), text);
+                         cellTextAlignment(m_grid.cellAlignment(row, col), text), text);
     }
     painter.restore();
 }

@@ -17,6 +17,10 @@ class QScrollBar;
 
 namespace kelvarin::qt {
 
+// Where a cell's text goes: the cell's alignment code, or for the default (General) numbers to
+// the right and all other text to the left, centred on the line.
+Qt::Alignment cellTextAlignment(ui::CellAlignment alignment, const QString& text);
+
 class GridWidget final : public QWidget {
   public:
     using CellClicked = std::function<void(int16_t row, int16_t col)>;

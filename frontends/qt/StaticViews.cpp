@@ -33,15 +33,14 @@ class CaptionFrame final : public QGroupBox {
         const QFontMetrics metrics = fontMetrics();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(palette().color(QPalette::Window).darker(140));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, metrics.height() / 2 + 0.5, -0.5, -0.5),
-                                2, 2);
+        painter.drawRoundedRect(
+            QRectF(rect()).adjusted(0.5, metrics.height() / 2 + 0.5, -0.5, -0.5), 2, 2);
         if (title().isEmpty())
             return;
-        const QRect caption(kCaptionIndent, 0, captionWidth() - kCaptionIndent,
-                            metrics.height());
+        const QRect caption(kCaptionIndent, 0, captionWidth() - kCaptionIndent, metrics.height());
         painter.fillRect(caption, palette().window());
-        style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic,
-                              palette(), isEnabled(), title(), QPalette::WindowText);
+        style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
     }
 };
 

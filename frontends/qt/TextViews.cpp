@@ -26,9 +26,9 @@ class EchoGuard {
 };
 
 void showSelection(QLineEdit& edit, int start, int length) {
-    const bool same = length == 0 ? !edit.hasSelectedText() && edit.cursorPosition() == start
-                                  : edit.selectionStart() == start &&
-                                        edit.selectionLength() == length;
+    const bool same = length == 0
+                          ? !edit.hasSelectedText() && edit.cursorPosition() == start
+                          : edit.selectionStart() == start && edit.selectionLength() == length;
     if (same)
         return;
     if (length == 0) {

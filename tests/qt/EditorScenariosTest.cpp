@@ -174,13 +174,14 @@ TEST_F(EditorOnScreen, InCellEditorsAreDrawnWhereTheModelPlacesThemAndOverTheirC
                                      std::to_string(row) + "," + std::to_string(col));
                         clickCell(grid, row, col);
                         const ui::Control* open =
-                            editor.edtGrid.visible() ? static_cast<const ui::Control*>(&editor.edtGrid)
+                            editor.edtGrid.visible()
+                                ? static_cast<const ui::Control*>(&editor.edtGrid)
                             : editor.cbGrid.visible() ? &editor.cbGrid
                                                       : nullptr;
                         if (open == nullptr)
                             continue;  // a cell that opens no editor
-                        const QRect drawn = inDialog(
-                            child<QWidget>(dialog, toUtf8(open->name()).c_str()), dialog);
+                        const QRect drawn =
+                            inDialog(child<QWidget>(dialog, toUtf8(open->name()).c_str()), dialog);
                         EXPECT_EQ(drawn, scale.rect(open->formRect()));
                         const ui::Rect placed = open->formRect();
                         const ui::Rect cell = model.cellFormRect(row, col);

@@ -63,8 +63,8 @@ TEST_F(Renderer, EachControlHasAWidgetOfItsKindAtItsTwipsInPixels) {
         EXPECT_EQ(dialog.size(), QSize(320, 293));
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed size";
         EXPECT_EQ(dialog.windowTitle(), "Test Form");
-        EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint |
-                                             Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(dialog.windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
             auto& widget = child<QWidget>(dialog, row.name);
@@ -74,8 +74,7 @@ TEST_F(Renderer, EachControlHasAWidgetOfItsKindAtItsTwipsInPixels) {
             EXPECT_EQ(widget.geometry(), row.geometry);
         }
         EXPECT_NE(dynamic_cast<GridWidget*>(&child<QWidget>(dialog, "grd")), nullptr);
-        EXPECT_EQ(child<QRadioButton>(dialog, "optOne").parentWidget()->objectName(),
-                  "pnlOptions");
+        EXPECT_EQ(child<QRadioButton>(dialog, "optOne").parentWidget()->objectName(), "pnlOptions");
     });
 }
 
@@ -191,9 +190,9 @@ TEST_F(Renderer, TheComboBoxIsPickedByKeyboardAndTypedInto) {
         EXPECT_EQ(f.cboKind.listIndex(), 0);
         EXPECT_EQ(kind.currentText(), "Scalar");
     });
-    EXPECT_EQ(f.log, (Log{"KeyDown 40,0", "cboKind_Click Scalar", "KeyDown 40,0",
-                          "cboKind_Click Vector", "KeyDown 38,0",
-                          "cboKind_Click Scalar", "Unload close box"}));
+    EXPECT_EQ(f.log,
+              (Log{"KeyDown 40,0", "cboKind_Click Scalar", "KeyDown 40,0", "cboKind_Click Vector",
+                   "KeyDown 38,0", "cboKind_Click Scalar", "Unload close box"}));
 }
 
 TEST_F(Renderer, TheSpinnerStepsItsBuddy) {
@@ -227,9 +226,9 @@ TEST_F(Renderer, GridCellClicksAndScrollBarsReachTheGrid) {
         EXPECT_EQ(f.grd.leftCol(), f.grd.maxLeftCol());
         EXPECT_EQ(grid.cellAt(grid.cellRect(3, 4).center()), (ui::CellRef{3, 4}));
     });
-    EXPECT_EQ(f.log, (Log{"grd_Click 2,3", "grd_Scroll 2,1", "grd_Click 2,2",
-                          "grd_Scroll 2," + std::to_string(f.grd.maxLeftCol()),
-                          "Unload close box"}));
+    EXPECT_EQ(f.log,
+              (Log{"grd_Click 2,3", "grd_Scroll 2,1", "grd_Click 2,2",
+                   "grd_Scroll 2," + std::to_string(f.grd.maxLeftCol()), "Unload close box"}));
 }
 
 TEST_F(Renderer, AControlPlacedOverACellByFormCoordinatesCoversIt) {

@@ -30,8 +30,8 @@ struct Box {
 };
 
 // Shows the request and answers it the way given; what the box looked like goes into seen.
-MsgAnswer showAndAnswer(const MessageBoxRequest& request, const std::function<void(QMessageBox&)>& answer,
-                        Box& seen) {
+MsgAnswer showAndAnswer(const MessageBoxRequest& request,
+                        const std::function<void(QMessageBox&)>& answer, Box& seen) {
     OnNextModal onBox([&](QDialog& dialog) {
         auto& box = dynamic_cast<QMessageBox&>(dialog);
         seen = {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.textFormat()};
@@ -100,8 +100,8 @@ TEST(QtMessageBoxes, OffTheGuiThreadAreAnErrorNotACrash) {
 
 class QtFileDialogTest : public ::testing::Test {
   protected:
-    const FileOpenRequest request{u"Select PDS file", u"PDS Files (*.pds)|*.pds|",
-                                  kOfnHideReadOnly, {}};
+    const FileOpenRequest request{
+        u"Select PDS file", u"PDS Files (*.pds)|*.pds|", kOfnHideReadOnly, {}};
     QTemporaryDir folder;
 };
 
