@@ -3,7 +3,9 @@
 // with fallbacks when the locale's order gives no valid date.
 #include "automation/ConversionsDateParse.h"
 
+#include <ctime>
 #include <initializer_list>
+#include <mutex>
 
 #include "automation/AutomationError.h"
 #include "automation/Conversions.h"
@@ -181,10 +183,18 @@ std::optional<OleDate> assemble(const DateTokens& tokens, const LocaleInfo& loca
     return OleDate{day < 0 ? serial - fraction : serial + fraction};
 }
 
+// The local year, as the user's calendar shows it. std::localtime shares one buffer across
+// threads, so the call and the copy are serialised.
 int currentYearNow() {
-    // FIXME(#3): the year is taken in UTC; on New Year's Eve and Day the local year can differ.
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    return static_cast<int>(year_month_day{today}.year());
+    static std::mutex localtimeLock;
+    const std::time_t now = std::time(nullptr);
+    const std::lock_guard<std::mutex> hold(localtimeLock);
+    const std::tm* local = std::localtime(&now);  // NOLINT(concurrency-mt-unsafe): serialised
+    if (local == nullptr) {
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        return static_cast<int>(year_month_day{today}.year());
+    }
+    return local->tm_year + 1900;
 }
 
 }  // namespace
