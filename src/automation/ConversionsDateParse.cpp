@@ -147,6 +147,20 @@ std::optional<int64_t> timeSeconds(const DateTokens& tokens, Span time) {
     return (hour * 60 + minute) * 60 + second;
 }
 
+// The local year, as the user's calendar shows it. std::localtime shares one buffer across
+// threads, so the call and the copy are serialised.
+int currentYearNow() {
+    static std::mutex localtimeLock;
+    const std::time_t now = std::time(nullptr);
+    const std::lock_guard<std::mutex> hold(localtimeLock);
+    const std::tm* local = std::localtime(&now);  // NOLINT(concurrency-mt-unsafe): serialised
+    if (local == nullptr) {
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        return static_cast<int>(year_month_day{today}.year());
+    }
+    return local->tm_year + 1900;
+}
+
 std::optional<OleDate> assemble(const DateTokens& tokens, const LocaleInfo& locale,
                                 int currentYear) {
     if (tokens.count == 0)
@@ -172,7 +186,10 @@ std::optional<OleDate> assemble(const DateTokens& tokens, const LocaleInfo& loca
     int64_t day = 0;
     if (date.count > 0) {
         const auto civilDate = date.count == 3 ? resolveThree(f, locale.dateOrder)
-                                               : resolveTwo(f, locale.dateOrder, currentYear);
+                                               : resolveTwo(f, locale.dateOrder,
+                                                            currentYear != kYearOfToday
+                                                                ? currentYear
+                                                                : currentYearNow());
         if (!civilDate)
             return std::nullopt;
         day = serialFromCivil(*civilDate);
@@ -181,20 +198,6 @@ std::optional<OleDate> assemble(const DateTokens& tokens, const LocaleInfo& loca
     const double fraction = static_cast<double>(*seconds) / static_cast<double>(kSecondsPerDay);
     const double serial = static_cast<double>(day);
     return OleDate{day < 0 ? serial - fraction : serial + fraction};
-}
-
-// The local year, as the user's calendar shows it. std::localtime shares one buffer across
-// threads, so the call and the copy are serialised.
-int currentYearNow() {
-    static std::mutex localtimeLock;
-    const std::time_t now = std::time(nullptr);
-    const std::lock_guard<std::mutex> hold(localtimeLock);
-    const std::tm* local = std::localtime(&now);  // NOLINT(concurrency-mt-unsafe): serialised
-    if (local == nullptr) {
-        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-        return static_cast<int>(year_month_day{today}.year());
-    }
-    return local->tm_year + 1900;
 }
 
 }  // namespace
@@ -210,7 +213,7 @@ std::optional<OleDate> tryParseDateInYear(TextView text, const LocaleInfo& local
 }  // namespace detail
 
 std::optional<OleDate> tryParseDate(TextView text, const LocaleInfo& locale) {
-    return detail::tryParseDateInYear(text, locale, detail::currentYearNow());
+    return detail::tryParseDateInYear(text, locale, detail::kYearOfToday);
 }
 
 OleDate parseDate(TextView text, const LocaleInfo& locale) {

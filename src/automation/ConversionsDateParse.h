@@ -10,6 +10,8 @@
 namespace kelvarin::conv::detail {
 
 // tryParseDate, with day-and-month dates ("1/25", "25 Jan") falling in currentYear.
+// kYearOfToday asks the clock, and only when a date without a year needs it (that is slow).
+inline constexpr int kYearOfToday = 0;
 std::optional<OleDate> tryParseDateInYear(TextView text, const LocaleInfo& locale, int currentYear);
 
 }  // namespace kelvarin::conv::detail
