@@ -39,10 +39,12 @@ std::shared_ptr<Dictionary> hostWithLargeFunction() {
     oSD->setItem(Text(keys::kParamCount), int16_t{kRows});
     for (int32_t j = 1; j <= kRows; ++j) {
         const bool output = j == kRows;
-        oSD->setItem(numberedKey(keys::kParamName, j), output ? Text(u"result") : u"p" + decimalText(j));
+        oSD->setItem(numberedKey(keys::kParamName, j),
+                     output ? Text(u"result") : u"p" + decimalText(j));
         oSD->setItem(numberedKey(keys::kParamType, j), static_cast<int32_t>(ptVector));
         oSD->setItem(numberedKey(keys::kDataType, j), static_cast<int32_t>(daDouble));
-        oSD->setItem(numberedKey(keys::kIOType, j), static_cast<int32_t>(output ? ioOutput : ioInput));
+        oSD->setItem(numberedKey(keys::kIOType, j),
+                     static_cast<int32_t>(output ? ioOutput : ioInput));
     }
     oSD->setItem(Text(keys::kPropCount), int16_t{kRows});
     for (int32_t j = 1; j <= kRows; ++j) {
@@ -80,7 +82,8 @@ class EditorSession {
     // Error boxes would mean the operation did not do what it is timed for.
     void requireNoBoxes(benchmark::State& state) const {
         if (m_services.tally().boxes != 0)
-            state.SkipWithError((std::to_string(m_services.tally().boxes) + " boxes shown").c_str());
+            state.SkipWithError(
+                (std::to_string(m_services.tally().boxes) + " boxes shown").c_str());
     }
 
   private:

@@ -44,10 +44,11 @@ int generate(bool bySize, const char* amount, const char* params, const char* pr
     PackageShape shape;
     shape.params = std::atoi(params);
     shape.props = std::atoi(props);
-    shape.functions = bySize ? functionsForSize(shape, std::strtoull(amount, nullptr, 10))
-                             : std::atoi(amount);
+    shape.functions =
+        bySize ? functionsForSize(shape, std::strtoull(amount, nullptr, 10)) : std::atoi(amount);
     const std::string xml = generatePackage(shape);
-    std::ofstream(file, std::ios::binary).write(xml.data(), static_cast<std::streamsize>(xml.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(xml.data(), static_cast<std::streamsize>(xml.size()));
     std::cout << "functions=" << shape.functions << " bytes=" << xml.size() << "\n";
     return 0;
 }
@@ -62,8 +63,8 @@ int import(const char* file) {
     }
     const Variant count = oSD->exists(Text(u"FuncCount")) ? oSD->item(Text(u"FuncCount")) : 0;
     std::cout << "bytes=" << bytes << " functions=" << (count.is(VarType::I2) ? count.i2() : 0)
-              << " entries=" << oSD->count() << " boxes=" << boxes
-              << " maxrss_kib=" << maxRssKiB() << "\n";
+              << " entries=" << oSD->count() << " boxes=" << boxes << " maxrss_kib=" << maxRssKiB()
+              << "\n";
     return 0;
 }
 

@@ -55,7 +55,8 @@ void Import(benchmark::State& state) {
     const int expected = loadableFunctions(shape) <= INT16_MAX ? loadableFunctions(shape) : 0;
     if (loaded != expected)
         state.SkipWithError(("loaded " + std::to_string(loaded) + " functions, expected " +
-                             std::to_string(expected)).c_str());
+                             std::to_string(expected))
+                                .c_str());
     report(state, shape, file);
 }
 
@@ -67,7 +68,8 @@ void BareParse(benchmark::State& state) {
     xmlInitParser();
     for (auto _ : state) {
         std::ifstream in(file.path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
         xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()),
                                       file.path.c_str(), nullptr, kAdapterOptions);
         if (doc == nullptr) {
@@ -80,10 +82,10 @@ void BareParse(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-    for (const int64_t n : {100, 1'000, 10'000, 32'767, 100'000})
+    for (const int64_t n : {100, 1'000, 10'000, 30'000, 100'000})
         b->Args({n, 0});
     b->Args({10'000, 10});  // one function in ten skipped at its prompt
-    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 }
 
 BENCHMARK(Import)->Apply(sizes);

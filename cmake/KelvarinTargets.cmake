@@ -3,7 +3,9 @@
 include(GNUInstallDirs)
 
 function(kelvarin_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
+    # GCC 12 at -O3 reports -Wrestrict inside std::basic_string::replace (GCC bug 105329).
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # kelvarin_library(<layer> SOURCES ... DEPS ...): library kelvarin_<layer>, alias kelvarin::<layer>.

@@ -1,4 +1,5 @@
-// libFuzzer target. The number and date conversions: text to value and back to text, in en-US and de-DE.
+// libFuzzer target. The number and date conversions: text to value and back to text, in en-US and
+// de-DE.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,4 +1,5 @@
-// libFuzzer target. The package reader: bytes as a .pds file, imported with every prompt answered OK.
+// libFuzzer target. The package reader: bytes as a .pds file, imported with every prompt answered
+// OK.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,9 +1,11 @@
-// Tree queries compare UTF-8 names in place and copy only the values they return.
+// Tree queries compare UTF-8 names in place and copy only the values they return; names the
+// reader asks for are short ASCII words, converted without an allocation.
 #include "adapters/libxml2/Libxml2Document.h"
 
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -24,19 +26,56 @@ const char* chars(const xmlChar* text) {
     return reinterpret_cast<const char*>(text);
 }
 
+// A name asked for, in UTF-8: in a buffer of its own when it is short ASCII, as every name of
+// the package format is.
+class Utf8Name {
+public:
+    explicit Utf8Name(TextView name) {
+        const bool ascii = name.size() <= m_short.size() &&
+                           std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
+        if (ascii) {
+            std::transform(name.begin(), name.end(), m_short.begin(),
+                           [](char16_t c) { return static_cast<char>(c); });
+            m_view = std::string_view(m_short.data(), name.size());
+        } else {
+            m_long = toUtf8(name);
+            m_view = m_long;
+        }
+    }
+    Utf8Name(const Utf8Name&) = delete;
+    Utf8Name& operator=(const Utf8Name&) = delete;
+    std::string_view view() const { return m_view; }
+    // Empty names and names with a NUL match nothing.
+    bool usable() const { return !m_view.empty() && m_view.find('\0') == std::string_view::npos; }
+
+private:
+    std::array<char, 32> m_short{};
+    std::string m_long;
+    std::string_view m_view;
+};
+
 // wanted holds no NUL, so strncmp stops inside name at a mismatch or at its end.
 bool nameIs(const xmlChar* name, std::string_view wanted) {
     return name != nullptr && std::strncmp(chars(name), wanted.data(), wanted.size()) == 0 &&
            name[wanted.size()] == 0;
 }
 
-bool attributeIs(const xmlAttr* attr, std::string_view wanted) {
+bool attributeIs(const xmlNs* ns, const xmlChar* name, std::string_view wanted) {
     const std::size_t colon = wanted.find(':');
-    if (colon == std::string_view::npos) return attr->ns == nullptr && nameIs(attr->name, wanted);
-    return attr->ns != nullptr && nameIs(attr->ns->prefix, wanted.substr(0, colon)) &&
-           nameIs(attr->name, wanted.substr(colon + 1));
+    if (colon == std::string_view::npos) return ns == nullptr && nameIs(name, wanted);
+    return ns != nullptr && nameIs(ns->prefix, wanted.substr(0, colon)) &&
+           nameIs(name, wanted.substr(colon + 1));
 }
 
+// Attribute values are mostly ASCII: widened directly, the rest decoded.
+Text textOf(std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; })) {
+        return Text(utf8.begin(), utf8.end());
+    }
+    return fromUtf8(utf8);
+}
+
+// An attribute still in the tree (an element the parse did not give an ElementInfo).
 Text valueOf(const xmlAttr* attr) {
     const xmlNode* first = attr->children;
     if (first == nullptr) return {};
@@ -84,6 +123,7 @@ Libxml2Document::Libxml2Document() {
 
 bool Libxml2Document::load(const Text& path) {
     m_doc.reset();
+    m_elements.reset();
     m_error.reset();
     const std::string file = toUtf8(path);
     const std::string url = fileUrl(file);
@@ -103,9 +143,11 @@ bool Libxml2Document::load(const Text& path) {
             return false;
         }
         m_doc = std::move(parsed.doc);
+        m_elements = std::move(parsed.elements);
         return true;
     } catch (const std::bad_alloc&) {
         m_doc.reset();
+        m_elements.reset();
         return fail(XML_ERR_NO_MEMORY, "Not enough memory to load the document.");
     }
 }
@@ -128,11 +170,11 @@ Text Libxml2Document::baseName(XmlElement element) const {
 std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, TextView name) const {
     std::vector<XmlElement> found;
     const xmlNode* parent = nodeOf(element);
-    const std::string wanted = toUtf8(name);
-    if (parent == nullptr || wanted.empty() || wanted.find('\0') != std::string::npos) return found;
+    const Utf8Name wanted(name);
+    if (parent == nullptr || !wanted.usable()) return found;
     for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
         if (child->type == XML_ELEMENT_NODE && child->ns == nullptr &&
-            nameIs(child->name, wanted)) {
+            nameIs(child->name, wanted.view())) {
             found.push_back(XmlElement{child});
         }
     }
@@ -141,13 +183,19 @@ std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, Text
 
 std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name) const {
     const xmlNode* node = nodeOf(element);
-    const std::string wanted = toUtf8(name);
-    if (node == nullptr || node->type != XML_ELEMENT_NODE || wanted.empty() ||
-        wanted.find('\0') != std::string::npos) {
+    const Utf8Name wanted(name);
+    if (node == nullptr || node->type != XML_ELEMENT_NODE || !wanted.usable()) return std::nullopt;
+    if (const ElementInfo* info = infoOf(node)) {
+        for (uint32_t i = 0; i < info->count; ++i) {
+            const CompactAttribute& attr = info->attributes[i];
+            if (attributeIs(attr.ns, attr.name, wanted.view())) {
+                return textOf(std::string_view(attr.value, attr.length));
+            }
+        }
         return std::nullopt;
     }
     for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
-        if (attributeIs(attr, wanted)) return valueOf(attr);
+        if (attributeIs(attr->ns, attr->name, wanted.view())) return valueOf(attr);
     }
     return std::nullopt;
 }
@@ -155,8 +203,8 @@ std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name
 int32_t Libxml2Document::lineOf(XmlElement element) const {
     const xmlNode* node = nodeOf(element);
     if (node == nullptr) return 0;
-    if (node->type == XML_ELEMENT_NODE && node->line == kLineFieldLimit && node->psvi != nullptr) {
-        return toInt32(reinterpret_cast<std::intptr_t>(node->psvi));
+    if (node->type == XML_ELEMENT_NODE && node->line == kLineFieldLimit) {
+        if (const ElementInfo* info = infoOf(node)) return info->line;
     }
     return toInt32(xmlGetLineNo(node));
 }

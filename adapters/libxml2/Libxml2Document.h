@@ -33,6 +33,7 @@ public:
 
 private:
     XmlDocPtr m_doc;
+    std::unique_ptr<ElementInfoStore> m_elements;  // the attributes and long lines of m_doc
     std::optional<XmlParseError> m_error;
 };
 

@@ -1,7 +1,8 @@
 // libxml2 2.9.14 has no per-context DTD ban, depth setting or error list, so this file adds them
 // through the context's SAX handler: internalSubset refuses a DOCTYPE before any of its
 // declarations is read (so no entity can expand and no external subset can load),
-// startElementNs enforces the depth as each element opens, and serror keeps the first error.
+// startElementNs enforces the depth as each element opens and moves its attributes out of the
+// tree, and serror keeps the first error.
 #include "adapters/libxml2/SecureParse.h"
 
 #include <libxml/SAX2.h>
@@ -17,8 +18,10 @@ namespace {
 
 // No option loads or substitutes entities (NOENT, DTDLOAD, DTDATTR, DTDVALID, XINCLUDE) and
 // HUGE stays off, so libxml2 keeps its own limits (10,000,000-byte attribute values and names).
+// NOBLANKS drops the white-space text between elements, which no query reads: a package's tree
+// then has one node per element instead of two.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                              XML_PARSE_BIG_LINES | XML_PARSE_COMPACT;
+                              XML_PARSE_BIG_LINES | XML_PARSE_COMPACT | XML_PARSE_NOBLANKS;
 
 constexpr const char* kDoctypeMessage = "DTD is prohibited: the document has a DOCTYPE declaration";
 constexpr const char* kDepthMessage = "Excessive depth in document: more than 256 nested elements";
@@ -26,6 +29,7 @@ constexpr const char* kDepthMessage = "Excessive depth in document: more than 25
 struct ParseState {
     std::optional<ParseFailure> failure;
     bool lostError = false;  // an error arrived but could not be recorded (out of memory)
+    std::unique_ptr<ElementInfoStore> elements = std::make_unique<ElementInfoStore>();
 };
 
 struct FreeParserCtxt {
@@ -82,7 +86,7 @@ void onDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
 }
 
 // nameNr counts the open ancestors of the element being started. An element's line field stops
-// at 65535 and 2.9.14 keeps the real line only for text nodes, so it goes into psvi here.
+// at 65535 and 2.9.14 keeps the real line only for text nodes, so its ElementInfo keeps it.
 void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
                     int namespaceCount, const xmlChar** namespaces, int attributeCount,
                     int defaultedCount, const xmlChar** attributes) {
@@ -95,9 +99,13 @@ void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     const xmlNodePtr parent = ctxt->node;
     xmlSAX2StartElementNs(ctx, localname, prefix, uri, namespaceCount, namespaces, attributeCount,
                           defaultedCount, attributes);
+    if (ctxt->node == nullptr || ctxt->node == parent) return;  // libxml2 already failed
     const int line = ctxt->input != nullptr ? ctxt->input->line : 0;
-    if (line >= kLineFieldLimit && ctxt->node != nullptr && ctxt->node != parent) {
-        ctxt->node->psvi = reinterpret_cast<void*>(static_cast<std::intptr_t>(line));
+    try {
+        stateOf(ctxt).elements->take(ctxt->node, line);
+    } catch (...) {
+        stateOf(ctxt).lostError = true;
+        xmlStopParser(ctxt);
     }
 }
 
@@ -140,6 +148,7 @@ ParseResult parseSecurely(std::string_view bytes, const std::string& url) {
         result.failure = ParseFailure{code, "The document is not well-formed", 0, 0, -1, {}};
     } else {
         result.doc = std::move(doc);
+        result.elements = std::move(state.elements);
     }
     ctxt->_private = nullptr;
     return result;

@@ -10,14 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "adapters/libxml2/ElementInfo.h"
+
 namespace kelvarin::libxml2 {
 
 // Deeper nesting is a parse error. libxml2's own limit, the process-wide xmlParserMaxDepth, lets
 // 257 levels pass and is not ours to change, so the parse checks each element as it opens.
 inline constexpr int kMaxElementDepth = 256;
 
-// xmlNode::line holds at most this; elements from this line on carry their line in psvi
-// (the tree is never validated, so nothing else uses that field).
+// xmlNode::line holds at most this; elements from this line on carry their line in their
+// ElementInfo.
 inline constexpr int kLineFieldLimit = 65535;
 
 struct FreeXmlDoc {
@@ -37,9 +39,11 @@ struct ParseFailure {
     std::string encoding;  // the input decoder's name at the error; empty for UTF-8
 };
 
-// Exactly one of the two is set.
+// Exactly one of doc and failure is set; elements holds the infos of doc's elements and must
+// live as long as doc (infoOf).
 struct ParseResult {
     XmlDocPtr doc;
+    std::unique_ptr<ElementInfoStore> elements;
     std::optional<ParseFailure> failure;
 };
 
@@ -48,6 +52,8 @@ void initialiseLibxml2();
 
 // Parses bytes (at most INT_MAX of them) as a document located at url. Any error, warnings
 // excepted, is a failure, including those after which libxml2 would still hand back a tree.
+// White space between elements is dropped, and every element's attributes live in its
+// ElementInfo, not in the tree.
 ParseResult parseSecurely(std::string_view bytes, const std::string& url);
 
 }  // namespace kelvarin::libxml2

@@ -24,8 +24,8 @@ struct Property {
     const char* value;
 };
 constexpr Property kProperties[] = {
-    {"double", "1.5"}, {"long", "42"}, {"string", "plain text"}, {"boolean", "true"},
-    {"date", "1/25/2001"}, {"short", "-7"}, {"float", "2.25"}, {"byte", "200"},
+    {"double", "1.5"},     {"long", "42"},  {"string", "plain text"}, {"boolean", "true"},
+    {"date", "1/25/2001"}, {"short", "-7"}, {"float", "2.25"},        {"byte", "200"},
 };
 
 void appendFunction(std::string& xml, const PackageShape& shape, int i) {

@@ -12,7 +12,7 @@ namespace kelvarin::bench {
 // (OK skips it); the faulty ones are spread evenly through the file.
 struct PackageShape {
     int functions = 100;
-    int params = 4;          // at least 2
+    int params = 4;  // at least 2
     int props = 2;
     double faultRate = 0.0;  // 0 to 1: the share of faulty functions
 };

@@ -11,7 +11,8 @@ namespace {
 
 Text decode(std::span<const uint8_t> bytes, bool utf16) {
     if (!utf16)
-        return fromUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return fromUtf8(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     Text text;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
         text.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
@@ -82,8 +83,7 @@ void checkInteger(const Text& text, const LocaleInfo& locale, Parse parse) {
 void checkDate(const Text& text, const LocaleInfo& locale) {
     OleDate value;
     int32_t number = 0;
-    const bool parsed =
-        attempt([&] { value = conv::parseDate(text, locale); }, text, number, {13});
+    const bool parsed = attempt([&] { value = conv::parseDate(text, locale); }, text, number, {13});
     const std::optional<OleDate> tried = conv::tryParseDate(text, locale);
     if (tried.has_value() != parsed || (parsed && !(*tried == value)))
         found("tryParseDate disagrees with parseDate", text);

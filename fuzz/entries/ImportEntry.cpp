@@ -55,8 +55,7 @@ void checkLoaded(const HostDictionary& oSD, const headless::ImportTally& tally) 
     const Variant count = valueOf(oSD, u"FuncCount");
     require(count.is(VarType::I2) && count.i2() >= 1, "\"FuncCount\" is not a positive I2");
     for (int16_t i = 1; i <= count.i2(); ++i) {
-        require(oSD.exists(Text(u"FuncName") + decimalText(i)),
-                "a counted function has no name");
+        require(oSD.exists(Text(u"FuncName") + decimalText(i)), "a counted function has no name");
     }
 }
 

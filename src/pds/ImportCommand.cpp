@@ -34,8 +34,9 @@ void importPackage() {
         return;
     std::vector<std::shared_ptr<clsFunction>> colFuncs;
     colFuncs.reserve(static_cast<std::size_t>(n));
-    for (int16_t i = 1; i <= n; ++i)
-        colFuncs.push_back(oPDS.GetFunc(i));
+    // A 32-bit counter: a 16-bit one would wrap past the largest count, 32767.
+    for (int32_t i = 1; i <= n; ++i)
+        colFuncs.push_back(oPDS.GetFunc(static_cast<int16_t>(i)));
     const auto& oSD = goSD();
     if (!oSD)
         throw AutomationError::standard(err::kObjectNotSet);

@@ -82,7 +82,8 @@ class Limits : public ::testing::Test {
         if (boxes.empty())
             return {};
         EXPECT_EQ(boxes[0].title, u"PDS parsing error");
-        EXPECT_TRUE(boxes[0].text.starts_with(u"XML parse error: Error #: ")) << toUtf8(boxes[0].text);
+        EXPECT_TRUE(boxes[0].text.starts_with(u"XML parse error: Error #: "))
+            << toUtf8(boxes[0].text);
         return boxes[0].text;
     }
 
@@ -93,7 +94,8 @@ class Limits : public ::testing::Test {
     FakeServices fakes;
 
   private:
-    fs::path m_folder = fs::temp_directory_path() / ("kelvarin-limits-" + std::to_string(::getpid()));
+    fs::path m_folder =
+        fs::temp_directory_path() / ("kelvarin-limits-" + std::to_string(::getpid()));
 };
 
 bool contains(const Text& text, std::u16string_view part) {
@@ -109,8 +111,10 @@ TEST_F(Limits, AFileOverTheSizeLimitIsRefusedUnread) {
         ::close(fd);
     });
     const Text text = parseErrorText();
-    EXPECT_TRUE(contains(text, u"The file is too large: 268435457 bytes, the limit is 268435456 "
-                               u"bytes.")) << toUtf8(text);
+    EXPECT_TRUE(contains(text,
+                         u"The file is too large: 268435457 bytes, the limit is 268435456 "
+                         u"bytes."))
+        << toUtf8(text);
     expectNothingLoaded(*sd);
 }
 
@@ -131,19 +135,28 @@ TEST_F(Limits, NestingDeeperThan256IsAParseError) {
     EXPECT_EQ(deepest->item(Text(u"FuncCount")), Variant(int16_t{1}));
 }
 
-TEST_F(Limits, MoreFunctionsThanA16BitCountEndsWithAnOverflow) {
+std::string functions(int count) {
     std::string xml = "<QORPACKAGE>";
-    for (int i = 1; i <= 32'768; ++i) {
+    for (int i = 1; i <= count; ++i) {
         std::string function = kFunction;
         function.replace(function.find("\"F\""), 3, "\"F" + std::to_string(i) + "\"");
         xml += function;
     }
-    const auto sd = import(xml + "</QORPACKAGE>");
+    return xml + "</QORPACKAGE>";
+}
+
+TEST_F(Limits, ThePackageOfThe16BitCountLoadsAndOneMoreEndsWithAnOverflow) {
+    const auto largest = import(functions(32'767));
+    EXPECT_EQ(largest->item(Text(u"FuncCount")), Variant(int16_t{32'767}));
+    EXPECT_EQ(largest->item(Text(u"OK")), Variant(Text(u"OK")));
+
+    fakes.transcript->clear();
+    const auto beyond = import(functions(32'768));
     const auto boxes = fakes.transcript->messages();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, u"Error in ParseQORPackage");
     EXPECT_EQ(boxes[0].text, u"0x6: Overflow");
-    EXPECT_FALSE(sd->exists(Text(u"OK")));
+    EXPECT_FALSE(beyond->exists(Text(u"OK")));
 }
 
 }  // namespace

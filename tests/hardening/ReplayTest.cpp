@@ -79,8 +79,8 @@ TEST_P(MalformedInput, IsHandledWithoutAFinding) {
 std::string rowName(const ::testing::TestParamInfo<Input>& info) {
     std::string name = info.param.target + "_" + info.param.path.stem().string();
     std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-        '_');
+        name.begin(), name.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

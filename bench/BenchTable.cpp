@@ -1,0 +1,267 @@
+// Reads the results of one bench/run (Google Benchmark JSON files and the probe's key=value
+// lines) and prints them as one Markdown table, each figure beside its target.
+//
+//   kelvarin_bench_table IMPORT.json EDITOR.json CONVERSIONS.json PROBE.txt
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kelvarin::bench {
+namespace {
+
+using nlohmann::json;
+
+// Import and editor targets, as the issue states them.
+constexpr double kMaxImportRatio = 1.3;
+constexpr int kRatioFunctions = 10'000;
+constexpr double kMaxBytesPerInputByte = 12.0;
+constexpr double kMaxEditorOpMicros = 1'000.0;
+// Cost per function "flat": the largest full import within this factor of the smallest.
+constexpr double kFlatFactor = 1.5;
+// Instructions per function "linear": within this factor from 1,000 to 10,000 functions.
+constexpr double kLinearFactor = 1.05;
+
+// The runs by name; with repetitions, their medians under the plain run name.
+std::map<std::string, json> benchmarksIn(const std::string& file) {
+    std::ifstream in(file);
+    const json document = json::parse(in);
+    std::map<std::string, json> byName;
+    for (const json& b : document.at("benchmarks")) {
+        if (b.value("run_type", "iteration") == "aggregate") {
+            if (b.value("aggregate_name", "") == "median")
+                byName[b.at("run_name").get<std::string>()] = b;
+        } else if (!byName.contains(b.at("name").get<std::string>())) {
+            byName[b.at("name").get<std::string>()] = b;
+        }
+    }
+    return byName;
+}
+
+std::map<std::string, double> probeValues(const std::string& file) {
+    std::map<std::string, double> values;
+    std::ifstream in(file);
+    std::string word;
+    while (in >> word) {
+        const auto equals = word.find('=');
+        if (equals != std::string::npos)
+            values[word.substr(0, equals)] = std::stod(word.substr(equals + 1));
+    }
+    return values;
+}
+
+// The time of one iteration in seconds, whatever unit the benchmark reported.
+double seconds(const json& b) {
+    const std::string unit = b.value("time_unit", "ns");
+    const double scale = unit == "ms" ? 1e-3 : unit == "us" ? 1e-6 : unit == "s" ? 1.0 : 1e-9;
+    return b.at("real_time").get<double>() * scale;
+}
+
+std::string fixed(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// 12345678 as "12,345,678".
+std::string grouped(double value) {
+    const std::string digits = fixed(std::round(std::fabs(value)), 0);
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string duration(double s) {
+    if (s >= 1.0)
+        return fixed(s, 2) + " s";
+    if (s >= 1e-3)
+        return fixed(s * 1e3, 1) + " ms";
+    return fixed(s * 1e6, 1) + " µs";
+}
+
+std::string verdict(bool met) {
+    return met ? "met" : "**missed**";
+}
+
+struct Row {
+    std::string what, measured, perUnit, baseline, target, status;
+};
+
+class Table {
+  public:
+    void add(Row row) { m_rows.push_back(std::move(row)); }
+    void print() const {
+        std::cout << "| What | Measured | Per unit | Beside | Target | |\n"
+                     "|---|---|---|---|---|---|\n";
+        for (const Row& r : m_rows) {
+            std::cout << "| " << r.what << " | " << r.measured << " | " << r.perUnit << " | "
+                      << r.baseline << " | " << r.target << " | " << r.status << " |\n";
+        }
+    }
+
+  private:
+    std::vector<Row> m_rows;
+};
+
+struct ImportRun {
+    double functions;
+    bool faulty;
+    json import;
+    json parse;
+};
+
+// The import runs with their bare parse, by size, the faulty package after the clean one.
+std::vector<ImportRun> importRuns(const std::map<std::string, json>& runs) {
+    std::vector<ImportRun> found;
+    for (const auto& [name, import] : runs) {
+        if (name.rfind("Import/", 0) != 0 || !import.contains("functions"))
+            continue;
+        const std::string args = name.substr(std::string("Import/").size());
+        const auto parse = runs.find("BareParse/" + args);
+        if (parse == runs.end() || !parse->second.contains("functions"))
+            continue;
+        found.push_back({import.at("functions").get<double>(),
+                         args.find("/10/") != std::string::npos, import, parse->second});
+    }
+    std::sort(found.begin(), found.end(), [](const ImportRun& a, const ImportRun& b) {
+        return a.functions != b.functions ? a.functions < b.functions : !a.faulty && b.faulty;
+    });
+    return found;
+}
+
+void importRows(Table& table, const std::map<std::string, json>& runs) {
+    std::optional<double> smallest, largest;
+    for (const ImportRun& run : importRuns(runs)) {
+        const double n = run.functions;
+        const double bytes = run.import.at("file_bytes").get<double>();
+        const bool beyondCount = n > 32'767;
+        const double importSeconds = seconds(run.import);
+        const double parseSeconds = seconds(run.parse);
+        const double ratio = importSeconds / parseSeconds;
+        std::string what =
+            "Import, " + grouped(n) + " functions (" + fixed(bytes / 1e6, 1) + " MB)";
+        if (run.faulty)
+            what += ", one in ten skipped";
+        if (beyondCount)
+            what += ": stops at the 32,768th (16-bit count, error 6), nothing loaded";
+        const bool ratioRow = n == kRatioFunctions && !run.faulty;
+        table.add({what,
+                   duration(importSeconds) + "; " + fixed(bytes / 1e6 / importSeconds, 1) +
+                       " MB/s; " + grouped(n / importSeconds) + " functions/s",
+                   duration(importSeconds / n) + " per function",
+                   "bare parse " + duration(parseSeconds) + " (" +
+                       fixed(bytes / 1e6 / parseSeconds, 1) + " MB/s): **" + fixed(ratio, 2) +
+                       "×**",
+                   ratioRow ? "≤ " + fixed(kMaxImportRatio, 1) + "× bare parse" : "",
+                   ratioRow ? verdict(ratio <= kMaxImportRatio) : ""});
+        // From 1,000 on: at 100 functions the fixed cost of an import (the chooser, the
+        // document, the summary) is still a visible part of each function's share.
+        if (!run.faulty && !beyondCount && n >= 1'000) {
+            if (!smallest)
+                smallest = importSeconds / n;
+            largest = importSeconds / n;
+        }
+    }
+    if (smallest && largest) {
+        const double growth = *largest / *smallest;
+        table.add({"Import scaling, 1,000 to 30,000 functions (time)",
+                   fixed(growth, 2) + "× the time per function", "", "",
+                   "flat (within " + fixed(kFlatFactor, 1) + "×)", verdict(growth <= kFlatFactor)});
+    }
+}
+
+void probeRows(Table& table, const std::map<std::string, double>& p) {
+    const double bytes = p.at("peak_bytes");
+    const double importPeak = p.at("peak_import_kib") * 1024.0;
+    const double parsePeak = p.at("peak_parse_kib") * 1024.0;
+    table.add({"Peak memory, import of a " + fixed(bytes / 1e6, 0) + " MB package (" +
+                   grouped(p.at("peak_functions")) + " functions)",
+               fixed(importPeak / 1e9, 2) + " GB max RSS",
+               fixed(importPeak / bytes, 1) + " bytes per input byte",
+               "bare parse " + fixed(parsePeak / bytes, 1) + " bytes per input byte",
+               "≤ " + fixed(kMaxBytesPerInputByte, 0) + " bytes per input byte",
+               verdict(importPeak / bytes <= kMaxBytesPerInputByte)});
+    const double n = p.at("cg_functions");
+    table.add({"Instructions (callgrind), import of " + grouped(n) + " functions",
+               grouped(p.at("cg_import")) + " (reading alone " + grouped(p.at("cg_read")) + ")",
+               grouped(p.at("cg_import") / n) + " per function",
+               "bare parse " + grouped(p.at("cg_parse")) + ": " +
+                   fixed(p.at("cg_import") / p.at("cg_parse"), 2) + "× (reading " +
+                   fixed(p.at("cg_read") / p.at("cg_parse"), 2) + "×)",
+               "", ""});
+    const double large = p.at("cg_large_functions");
+    const double growth = (p.at("cg_large_import") / large) / (p.at("cg_import") / n);
+    table.add({"Instructions (callgrind), import of " + grouped(large) + " functions",
+               grouped(p.at("cg_large_import")),
+               grouped(p.at("cg_large_import") / large) + " per function",
+               fixed(growth, 3) + "× the instructions per function of " + grouped(n), "linear",
+               verdict(growth <= kLinearFactor)});
+}
+
+void editorRows(Table& table, const std::map<std::string, json>& runs) {
+    const std::pair<const char*, const char*> ops[] = {
+        {"Load", "load (open the editor)"},
+        {"Add/param", "Add a parameter"},
+        {"Add/prop", "Add a property"},
+        {"CommitName/param", "commit a parameter name"},
+        {"CommitName/prop", "commit a property name"},
+        {"Move/param", "Move a parameter"},
+        {"Move/prop", "Move a property"},
+        {"Ok", "OK (checks, writes the function)"},
+    };
+    for (const auto& [prefix, label] : ops) {
+        for (const auto& [name, b] : runs) {
+            if (name.rfind(prefix, 0) != 0 || name.find("manual_time") == std::string::npos)
+                continue;
+            const double micros = seconds(b) * 1e6;
+            table.add({std::string("Editor, 1,000 parameters + 1,000 properties: ") + label,
+                       duration(seconds(b)), "", "", "< 1 ms",
+                       verdict(micros < kMaxEditorOpMicros)});
+        }
+    }
+}
+
+void conversionRows(Table& table, const std::map<std::string, json>& runs) {
+    for (const auto& [name, b] : runs) {
+        const std::string locale = b.value("label", "");
+        const std::string op = name.substr(0, name.find('/'));
+        table.add({"Conversions: " + op + ", " + locale,
+                   grouped(b.at("items_per_second").get<double>()) + " per second",
+                   duration(seconds(b)) + " each", "", "", ""});
+    }
+}
+
+}  // namespace
+}  // namespace kelvarin::bench
+
+int main(int argc, char** argv) {
+    using namespace kelvarin::bench;
+    if (argc != 5) {
+        std::cerr
+            << "usage: kelvarin_bench_table IMPORT.json EDITOR.json CONVERSIONS.json PROBE.txt\n";
+        return 2;
+    }
+    try {
+        Table table;
+        importRows(table, benchmarksIn(argv[1]));
+        probeRows(table, probeValues(argv[4]));
+        editorRows(table, benchmarksIn(argv[2]));
+        conversionRows(table, benchmarksIn(argv[3]));
+        table.print();
+    } catch (const std::exception& e) {
+        std::cerr << "kelvarin_bench_table: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
