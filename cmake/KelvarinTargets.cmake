@@ -3,9 +3,13 @@
 include(GNUInstallDirs)
 
 function(kelvarin_warnings target)
+  # GCC 12's optimiser reports false -Wrestrict inside std::basic_string::replace (GCC bug
+  # 105329) and false -Wmaybe-uninitialized in std::variant moves (GCC bug 107138); debug builds
+  # keep both checks.
+  set(gcc12_optimised
+    "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<NOT:$<CONFIG:Debug>>>")
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
-    # GCC 12 at -O3 reports -Wrestrict inside std::basic_string::replace (GCC bug 105329).
-    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+    $<${gcc12_optimised}:-Wno-restrict -Wno-maybe-uninitialized>)
 endfunction()
 
 # kelvarin_library(<layer> SOURCES ... DEPS ...): library kelvarin_<layer>, alias kelvarin::<layer>.
