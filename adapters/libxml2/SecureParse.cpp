@@ -6,8 +6,10 @@
 #include "adapters/libxml2/SecureParse.h"
 
 #include <libxml/SAX2.h>
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
 
 #include <climits>
 #include <cstdint>
@@ -22,6 +24,8 @@ namespace {
 // then has one node per element instead of two.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                               XML_PARSE_BIG_LINES | XML_PARSE_COMPACT | XML_PARSE_NOBLANKS;
+
+void ignoreGenericError(void*, const char*, ...) {}
 
 constexpr const char* kDoctypeMessage = "DTD is prohibited: the document has a DOCTYPE declaration";
 constexpr const char* kDepthMessage = "Excessive depth in document: more than 256 nested elements";
@@ -111,6 +115,15 @@ void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
 
 }  // namespace
 
+QuietGenericErrors::QuietGenericErrors()
+    : m_handler(xmlGenericError), m_context(xmlGenericErrorContext) {
+    xmlSetGenericErrorFunc(nullptr, &ignoreGenericError);
+}
+
+QuietGenericErrors::~QuietGenericErrors() {
+    xmlSetGenericErrorFunc(m_context, m_handler);
+}
+
 void initialiseLibxml2() {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
@@ -136,6 +149,7 @@ ParseResult parseSecurely(std::string_view bytes, const std::string& url) {
     ctxt->sax->externalSubset = nullptr;
     ctxt->sax->startElementNs = onStartElement;
 
+    const QuietGenericErrors quiet;
     XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()),
                                     url.c_str(), nullptr, kParseOptions));
     if (state.failure) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,22 @@ inline constexpr int kMaxElementDepth = 256;
 // xmlNode::line holds at most this; elements from this line on carry their line in their
 // ElementInfo.
 inline constexpr int kLineFieldLimit = 65535;
+
+// libxml2 2.9 raises some encoding faults without a parser context, through its generic
+// handler, which prints them on stderr. Our callers record their own errors, so that handler is
+// silenced while one of this scope lives. It is libxml2's per-thread state: other threads keep
+// theirs.
+class QuietGenericErrors {
+public:
+    QuietGenericErrors();
+    ~QuietGenericErrors();
+    QuietGenericErrors(const QuietGenericErrors&) = delete;
+    QuietGenericErrors& operator=(const QuietGenericErrors&) = delete;
+
+private:
+    xmlGenericErrorFunc m_handler;
+    void* m_context;
+};
 
 struct FreeXmlDoc {
     void operator()(xmlDoc* doc) const noexcept { xmlFreeDoc(doc); }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "adapters/libxml2/SecureParse.h"
+
 namespace kelvarin::libxml2 {
 namespace {
 
@@ -56,6 +58,7 @@ using BufferPtr = std::unique_ptr<xmlBuffer, FreeBuffer>;
 
 // A fresh decoder, so no state from the parse carries over; what converts before a bad byte stays.
 Text decodeWithLibxml2(std::string_view bytes, std::string_view encoding) {
+    const QuietGenericErrors quiet;
     xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(std::string(encoding).c_str());
     if (handler == nullptr) return fromUtf8(bytes);
     BufferPtr in(xmlBufferCreateSize(bytes.size() + 1));

@@ -158,6 +158,18 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
     }
 }
 
+TEST_F(LoadFailures, EncodingFaultsAreReportedNotPrinted) {
+    const fs::path path =
+        write("jis.pds", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<r a=\"\x1b$B\xff\xff\"/>");
+    auto doc = newDocument();
+    ::testing::internal::CaptureStderr();
+    const bool loaded = doc->load(textOf(path));
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(loaded);
+    EXPECT_TRUE(doc->parseError().has_value());
+    EXPECT_EQ(printed, "");
+}
+
 TEST_F(LoadFailures, AnUnreadableFileIsRefused) {
     const fs::path path = write("locked.pds", "<QORPACKAGE/>");
     fs::permissions(path, fs::perms::none);
