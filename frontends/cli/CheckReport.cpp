@@ -54,7 +54,8 @@ FileCheck summariseCheck(std::string file, Transcript transcript, bool imported)
     for (const auto& entry : check.transcript.entries()) {
         const auto* message = std::get_if<MessageRecord>(&entry);
         if (!message) continue;
-        if (message->title == kPromptTitle) ++prompts;
+        // The skip-or-stop prompts; a document-level error shares their title but has OK only.
+        if (message->title == kPromptTitle && message->buttons == MsgButtons::OkCancel) ++prompts;
         if (message->title == kResultsTitle) {
             loaded = countAfter(message->text, u"Number of functions loaded: ");
             skipped = countAfter(message->text, u"Number of functions skipped: ");

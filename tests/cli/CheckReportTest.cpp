@@ -36,6 +36,10 @@ TEST(CheckReport, CountsComeFromTheResultsBoxOrThePrompts) {
         {"all skipped", {prompt(7), results(0, 1)}, false, 0, 1, false},
         {"not found", {{u"Kelvarin", u"File 'x.pds' not found."}}, false, 0, 0, true},
         {"stopped by an error", {prompt(7), prompt(12)}, false, 0, 2, true},
+        {"not well-formed",
+         {{u"PDS parsing error", u"XML parse error: Error #: 9", MsgButtons::Ok,
+           MsgIcon::Exclamation, MsgAnswer::Ok, 3}},
+         false, 0, 0, true},
         {"loaded but not written", {results(2, 0)}, false, 2, 0, true},
     };
     for (const Row& row : rows) {
