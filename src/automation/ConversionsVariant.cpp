@@ -43,48 +43,52 @@ Text toText(const Variant& value, const LocaleInfo& locale) {
     typeMismatch();
 }
 
-int16_t toI2(const Variant& value, const LocaleInfo& locale) {
+namespace {
+
+// The integer targets differ only in how a double and a text are narrowed to them.
+struct I2Target {
+    using Int = int16_t;
+    static Int fromDouble(double v) { return narrowToI2(v); }
+    static Int fromText(TextView t, const LocaleInfo& l) { return parseI2(t, l); }
+};
+struct I4Target {
+    using Int = int32_t;
+    static Int fromDouble(double v) { return narrowToI4(v); }
+    static Int fromText(TextView t, const LocaleInfo& l) { return parseI4(t, l); }
+};
+
+template <class Target>
+typename Target::Int toInteger(const Variant& value, const LocaleInfo& locale) {
+    using Int = typename Target::Int;
     switch (value.type()) {
         case VarType::Empty:
             return 0;
         case VarType::I2:
             return value.i2();
         case VarType::I4:
-            return narrowI4<int16_t>(value.i4());
+            return narrowI4<Int>(value.i4());
         case VarType::R8:
-            return narrowToI2(value.r8());
+            return Target::fromDouble(value.r8());
         case VarType::Bool:
-            return value.boolean() ? -1 : 0;
+            return value.boolean() ? Int{-1} : Int{0};
         case VarType::BStr:
-            return parseI2(value.bstr(), locale);
+            return Target::fromText(value.bstr(), locale);
         case VarType::Date:
-            return narrowToI2(value.date().value);
+            return Target::fromDouble(value.date().value);
         case VarType::Object:
             break;
     }
     typeMismatch();
 }
 
+}  // namespace
+
+int16_t toI2(const Variant& value, const LocaleInfo& locale) {
+    return toInteger<I2Target>(value, locale);
+}
+
 int32_t toI4(const Variant& value, const LocaleInfo& locale) {
-    switch (value.type()) {
-        case VarType::Empty:
-            return 0;
-        case VarType::I2:
-            return value.i2();
-        case VarType::I4:
-            return value.i4();
-        case VarType::R8:
-            return narrowToI4(value.r8());
-        case VarType::Bool:
-            return value.boolean() ? -1 : 0;
-        case VarType::BStr:
-            return parseI4(value.bstr(), locale);
-        case VarType::Date:
-            return narrowToI4(value.date().value);
-        case VarType::Object:
-            break;
-    }
-    typeMismatch();
+    return toInteger<I4Target>(value, locale);
 }
 
 double toR8(const Variant& value, const LocaleInfo& locale) {

@@ -95,11 +95,7 @@ void Control::setVisible(bool visible) {
 }
 
 bool Control::visibleInForm() const {
-    for (const Control* c = this; c != nullptr; c = c->container()) {
-        if (!c->visible())
-            return false;
-    }
-    return true;
+    return holdsThroughContainers(&Control::visible);
 }
 
 void Control::setEnabled(bool enabled) {
@@ -111,8 +107,12 @@ void Control::setEnabled(bool enabled) {
 }
 
 bool Control::enabledInForm() const {
+    return holdsThroughContainers(&Control::enabled);
+}
+
+bool Control::holdsThroughContainers(bool (Control::*state)() const) const {
     for (const Control* c = this; c != nullptr; c = c->container()) {
-        if (!c->enabled())
+        if (!(c->*state)())
             return false;
     }
     return true;

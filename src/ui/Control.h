@@ -124,6 +124,9 @@ private:
     friend class Form;
     friend class UserActionDriver;
 
+    // Whether state holds for the control and every container around it.
+    bool holdsThroughContainers(bool (Control::*state)() const) const;
+
     struct Common {
         Rect rect;
         Text caption;
