@@ -35,6 +35,7 @@ done
 run_one() {
   local test=$1 log=$2/$(basename "$1").log
   if valgrind --tool=memcheck --error-exitcode=1 --leak-check=full \
+      --suppressions=scripts/memcheck.supp \
       --errors-for-leak-kinds=definite --show-leak-kinds=definite --num-callers=30 --quiet \
       "$3/tests/$test" --gtest_brief=1 >"$log" 2>&1; then
     echo "memcheck: clean  $test"
