@@ -29,10 +29,11 @@ const char* chars(const xmlChar* text) {
 // A name asked for, in UTF-8: in a buffer of its own when it is short ASCII, as every name of
 // the package format is.
 class Utf8Name {
-public:
+  public:
     explicit Utf8Name(TextView name) {
-        const bool ascii = name.size() <= m_short.size() &&
-                           std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
+        const bool ascii =
+            name.size() <= m_short.size() &&
+            std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
         if (ascii) {
             std::transform(name.begin(), name.end(), m_short.begin(),
                            [](char16_t c) { return static_cast<char>(c); });
@@ -48,7 +49,7 @@ public:
     // Empty names and names with a NUL match nothing.
     bool usable() const { return !m_view.empty() && m_view.find('\0') == std::string_view::npos; }
 
-private:
+  private:
     std::array<char, 32> m_short{};
     std::string m_long;
     std::string_view m_view;
@@ -62,7 +63,8 @@ bool nameIs(const xmlChar* name, std::string_view wanted) {
 
 bool attributeIs(const xmlNs* ns, const xmlChar* name, std::string_view wanted) {
     const std::size_t colon = wanted.find(':');
-    if (colon == std::string_view::npos) return ns == nullptr && nameIs(name, wanted);
+    if (colon == std::string_view::npos)
+        return ns == nullptr && nameIs(name, wanted);
     return ns != nullptr && nameIs(ns->prefix, wanted.substr(0, colon)) &&
            nameIs(name, wanted.substr(colon + 1));
 }
@@ -78,12 +80,14 @@ Text textOf(std::string_view utf8) {
 // An attribute still in the tree (an element the parse did not give an ElementInfo).
 Text valueOf(const xmlAttr* attr) {
     const xmlNode* first = attr->children;
-    if (first == nullptr) return {};
+    if (first == nullptr)
+        return {};
     if (first->next == nullptr && first->type == XML_TEXT_NODE) {
         return first->content != nullptr ? fromUtf8(chars(first->content)) : Text{};
     }
     xmlChar* joined = xmlNodeListGetString(attr->doc, first, 1);
-    if (joined == nullptr) return {};
+    if (joined == nullptr)
+        return {};
     Text value = fromUtf8(chars(joined));
     xmlFree(joined);
     return value;
@@ -157,13 +161,15 @@ std::optional<XmlParseError> Libxml2Document::parseError() const {
 }
 
 XmlElement Libxml2Document::documentElement() const {
-    if (!m_doc) return {};
+    if (!m_doc)
+        return {};
     return XmlElement{xmlDocGetRootElement(m_doc.get())};
 }
 
 Text Libxml2Document::baseName(XmlElement element) const {
     const xmlNode* node = nodeOf(element);
-    if (node == nullptr || node->name == nullptr) return {};
+    if (node == nullptr || node->name == nullptr)
+        return {};
     return fromUtf8(chars(node->name));
 }
 
@@ -171,7 +177,8 @@ std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, Text
     std::vector<XmlElement> found;
     const xmlNode* parent = nodeOf(element);
     const Utf8Name wanted(name);
-    if (parent == nullptr || !wanted.usable()) return found;
+    if (parent == nullptr || !wanted.usable())
+        return found;
     for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
         if (child->type == XML_ELEMENT_NODE && child->ns == nullptr &&
             nameIs(child->name, wanted.view())) {
@@ -184,7 +191,8 @@ std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, Text
 std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name) const {
     const xmlNode* node = nodeOf(element);
     const Utf8Name wanted(name);
-    if (node == nullptr || node->type != XML_ELEMENT_NODE || !wanted.usable()) return std::nullopt;
+    if (node == nullptr || node->type != XML_ELEMENT_NODE || !wanted.usable())
+        return std::nullopt;
     if (const ElementInfo* info = infoOf(node)) {
         for (uint32_t i = 0; i < info->count; ++i) {
             const CompactAttribute& attr = info->attributes[i];
@@ -195,16 +203,19 @@ std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name
         return std::nullopt;
     }
     for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
-        if (attributeIs(attr->ns, attr->name, wanted.view())) return valueOf(attr);
+        if (attributeIs(attr->ns, attr->name, wanted.view()))
+            return valueOf(attr);
     }
     return std::nullopt;
 }
 
 int32_t Libxml2Document::lineOf(XmlElement element) const {
     const xmlNode* node = nodeOf(element);
-    if (node == nullptr) return 0;
+    if (node == nullptr)
+        return 0;
     if (node->type == XML_ELEMENT_NODE && node->line == kLineFieldLimit) {
-        if (const ElementInfo* info = infoOf(node)) return info->line;
+        if (const ElementInfo* info = infoOf(node))
+            return info->line;
     }
     return toInt32(xmlGetLineNo(node));
 }

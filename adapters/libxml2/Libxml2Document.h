@@ -20,7 +20,7 @@ namespace kelvarin::libxml2 {
 // the one written with that prefix; namespace declarations are not attributes here.
 // lineOf gives the line on which the element's start tag ends, as libxml2 records it.
 class Libxml2Document final : public XmlDocument {
-public:
+  public:
     Libxml2Document();
 
     bool load(const Text& path) override;
@@ -31,7 +31,7 @@ public:
     std::optional<Text> attribute(XmlElement element, TextView name) const override;
     int32_t lineOf(XmlElement element) const override;
 
-private:
+  private:
     XmlDocPtr m_doc;
     std::unique_ptr<ElementInfoStore> m_elements;  // the attributes and long lines of m_doc
     std::optional<XmlParseError> m_error;

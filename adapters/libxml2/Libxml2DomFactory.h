@@ -7,7 +7,7 @@ namespace kelvarin::libxml2 {
 
 // Each document parses with its own parser context, so documents may live on different threads.
 class Libxml2DomFactory final : public XmlDomFactory {
-public:
+  public:
     std::unique_ptr<XmlDocument> createDocument() override;
 };
 

@@ -56,7 +56,8 @@ std::string decoderName(xmlParserCtxtPtr ctxt) {
 // Called from C frames: nothing may escape.
 void record(xmlParserCtxtPtr ctxt, int code, const char* message, int line, int column) noexcept {
     ParseState& state = stateOf(ctxt);
-    if (state.failure || state.lostError) return;
+    if (state.failure || state.lostError)
+        return;
     try {
         state.failure = ParseFailure{code,
                                      message != nullptr ? message : "",
@@ -78,7 +79,8 @@ void recordHere(xmlParserCtxtPtr ctxt, int code, const char* message) noexcept {
 
 // libxml2 passes ctxt->userData, which xmlCtxtReadMemory leaves pointing at the context itself.
 void onError(void* userData, xmlErrorPtr error) {
-    if (userData == nullptr || error == nullptr || error->level < XML_ERR_ERROR) return;
+    if (userData == nullptr || error == nullptr || error->level < XML_ERR_ERROR)
+        return;
     record(static_cast<xmlParserCtxtPtr>(userData), error->code, error->message, error->line,
            error->int2);
 }
@@ -103,7 +105,8 @@ void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
     const xmlNodePtr parent = ctxt->node;
     xmlSAX2StartElementNs(ctx, localname, prefix, uri, namespaceCount, namespaces, attributeCount,
                           defaultedCount, attributes);
-    if (ctxt->node == nullptr || ctxt->node == parent) return;  // libxml2 already failed
+    if (ctxt->node == nullptr || ctxt->node == parent)
+        return;  // libxml2 already failed
     const int line = ctxt->input != nullptr ? ctxt->input->line : 0;
     try {
         stateOf(ctxt).elements->take(ctxt->node, line);

@@ -28,13 +28,13 @@ inline constexpr int kLineFieldLimit = 65535;
 // silenced while one of this scope lives. It is libxml2's per-thread state: other threads keep
 // theirs.
 class QuietGenericErrors {
-public:
+  public:
     QuietGenericErrors();
     ~QuietGenericErrors();
     QuietGenericErrors(const QuietGenericErrors&) = delete;
     QuietGenericErrors& operator=(const QuietGenericErrors&) = delete;
 
-private:
+  private:
     xmlGenericErrorFunc m_handler;
     void* m_context;
 };

@@ -24,8 +24,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 Form formOf(std::string_view encoding) {
-    if (encoding.empty() || equalsIgnoringCase(encoding, "UTF-8")) return Form::Utf8;
-    if (equalsIgnoringCase(encoding, "UTF-16BE")) return Form::Utf16BE;
+    if (encoding.empty() || equalsIgnoringCase(encoding, "UTF-8"))
+        return Form::Utf8;
+    if (equalsIgnoringCase(encoding, "UTF-16BE"))
+        return Form::Utf16BE;
     // A bare "UTF-16" decoder reads little-endian unless a byte order mark said otherwise.
     if (equalsIgnoringCase(encoding, "UTF-16LE") || equalsIgnoringCase(encoding, "UTF-16")) {
         return Form::Utf16LE;
@@ -41,7 +43,8 @@ struct Units {
     std::size_t count() const { return bytes.size() / width; }
     char16_t at(std::size_t i) const {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + i * width;
-        if (width == 1) return p[0];
+        if (width == 1)
+            return p[0];
         return static_cast<char16_t>(bigEndian ? (p[0] << 8) | p[1] : (p[1] << 8) | p[0]);
     }
     bool isBreak(std::size_t i) const { return at(i) == u'\n' || at(i) == u'\r'; }
@@ -60,7 +63,8 @@ using BufferPtr = std::unique_ptr<xmlBuffer, FreeBuffer>;
 Text decodeWithLibxml2(std::string_view bytes, std::string_view encoding) {
     const QuietGenericErrors quiet;
     xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(std::string(encoding).c_str());
-    if (handler == nullptr) return fromUtf8(bytes);
+    if (handler == nullptr)
+        return fromUtf8(bytes);
     BufferPtr in(xmlBufferCreateSize(bytes.size() + 1));
     BufferPtr out(xmlBufferCreateSize(bytes.size() * 3 + 16));
     Text text;
@@ -85,30 +89,38 @@ Text sourceLineText(std::string_view bytes, std::size_t offset, std::string_view
     const std::size_t reach = kSourceTextReach / units.width;
 
     std::size_t begin = at;
-    while (begin > 0 && at - begin < reach && !units.isBreak(begin - 1)) --begin;
+    while (begin > 0 && at - begin < reach && !units.isBreak(begin - 1))
+        --begin;
     std::size_t end = at;
-    while (end < units.count() && end - at < reach && !units.isBreak(end)) ++end;
-    if (begin == 0 && end > 0 && units.at(0) == 0xFEFF) begin = 1;
+    while (end < units.count() && end - at < reach && !units.isBreak(end))
+        ++end;
+    if (begin == 0 && end > 0 && units.at(0) == 0xFEFF)
+        begin = 1;
 
     std::string_view line = bytes.substr(begin * units.width, (end - begin) * units.width);
     switch (form) {
         case Form::Utf8: {
             std::size_t first = 0;
-            if (begin == 0 && line.starts_with("\xEF\xBB\xBF")) first = 3;
+            if (begin == 0 && line.starts_with("\xEF\xBB\xBF"))
+                first = 3;
             // A clipped line may start or end inside a character; drop the fragments.
-            while (isUtf8Continuation(line, first)) ++first;
+            while (isUtf8Continuation(line, first))
+                ++first;
             std::size_t last = line.size();
-            while (last > first && isUtf8Continuation(bytes, begin + last)) --last;
+            while (last > first && isUtf8Continuation(bytes, begin + last))
+                --last;
             return fromUtf8(line.substr(first, last - first));
         }
         case Form::Utf16LE:
         case Form::Utf16BE: {
             Text text;
             text.reserve(end - begin);
-            for (std::size_t i = begin; i < end; ++i) text.push_back(units.at(i));
+            for (std::size_t i = begin; i < end; ++i)
+                text.push_back(units.at(i));
             return text;
         }
-        case Form::Other: break;
+        case Form::Other:
+            break;
     }
     return decodeWithLibxml2(line, encoding);
 }

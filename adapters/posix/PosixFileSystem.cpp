@@ -15,12 +15,14 @@ std::filesystem::file_status statusOf(const Text& path) {
 }  // namespace
 
 bool PosixFileSystem::fileExists(const Text& path) {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     return std::filesystem::is_regular_file(statusOf(path));
 }
 
 bool PosixFileSystem::folderExists(const Text& path) {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     return std::filesystem::is_directory(statusOf(path));
 }
 

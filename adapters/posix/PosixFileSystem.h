@@ -6,7 +6,7 @@
 namespace kelvarin::posix {
 
 class PosixFileSystem final : public FileSystem {
-public:
+  public:
     bool fileExists(const Text& path) override;
     bool folderExists(const Text& path) override;
 };

@@ -14,7 +14,7 @@ namespace kelvarin::posix {
 // counted) from the first R installation found: $R_HOME, then the standard install folders.
 // Every other key is absent.
 class RInstallRegistry final : public Registry {
-public:
+  public:
     using EnvLookup = std::function<std::optional<std::string>(const char*)>;
 
     RInstallRegistry();
@@ -30,7 +30,7 @@ public:
     // The R home folder it would answer, if any.
     std::optional<std::string> findRHome() const;
 
-private:
+  private:
     EnvLookup m_env;
     std::vector<std::string> m_standardFolders;
     bool m_open = false;

@@ -22,12 +22,15 @@ namespace kelvarin::posix {
 
 namespace {
 
-bool isExecutable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+bool isExecutable(const std::string& path) {
+    return access(path.c_str(), X_OK) == 0;
+}
 
 // The program as execvp would find it: a name with a slash as it is, else the first executable
 // of that name in a PATH folder (an empty entry is the current folder).
 std::optional<std::string> resolveProgram(const std::string& program) {
-    if (program.empty()) return std::nullopt;
+    if (program.empty())
+        return std::nullopt;
     if (program.find('/') != std::string::npos) {
         return isExecutable(program) ? std::optional(program) : std::nullopt;
     }
@@ -37,8 +40,10 @@ std::optional<std::string> resolveProgram(const std::string& program) {
         const std::size_t colon = folders.find(':');
         const std::string_view folder = folders.substr(0, colon);
         std::string candidate = folder.empty() ? program : std::string(folder) + "/" + program;
-        if (isExecutable(candidate)) return candidate;
-        if (colon == std::string_view::npos) return std::nullopt;
+        if (isExecutable(candidate))
+            return candidate;
+        if (colon == std::string_view::npos)
+            return std::nullopt;
         folders.remove_prefix(colon + 1);
     }
 }
@@ -52,9 +57,9 @@ uintptr_t SpawnHelpViewer::showHelp(uintptr_t, const Text& path, uint32_t, int32
     std::optional<std::string> program = resolveProgram(m_viewer);
     std::vector<char*> argv{m_viewer.data(), file.data(), nullptr};
     pid_t pid = 0;
-    const int rc = program ? posix_spawn(&pid, program->c_str(), nullptr, nullptr, argv.data(),
-                                         environ)
-                           : ENOENT;
+    const int rc = program
+                       ? posix_spawn(&pid, program->c_str(), nullptr, nullptr, argv.data(), environ)
+                       : ENOENT;
     if (rc != 0) {
         throw AutomationError(err::kInvalidCall, u"Cannot start the help viewer '" +
                                                      fromUtf8(m_viewer) + u"': " +

@@ -11,12 +11,12 @@ namespace kelvarin::posix {
 // raises error 5 with the reason. The context number cannot be passed to a desktop viewer, so
 // the file opens at its start.
 class SpawnHelpViewer final : public HelpService {
-public:
+  public:
     explicit SpawnHelpViewer(std::string viewer = "xdg-open");
     uintptr_t showHelp(uintptr_t owner, const Text& path, uint32_t command,
                        int32_t context) override;
 
-private:
+  private:
     std::string m_viewer;
 };
 

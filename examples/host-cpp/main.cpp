@@ -22,16 +22,23 @@ namespace {
 
 using namespace kelvarin;
 
-std::string utf8(const Text& text) { return toUtf8(text); }
+std::string utf8(const Text& text) {
+    return toUtf8(text);
+}
 
 // A value as the host shows it; the component writes only text, I2 and I4.
 std::string shown(const Variant& value) {
     switch (value.type()) {
-        case VarType::BStr: return '"' + utf8(value.bstr()) + '"';
-        case VarType::I2: return std::to_string(value.i2());
-        case VarType::I4: return std::to_string(value.i4());
-        case VarType::Empty: return "(empty)";
-        default: return std::string("(") + varTypeName(value.type()) + ")";
+        case VarType::BStr:
+            return '"' + utf8(value.bstr()) + '"';
+        case VarType::I2:
+            return std::to_string(value.i2());
+        case VarType::I4:
+            return std::to_string(value.i4());
+        case VarType::Empty:
+            return "(empty)";
+        default:
+            return std::string("(") + varTypeName(value.type()) + ")";
     }
 }
 
@@ -58,7 +65,9 @@ class GivenFileDialog final : public FileDialogService {
     Text m_path;
 };
 
-Text key(const char16_t* base, int n) { return base + decimalText(n); }
+Text key(const char16_t* base, int n) {
+    return base + decimalText(n);
+}
 Text key(const char16_t* base, int i, int j) {
     return base + decimalText(i) + u"_" + decimalText(j);
 }
@@ -66,25 +75,24 @@ Text key(const char16_t* base, int i, int j) {
 // The multi-function form that LoadPDS writes: base name + i, and + i "_" j for the lists.
 void printFunctions(HostDictionary& oSD) {
     const int16_t count = oSD.item(u"FuncCount").i2();
-    std::cout << count << " function(s), R includes at " << shown(oSD.item(u"LocOfRIncls"))
-              << "\n";
+    std::cout << count << " function(s), R includes at " << shown(oSD.item(u"LocOfRIncls")) << "\n";
     for (int i = 1; i <= count; ++i) {
         std::cout << i << ". " << utf8(oSD.item(key(u"FuncName", i)).bstr()) << " - "
-                  << utf8(oSD.item(key(u"FuncDesc", i)).bstr())
-                  << " (Mode " << shown(oSD.item(key(u"Mode", i)))
-                  << ", FPType " << shown(oSD.item(key(u"FPType", i))) << ")\n";
+                  << utf8(oSD.item(key(u"FuncDesc", i)).bstr()) << " (Mode "
+                  << shown(oSD.item(key(u"Mode", i))) << ", FPType "
+                  << shown(oSD.item(key(u"FPType", i))) << ")\n";
         const int16_t params = oSD.item(key(u"ParamCount", i)).i2();
         for (int j = 1; j <= params; ++j) {
             std::cout << "   parameter " << utf8(oSD.item(key(u"ParamName", i, j)).bstr())
-                      << ": ParamType " << shown(oSD.item(key(u"ParamType", i, j)))
-                      << ", DataType " << shown(oSD.item(key(u"DataType", i, j)))
-                      << ", IOType " << shown(oSD.item(key(u"IOType", i, j))) << "\n";
+                      << ": ParamType " << shown(oSD.item(key(u"ParamType", i, j))) << ", DataType "
+                      << shown(oSD.item(key(u"DataType", i, j))) << ", IOType "
+                      << shown(oSD.item(key(u"IOType", i, j))) << "\n";
         }
         const int16_t props = oSD.item(key(u"PropCount", i)).i2();
         for (int j = 1; j <= props; ++j) {
             std::cout << "   property " << utf8(oSD.item(key(u"PropName", i, j)).bstr())
-                      << ": PropType " << shown(oSD.item(key(u"PropType", i, j)))
-                      << ", default " << shown(oSD.item(key(u"DefValue", i, j))) << "\n";
+                      << ": PropType " << shown(oSD.item(key(u"PropType", i, j))) << ", default "
+                      << shown(oSD.item(key(u"DefValue", i, j))) << "\n";
         }
     }
 }
@@ -112,7 +120,8 @@ std::shared_ptr<Dictionary> functionToEdit(HostDictionary& imported, int i) {
     const int16_t count = imported.item(u"FuncCount").i2();
     int16_t others = 0;
     for (int k = 1; k <= count; ++k) {
-        if (k == i) continue;
+        if (k == i)
+            continue;
         oSD->setItem(key(u"FuncName", ++others), imported.item(key(u"FuncName", k)));
     }
     oSD->setItem(Text(u"FuncCount"), others);
@@ -156,8 +165,8 @@ int run(const std::string& package, const std::string& self) {
               << utf8(oSD->item(u"FuncDesc").bstr()) << "\n";
     const int16_t params = oSD->item(u"ParamCount").i2();
     for (int j = 1; j <= params; ++j) {
-        std::cout << "   parameter " << utf8(oSD->item(key(u"ParamName", j)).bstr())
-                  << ": IOType " << shown(oSD->item(key(u"IOType", j))) << "\n";
+        std::cout << "   parameter " << utf8(oSD->item(key(u"ParamName", j)).bstr()) << ": IOType "
+                  << shown(oSD->item(key(u"IOType", j))) << "\n";
     }
     return 0;
 }
@@ -173,8 +182,7 @@ int main(int argc, char** argv) {
         return run(argv[1], argv[0]);
     } catch (const kelvarin::AutomationError& error) {
         std::cerr << "host-cpp: error " << error.number() << ": "
-                  << kelvarin::toUtf8(error.description())
-                  << "\n";
+                  << kelvarin::toUtf8(error.description()) << "\n";
     } catch (const std::exception& error) {
         std::cerr << "host-cpp: " << error.what() << "\n";
     }

@@ -9,25 +9,30 @@
 namespace kelvarin::cli {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 class LineParser {
-public:
+  public:
     LineParser(std::string_view line, long number, const std::string& source)
         : m_line(line), m_number(number), m_source(source) {}
 
     // The next word, or nullopt at the end of the line or at a comment.
     std::optional<std::string_view> word() {
         skipBlanks();
-        if (m_pos == m_line.size() || m_line[m_pos] == '#') return std::nullopt;
+        if (m_pos == m_line.size() || m_line[m_pos] == '#')
+            return std::nullopt;
         const std::size_t start = m_pos;
-        while (m_pos < m_line.size() && !isBlank(m_line[m_pos])) ++m_pos;
+        while (m_pos < m_line.size() && !isBlank(m_line[m_pos]))
+            ++m_pos;
         return m_line.substr(start, m_pos - start);
     }
 
     std::string_view required(const std::string& what) {
         const auto next = word();
-        if (!next) fail("expected " + what);
+        if (!next)
+            fail("expected " + what);
         return *next;
     }
 
@@ -45,7 +50,8 @@ public:
 
     // Everything after the one blank that follows the last word read.
     std::string_view restAfterBlank() {
-        if (m_pos < m_line.size() && isBlank(m_line[m_pos])) ++m_pos;
+        if (m_pos < m_line.size() && isBlank(m_line[m_pos]))
+            ++m_pos;
         return m_line.substr(m_pos);
     }
 
@@ -56,16 +62,18 @@ public:
     }
 
     void end() {
-        if (const auto extra = word()) fail("unexpected \"" + std::string(*extra) + "\"");
+        if (const auto extra = word())
+            fail("unexpected \"" + std::string(*extra) + "\"");
     }
 
     [[noreturn]] void fail(const std::string& message) const {
         throw usageErrorAt(m_source, m_number, message);
     }
 
-private:
+  private:
     void skipBlanks() {
-        while (m_pos < m_line.size() && isBlank(m_line[m_pos])) ++m_pos;
+        while (m_pos < m_line.size() && isBlank(m_line[m_pos]))
+            ++m_pos;
     }
 
     std::string_view m_line;
@@ -74,13 +82,16 @@ private:
     std::size_t m_pos = 0;
 };
 
-Text name(LineParser& p) { return fromUtf8(p.required("a control name")); }
+Text name(LineParser& p) {
+    return fromUtf8(p.required("a control name"));
+}
 
 ScriptAction parseAction(std::string_view verb, LineParser& p) {
     if (verb == "click") {
         Text control = name(p);
         const auto row = p.word();
-        if (!row) return action::Click{std::move(control)};
+        if (!row)
+            return action::Click{std::move(control)};
         const int16_t r = p.number(*row, "ROW");
         const int16_t c = p.number("COL");
         p.end();
@@ -92,7 +103,8 @@ ScriptAction parseAction(std::string_view verb, LineParser& p) {
     }
     if (verb == "file") {
         const std::string_view path = p.restAfterBlanks();
-        if (path.empty()) p.fail("file needs a PATH (file-cancel cancels the dialog)");
+        if (path.empty())
+            p.fail("file needs a PATH (file-cancel cancels the dialog)");
         return action::File{fromUtf8(path)};
     }
     ScriptAction result;
@@ -138,11 +150,14 @@ std::vector<ScriptStep> parseActionScript(std::string_view script, const std::st
         const auto newline = script.find('\n', start);
         std::string_view line = script.substr(start, newline - start);
         start = newline == std::string_view::npos ? script.size() + 1 : newline + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
 
         LineParser p(line, number + 1, source);
-        if (toUtf8(fromUtf8(line)) != line) p.fail("the line is not valid UTF-8");
-        if (const auto verb = p.word()) steps.push_back({number + 1, parseAction(*verb, p)});
+        if (toUtf8(fromUtf8(line)) != line)
+            p.fail("the line is not valid UTF-8");
+        if (const auto verb = p.word())
+            steps.push_back({number + 1, parseAction(*verb, p)});
     }
     return steps;
 }

@@ -10,7 +10,8 @@ namespace {
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
@@ -18,7 +19,8 @@ std::string_view trimmed(std::string_view text) {
 
 AnswerQueue parseAnswers(std::string_view list) {
     AnswerQueue answers;
-    if (trimmed(list).empty()) return answers;
+    if (trimmed(list).empty())
+        return answers;
     std::size_t position = 1;
     for (std::size_t start = 0;; ++position) {
         const auto comma = list.find(',', start);
@@ -31,7 +33,8 @@ AnswerQueue parseAnswers(std::string_view list) {
             throw UsageError("--answers: item " + std::to_string(position) + " is \"" +
                              std::string(item) + "\", expected ok or cancel");
         }
-        if (comma == std::string_view::npos) break;
+        if (comma == std::string_view::npos)
+            break;
         start = comma + 1;
     }
     return answers;

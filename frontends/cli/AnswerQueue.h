@@ -11,17 +11,18 @@ namespace kelvarin::cli {
 
 template <class T>
 class Queue {
-public:
+  public:
     void push(T value) { m_items.push_back(std::move(value)); }
     std::optional<T> pop() {
-        if (m_items.empty()) return std::nullopt;
+        if (m_items.empty())
+            return std::nullopt;
         T front = std::move(m_items.front());
         m_items.pop_front();
         return front;
     }
     std::size_t size() const { return m_items.size(); }
 
-private:
+  private:
     std::deque<T> m_items;
 };
 

@@ -2,7 +2,6 @@
 #include "frontends/cli/App.h"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "frontends/cli/Commands.h"
@@ -45,7 +44,8 @@ void define(CLI::App& app, Options& options) {
         ->check(CLI::Range(1, 32767));
     edit->add_flag("--json", options.edit.json, "Print one JSON object");
 
-    CLI::App* check = app.add_subcommand("check", "Validate PDS packages, every prompt answered OK");
+    CLI::App* check =
+        app.add_subcommand("check", "Validate PDS packages, every prompt answered OK");
     check->add_option("FILE", options.check.files, "The .pds files")->required();
     check->add_flag("--json", options.check.json, "Print one JSON object");
 }
@@ -70,8 +70,7 @@ int runKelvarin(int argc, char** argv) {
         const bool interactive = stdinIsTerminal();
         const std::string root = app.count("--root") ? options.root : executableFolder(argv[0]);
         if (app.got_subcommand("check")) {
-            return runCheck(options.check,
-                            {root, nullptr, std::cin, std::cout, std::cerr, false});
+            return runCheck(options.check, {root, nullptr, std::cin, std::cout, std::cerr, false});
         }
         const auto screen = openOnScreenToolkit(argc, argv);
         const HostContext host{root, screen.get(), std::cin, std::cout, std::cerr, interactive};

@@ -1,8 +1,7 @@
 // kelvarin check: every package imported with every prompt answered OK, for build pipelines.
-#include "frontends/cli/Commands.h"
-
 #include "frontends/cli/CheckReport.h"
 #include "frontends/cli/CommandSupport.h"
+#include "frontends/cli/Commands.h"
 #include "frontends/cli/ExitStatus.h"
 #include "platform/SourceLine.h"
 
@@ -15,11 +14,12 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
         session.choices->push(fromUtf8(file));
         const auto dictionary = std::make_shared<Dictionary>();
         setCurrentSourceLine(0);
-        const bool completed = runOperation(
-            host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
+        const bool completed =
+            runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
         checks.push_back(summariseCheck(file, *session.transcript,
                                         completed && dictionary->exists(Variant(u"OK"))));
-        if (!options.json) printCheckMessages(host.out, checks.back());
+        if (!options.json)
+            printCheckMessages(host.out, checks.back());
     }
     if (options.json) {
         host.out << checksToJson(checks).dump(2) << "\n";

@@ -14,14 +14,16 @@ constexpr char16_t kPromptTitle[] = u"PDS parsing error";
 // The number after `label` in the results text.
 std::optional<int> countAfter(const Text& text, TextView label) {
     const auto at = text.find(label);
-    if (at == Text::npos) return std::nullopt;
+    if (at == Text::npos)
+        return std::nullopt;
     int value = 0;
     std::size_t i = at + label.size();
     const std::size_t start = i;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
         value = value * 10 + (text[i] - u'0');
     }
-    if (i == start) return std::nullopt;
+    if (i == start)
+        return std::nullopt;
     return value;
 }
 
@@ -53,9 +55,11 @@ FileCheck summariseCheck(std::string file, Transcript transcript, bool imported)
     std::optional<int> loaded, skipped;
     for (const auto& entry : check.transcript.entries()) {
         const auto* message = std::get_if<MessageRecord>(&entry);
-        if (!message) continue;
+        if (!message)
+            continue;
         // The skip-or-stop prompts; a document-level error shares their title but has OK only.
-        if (message->title == kPromptTitle && message->buttons == MsgButtons::OkCancel) ++prompts;
+        if (message->title == kPromptTitle && message->buttons == MsgButtons::OkCancel)
+            ++prompts;
         if (message->title == kResultsTitle) {
             loaded = countAfter(message->text, u"Number of functions loaded: ");
             skipped = countAfter(message->text, u"Number of functions skipped: ");
@@ -87,8 +91,8 @@ void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks) 
             << " loaded, " << check.skipped << " skipped\n";
     }
     const Totals sum = totals(checks);
-    out << plural(static_cast<int>(checks.size()), "file", "files") << " checked: "
-        << plural(sum.loaded, "function", "functions") << " loaded, " << sum.skipped
+    out << plural(static_cast<int>(checks.size()), "file", "files")
+        << " checked: " << plural(sum.loaded, "function", "functions") << " loaded, " << sum.skipped
         << " skipped, " << plural(sum.rejected, "file", "files") << " rejected\n";
 }
 

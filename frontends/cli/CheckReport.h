@@ -1,11 +1,10 @@
 // The outcome of `kelvarin check` for each package file, and its printed forms.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "frontends/cli/Transcript.h"
 

@@ -11,12 +11,14 @@
 namespace kelvarin::cli {
 
 std::shared_ptr<Dictionary> inputDictionary(const std::string& path) {
-    if (path.empty()) return std::make_shared<Dictionary>();
+    if (path.empty())
+        return std::make_shared<Dictionary>();
     return readDictionaryJson(readInputFile(path, "dictionary"), path);
 }
 
 std::shared_ptr<Terminal> terminalOf(const HostContext& host) {
-    if (!host.interactive) return nullptr;
+    if (!host.interactive)
+        return nullptr;
     return std::make_shared<StreamTerminal>(host.in, host.err, true);
 }
 
@@ -31,8 +33,9 @@ bool runOperation(const HostContext& host, const char* name,
         throw;
     } catch (...) {
         const AutomationError error = toAutomationError(std::current_exception());
-        host.err << "kelvarin: " << name << " failed: "
-                 << toUtf8(errorReportText(error.number(), error.description())) << "\n";
+        host.err << "kelvarin: " << name
+                 << " failed: " << toUtf8(errorReportText(error.number(), error.description()))
+                 << "\n";
         return false;
     }
 }

@@ -13,7 +13,7 @@ namespace kelvarin::cli {
 class OnScreenToolkit;
 
 struct HostContext {
-    std::string root;                  // passed to SetHelpFile
+    std::string root;                   // passed to SetHelpFile
     OnScreenToolkit* screen = nullptr;  // null: headless
     std::istream& in;
     std::ostream& out;

@@ -4,10 +4,13 @@
 namespace kelvarin::cli {
 
 MsgAnswer ConsoleMessageBoxes::show(const MessageBoxRequest& request) {
-    if (request.buttons == MsgButtons::Ok) return MsgAnswer::Ok;
-    if (auto queued = m_answers->pop()) return *queued;
+    if (request.buttons == MsgButtons::Ok)
+        return MsgAnswer::Ok;
+    if (auto queued = m_answers->pop())
+        return *queued;
     if (m_terminal) {
-        if (auto asked = m_terminal->ask(request)) return *asked;
+        if (auto asked = m_terminal->ask(request))
+            return *asked;
     }
     return MsgAnswer::Ok;
 }

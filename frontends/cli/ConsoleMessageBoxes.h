@@ -12,12 +12,12 @@ namespace kelvarin::cli {
 // takes the next queued answer; with none left it asks the terminal (none when null), and when
 // there is nobody to ask it is answered OK.
 class ConsoleMessageBoxes final : public MessageBoxService {
-public:
+  public:
     ConsoleMessageBoxes(std::shared_ptr<AnswerQueue> answers, std::shared_ptr<Terminal> terminal)
         : m_answers(std::move(answers)), m_terminal(std::move(terminal)) {}
     MsgAnswer show(const MessageBoxRequest& request) override;
 
-private:
+  private:
     std::shared_ptr<AnswerQueue> m_answers;
     std::shared_ptr<Terminal> m_terminal;
 };

@@ -1,7 +1,6 @@
 // kelvarin edit: DisplayDialog on a dictionary, on screen or driven by an action script.
-#include "frontends/cli/Commands.h"
-
 #include "frontends/cli/CommandSupport.h"
+#include "frontends/cli/Commands.h"
 #include "frontends/cli/ImportedFunction.h"
 #include "frontends/cli/InputFile.h"
 #include "frontends/cli/OnScreen.h"
@@ -13,14 +12,14 @@ namespace {
 
 // This thread's modal host for the length of the command.
 class ModalHostScope {
-public:
+  public:
     explicit ModalHostScope(std::shared_ptr<ui::ModalHost> host)
         : m_previous(ui::installModalHost(std::move(host))) {}
     ~ModalHostScope() { ui::installModalHost(std::move(m_previous)); }
     ModalHostScope(const ModalHostScope&) = delete;
     ModalHostScope& operator=(const ModalHostScope&) = delete;
 
-private:
+  private:
     std::shared_ptr<ui::ModalHost> m_previous;
 };
 
@@ -28,7 +27,8 @@ private:
 
 int runEdit(const EditOptions& options, const HostContext& host) {
     auto dictionary = inputDictionary(options.dict);
-    if (options.function > 0) dictionary = importedFunctionForEditing(*dictionary, options.function);
+    if (options.function > 0)
+        dictionary = importedFunctionForEditing(*dictionary, options.function);
     std::vector<ScriptStep> steps;
     if (!options.script.empty()) {
         steps = parseActionScript(readInputFile(options.script, "script"), options.script);
@@ -37,14 +37,11 @@ int runEdit(const EditOptions& options, const HostContext& host) {
     // A script means headless; without one the editor goes on screen when there is a screen.
     OnScreenToolkit* screen = options.script.empty() ? host.screen : nullptr;
     Session session({screen ? screen->messageBoxes() : nullptr,
-                     screen ? screen->fileDialog() : nullptr,
-                     screen != nullptr,
-                     terminalOf(host)});
+                     screen ? screen->fileDialog() : nullptr, screen != nullptr, terminalOf(host)});
     ModalHostScope modal(screen ? screen->modalHost()
-                                : std::make_shared<ui::HeadlessModalHost>(
-                                      ScriptRunner(std::move(steps), options.script,
-                                                   session.answers, session.choices,
-                                                   session.transcript)));
+                                : std::make_shared<ui::HeadlessModalHost>(ScriptRunner(
+                                      std::move(steps), options.script, session.answers,
+                                      session.choices, session.transcript)));
 
     const bool completed = runOperation(
         host, "DisplayDialog", [&](clsWizDlgs& wizard) { wizard.DisplayDialog(dictionary); });

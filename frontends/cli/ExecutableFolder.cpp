@@ -9,8 +9,10 @@ std::string executableFolder(const char* argv0) {
     namespace fs = std::filesystem;
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (error && argv0 && *argv0) self = fs::absolute(argv0, error);
-    if (error || self.empty()) return {};
+    if (error && argv0 && *argv0)
+        self = fs::absolute(argv0, error);
+    if (error || self.empty())
+        return {};
     return self.parent_path().string() + "/";
 }
 

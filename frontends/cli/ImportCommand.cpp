@@ -1,7 +1,6 @@
 // kelvarin import: LoadPDS on a dictionary, the package from FILE or the file dialog.
-#include "frontends/cli/Commands.h"
-
 #include "frontends/cli/CommandSupport.h"
+#include "frontends/cli/Commands.h"
 #include "frontends/cli/OnScreen.h"
 
 namespace kelvarin::cli {
@@ -13,11 +12,10 @@ int runImport(const ImportOptions& options, const HostContext& host) {
     // Boxes go on screen only when no answers are given; the dialog only when FILE is not.
     OnScreenToolkit* screen = host.screen;
     Session session({screen && !options.answers ? screen->messageBoxes() : nullptr,
-                     screen ? screen->fileDialog() : nullptr,
-                     screen != nullptr,
-                     terminalOf(host)});
+                     screen ? screen->fileDialog() : nullptr, screen != nullptr, terminalOf(host)});
     *session.answers = std::move(answers);
-    if (!options.file.empty()) session.choices->push(fromUtf8(options.file));
+    if (!options.file.empty())
+        session.choices->push(fromUtf8(options.file));
 
     const bool completed =
         runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });

@@ -19,7 +19,9 @@ struct NumberedKey {
     std::optional<int32_t> j;
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // A positive 16-bit decimal number without leading zeros, as keys write them.
 std::optional<int32_t> keyNumber(const Text& key, std::size_t& at) {
@@ -27,27 +29,34 @@ std::optional<int32_t> keyNumber(const Text& key, std::size_t& at) {
     int32_t value = 0;
     while (at < key.size() && isDigit(key[at])) {
         value = value * 10 + (key[at] - u'0');
-        if (value > INT16_MAX) return std::nullopt;
+        if (value > INT16_MAX)
+            return std::nullopt;
         ++at;
     }
-    if (at == start || key[start] == u'0') return std::nullopt;
+    if (at == start || key[start] == u'0')
+        return std::nullopt;
     return value;
 }
 
 // base i, or base i "_" j; nullopt for any other key.
 std::optional<NumberedKey> splitKey(const Text& key) {
     std::size_t at = 0;
-    while (at < key.size() && !isDigit(key[at])) ++at;
-    if (at == 0) return std::nullopt;
+    while (at < key.size() && !isDigit(key[at]))
+        ++at;
+    if (at == 0)
+        return std::nullopt;
     NumberedKey split{key.substr(0, at), 0, std::nullopt};
     const auto i = keyNumber(key, at);
-    if (!i) return std::nullopt;
+    if (!i)
+        return std::nullopt;
     split.i = *i;
     if (at < key.size()) {
-        if (key[at] != u'_') return std::nullopt;
+        if (key[at] != u'_')
+            return std::nullopt;
         ++at;
         split.j = keyNumber(key, at);
-        if (!split.j || at != key.size()) return std::nullopt;
+        if (!split.j || at != key.size())
+            return std::nullopt;
     }
     return split;
 }
@@ -61,12 +70,15 @@ std::shared_ptr<Dictionary> importedFunctionForEditing(const HostDictionary& imp
     std::vector<std::pair<int32_t, Variant>> otherNames;
     bool found = false;
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (!keys[k].is(VarType::BStr)) continue;
+        if (!keys[k].is(VarType::BStr))
+            continue;
         const auto split = splitKey(keys[k].bstr());
-        if (!split) continue;
+        if (!split)
+            continue;
         const bool isName = split->base == keys::kFuncName && !split->j;
         if (split->i != n) {
-            if (isName) otherNames.emplace_back(split->i, items[k]);
+            if (isName)
+                otherNames.emplace_back(split->i, items[k]);
             continue;
         }
         found = found || isName;

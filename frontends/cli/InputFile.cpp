@@ -16,12 +16,15 @@ std::string readInputFile(const std::string& path, const char* what) {
         return UsageError(path + ": cannot read the " + what + ": " + reason);
     };
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) throw fail("it is a folder");
+    if (std::filesystem::is_directory(path, error))
+        throw fail("it is a folder");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw fail(std::strerror(errno));
+    if (!in)
+        throw fail(std::strerror(errno));
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (in.bad()) throw fail(std::strerror(errno));
+    if (in.bad())
+        throw fail(std::strerror(errno));
     return std::move(bytes).str();
 }
 

@@ -19,7 +19,8 @@ constexpr sys_days kOleEpoch = sys_days{std::chrono::year{1899} / 12 / 30};
 std::optional<int> digits(std::string_view text, std::size_t pos, std::size_t width) {
     int value = 0;
     for (std::size_t i = pos; i < pos + width; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
         value = value * 10 + (text[i] - '0');
     }
     return value;
@@ -58,12 +59,15 @@ std::optional<OleDate> parseIsoDate(std::string_view text) {
     }
     const auto y = digits(text, 0, 4), mo = digits(text, 5, 2), d = digits(text, 8, 2);
     const auto h = digits(text, 11, 2), mi = digits(text, 14, 2), s = digits(text, 17, 2);
-    if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59) return std::nullopt;
+    if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59)
+        return std::nullopt;
     const year_month_day ymd{std::chrono::year{*y}, std::chrono::month{static_cast<unsigned>(*mo)},
                              std::chrono::day{static_cast<unsigned>(*d)}};
-    if (!ymd.ok()) return std::nullopt;
+    if (!ymd.ok())
+        return std::nullopt;
     const double day = static_cast<double>((sys_days{ymd} - kOleEpoch).count());
-    if (day < kMinOleDate || day > kMaxOleDateDay) return std::nullopt;
+    if (day < kMinOleDate || day > kMaxOleDateDay)
+        return std::nullopt;
     const double time = static_cast<double>((*h * 60 + *mi) * 60 + *s) / kSecondsPerDay;
     return OleDate{day < 0 ? day - time : day + time};
 }

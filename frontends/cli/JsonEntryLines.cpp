@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <iterator>
-
 #include <nlohmann/json.hpp>
 
 namespace kelvarin::cli {
@@ -23,17 +22,19 @@ long lineAtOffset(std::string_view text, std::size_t offset) {
 // "[json.exception.parse_error.101] parse error at line 2, column 5: syntax error ..." loses its
 // "[...] " tag and its position, since the line is given in our own form.
 std::string withoutPosition(const std::string& what) {
-    std::string reason = what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);
+    std::string reason =
+        what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);
     const auto column = reason.find(", column ");
     if (reason.rfind("parse error", 0) == 0 && column != std::string::npos) {
         const auto colon = reason.find(": ", column);
-        if (colon != std::string::npos) reason.erase(0, colon + 2);
+        if (colon != std::string::npos)
+            reason.erase(0, colon + 2);
     }
     return reason;
 }
 
 class TrackingIterator {
-public:
+  public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = char;
     using difference_type = std::ptrdiff_t;
@@ -57,13 +58,13 @@ public:
         return a.m_at == b.m_at;
     }
 
-private:
+  private:
     const char* m_at = nullptr;
     const char** m_consumed = nullptr;
 };
 
 class EntryLineCollector final : public nlohmann::json_sax<nlohmann::json> {
-public:
+  public:
     EntryLineCollector(std::string_view text, const char** consumed)
         : m_text(text), m_consumed(consumed) {}
 
@@ -85,7 +86,8 @@ public:
     bool key(string_t& name) override {
         Frame& frame = m_frames.back();
         frame.lastKey = name;
-        if (m_frames.size() == 1 && name == "dictionary") m_lines.dictionary = line();
+        if (m_frames.size() == 1 && name == "dictionary")
+            m_lines.dictionary = line();
         return true;
     }
     bool end_object() override {
@@ -96,7 +98,8 @@ public:
         enterValue();
         const bool dictionary = m_frames.size() == 1 && !m_frames.back().isArray &&
                                 m_frames.back().lastKey == "dictionary";
-        if (dictionary) m_lines.entries.clear();
+        if (dictionary)
+            m_lines.entries.clear();
         m_frames.push_back({true, dictionary, false, {}});
         return true;
     }
@@ -111,7 +114,7 @@ public:
         return false;
     }
 
-private:
+  private:
     struct Frame {
         bool isArray;
         bool isDictionary;
@@ -126,10 +129,13 @@ private:
     // At the start of each value: notes a new entry when the value lies directly inside the
     // dictionary array, or the line of a member's value when it lies directly inside an entry.
     bool enterValue() {
-        if (m_frames.empty()) return false;
+        if (m_frames.empty())
+            return false;
         const Frame& frame = m_frames.back();
-        if (frame.isEntry) m_lines.entries.back().members.insert_or_assign(frame.lastKey, line());
-        if (!frame.isDictionary) return false;
+        if (frame.isEntry)
+            m_lines.entries.back().members.insert_or_assign(frame.lastKey, line());
+        if (!frame.isDictionary)
+            return false;
         m_lines.entries.push_back({line(), {}});
         return true;
     }

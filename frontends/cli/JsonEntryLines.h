@@ -20,7 +20,7 @@ struct JsonFault {
 };
 
 struct DocumentLines {
-    std::optional<JsonFault> fault;  // set when the text is not JSON; the rest is then partial
+    std::optional<JsonFault> fault;   // set when the text is not JSON; the rest is then partial
     long dictionary = 1;              // line of the top-level "dictionary" member name
     std::vector<EntryLines> entries;  // one per element of its array
 };

@@ -10,7 +10,8 @@ bool displayAvailable(const EnvLookup& env) {
         const auto value = env(name);
         return value && !value->empty();
     };
-    if (env("QT_QPA_PLATFORM") == std::optional<std::string>("offscreen")) return false;
+    if (env("QT_QPA_PLATFORM") == std::optional<std::string>("offscreen"))
+        return false;
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 

@@ -13,7 +13,7 @@
 namespace kelvarin::cli {
 
 class OnScreenToolkit {
-public:
+  public:
     virtual ~OnScreenToolkit() = default;
     virtual std::shared_ptr<MessageBoxService> messageBoxes() = 0;
     virtual std::shared_ptr<FileDialogService> fileDialog() = 0;

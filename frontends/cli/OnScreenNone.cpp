@@ -4,6 +4,8 @@
 namespace kelvarin::cli {
 
 // A build with the Qt front end uses OnScreenQt.cpp instead.
-std::unique_ptr<OnScreenToolkit> makeOnScreenToolkit(int&, char**) { return nullptr; }
+std::unique_ptr<OnScreenToolkit> makeOnScreenToolkit(int&, char**) {
+    return nullptr;
+}
 
 }  // namespace kelvarin::cli

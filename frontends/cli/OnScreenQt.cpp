@@ -7,13 +7,13 @@ namespace kelvarin::cli {
 namespace {
 
 class QtOnScreen final : public OnScreenToolkit {
-public:
+  public:
     QtOnScreen(int& argc, char** argv) : m_qt(argc, argv) {}
     std::shared_ptr<MessageBoxService> messageBoxes() override { return m_qt.messageBoxes(); }
     std::shared_ptr<FileDialogService> fileDialog() override { return m_qt.fileDialog(); }
     std::shared_ptr<ui::ModalHost> modalHost() override { return m_qt.modalHost(); }
 
-private:
+  private:
     qt::QtToolkit m_qt;
 };
 

@@ -4,7 +4,8 @@
 namespace kelvarin::cli {
 
 Text QueuedFileDialog::showOpen(const FileOpenRequest& request) {
-    if (auto queued = m_choices->pop()) return *queued;
+    if (auto queued = m_choices->pop())
+        return *queued;
     return m_fallback ? m_fallback->showOpen(request) : Text();
 }
 

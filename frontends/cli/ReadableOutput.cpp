@@ -14,21 +14,27 @@ template <class LineHandler>
 void forEachLine(const std::string& text, LineHandler&& line) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
         line(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
         start = i + 1;
     }
     line(text.substr(start));
 }
 
-std::string quoted(const Text& text) { return Json(toUtf8(text)).dump(); }
+std::string quoted(const Text& text) {
+    return Json(toUtf8(text)).dump();
+}
 
 // A control on one line: name, hidden/disabled when so, position and size, then what its kind has.
 void printControl(std::ostream& out, const std::string& name, const Json& control) {
     out << "   " << name;
-    if (!control.value("visible", true)) out << " hidden";
-    if (!control.value("enabled", true)) out << " disabled";
+    if (!control.value("visible", true))
+        out << " hidden";
+    if (!control.value("enabled", true))
+        out << " disabled";
     out << " " << control.value("left", 0) << "," << control.value("top", 0) << " "
         << control.value("width", 0) << "x" << control.value("height", 0);
     for (const auto& [member, value] : control.items()) {
@@ -51,7 +57,8 @@ void printGrid(std::ostream& out, const std::string& name, const Json& grid) {
     for (std::size_t r = 0; r < cells.size(); ++r) {
         std::string line = "    ";
         for (std::size_t c = 0; c < cells[r].size(); ++c) {
-            const bool isBold = std::find(bold.begin(), bold.end(), Json::array({r, c})) != bold.end();
+            const bool isBold =
+                std::find(bold.begin(), bold.end(), Json::array({r, c})) != bold.end();
             const std::string text = cells[r][c].get<std::string>();
             line += (c == 0 ? " " : " | ") + (isBold ? "*" + text + "*" : text);
         }
@@ -61,8 +68,10 @@ void printGrid(std::ostream& out, const std::string& name, const Json& grid) {
 
 void printState(std::ostream& out, const Json& state) {
     out << "== state " << state["caption"].dump() << ", focus " << state["focus"].dump() << "\n";
-    for (const auto& [name, control] : state["controls"].items()) printControl(out, name, control);
-    for (const auto& [name, grid] : state["grids"].items()) printGrid(out, name, grid);
+    for (const auto& [name, control] : state["controls"].items())
+        printControl(out, name, control);
+    for (const auto& [name, grid] : state["grids"].items())
+        printGrid(out, name, grid);
 }
 
 void printEntry(std::ostream& out, const TranscriptEntry& entry) {
@@ -70,8 +79,7 @@ void printEntry(std::ostream& out, const TranscriptEntry& entry) {
                    [&](const MessageRecord& m) { printMessage(out, m, true); },
                    [&](const FileDialogRecord& f) {
                        out << "== file dialog " << quoted(f.title) << " (" << toUtf8(f.filter)
-                           << "): " << (f.result.empty() ? "cancelled" : quoted(f.result))
-                           << "\n";
+                           << "): " << (f.result.empty() ? "cancelled" : quoted(f.result)) << "\n";
                    },
                    [&](const HelpRecord& h) {
                        out << "== help " << quoted(h.file) << ", topic " << h.context << "\n";
@@ -87,7 +95,8 @@ std::string oneLine(const Text& text) {
     std::string result;
     bool first = true;
     forEachLine(toUtf8(text), [&](const std::string& line) {
-        if (!first) result += " / ";
+        if (!first)
+            result += " / ";
         result += line;
         first = false;
     });
@@ -97,9 +106,11 @@ std::string oneLine(const Text& text) {
 void printMessage(std::ostream& out, const MessageRecord& message, bool withAnswer) {
     out << "== message " << quoted(message.title) << " ("
         << (message.buttons == MsgButtons::OkCancel ? "OK, Cancel" : "OK");
-    if (message.icon != MsgIcon::None) out << "; " << iconName(message.icon);
+    if (message.icon != MsgIcon::None)
+        out << "; " << iconName(message.icon);
     out << ")";
-    if (withAnswer) out << " answered " << answerName(message.answer);
+    if (withAnswer)
+        out << " answered " << answerName(message.answer);
     out << "\n";
     forEachLine(toUtf8(message.text), [&](const std::string& line) {
         out << (line.empty() ? "" : "   ") << line << "\n";
@@ -107,7 +118,8 @@ void printMessage(std::ostream& out, const MessageRecord& message, bool withAnsw
 }
 
 void printTranscript(std::ostream& out, const Transcript& transcript) {
-    for (const auto& entry : transcript.entries()) printEntry(out, entry);
+    for (const auto& entry : transcript.entries())
+        printEntry(out, entry);
 }
 
 void printDictionary(std::ostream& out, const HostDictionary& dictionary) {

@@ -29,24 +29,23 @@ void ScriptRunner::operator()(ui::UserActionDriver& driver) const {
 }
 
 void ScriptRunner::run(const ScriptAction& action, ui::UserActionDriver& driver) const {
-    std::visit(
-        Overloaded{
-            [&](const action::Click& a) { driver.click(a.name); },
-            [&](const action::ClickCell& a) { driver.clickCell(a.name, a.row, a.col); },
-            [&](const action::Type& a) { driver.type(a.name, a.text); },
-            [&](const action::Pick& a) { driver.pick(a.name, a.index); },
-            [&](const action::Spin& a) {
-                driver.spin(a.name, a.up ? ui::SpinDirection::Up : ui::SpinDirection::Down);
-            },
-            [&](const action::Key& a) { driver.key(a.code); },
-            [&](const action::Close&) { driver.close(); },
-            [&](const action::Answer& a) { m_answers->push(a.answer); },
-            [&](const action::File& a) { m_files->push(a.path); },
-            [&](const action::Dump&) {
-                m_transcript->record(StateRecord{stateToJson(ui::snapshot(driver.form()))});
-            },
-        },
-        action);
+    std::visit(Overloaded{
+                   [&](const action::Click& a) { driver.click(a.name); },
+                   [&](const action::ClickCell& a) { driver.clickCell(a.name, a.row, a.col); },
+                   [&](const action::Type& a) { driver.type(a.name, a.text); },
+                   [&](const action::Pick& a) { driver.pick(a.name, a.index); },
+                   [&](const action::Spin& a) {
+                       driver.spin(a.name, a.up ? ui::SpinDirection::Up : ui::SpinDirection::Down);
+                   },
+                   [&](const action::Key& a) { driver.key(a.code); },
+                   [&](const action::Close&) { driver.close(); },
+                   [&](const action::Answer& a) { m_answers->push(a.answer); },
+                   [&](const action::File& a) { m_files->push(a.path); },
+                   [&](const action::Dump&) {
+                       m_transcript->record(StateRecord{stateToJson(ui::snapshot(driver.form()))});
+                   },
+               },
+               action);
 }
 
 }  // namespace kelvarin::cli

@@ -20,14 +20,14 @@ namespace kelvarin::cli {
 // the driver refuses (hidden, disabled or unknown control, or the dialog already closed) stops
 // the script with a UsageError "SOURCE:LINE: ..."; the modal host then closes the dialog.
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(std::vector<ScriptStep> steps, std::string source,
                  std::shared_ptr<AnswerQueue> answers, std::shared_ptr<FileQueue> files,
                  std::shared_ptr<Transcript> transcript);
 
     void operator()(ui::UserActionDriver& driver) const;
 
-private:
+  private:
     void run(const ScriptAction& action, ui::UserActionDriver& driver) const;
 
     std::vector<ScriptStep> m_steps;

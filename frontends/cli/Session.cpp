@@ -22,6 +22,8 @@ Session::Session(SessionOptions options) : m_previous(services()) {
     installServices(std::move(bundle));
 }
 
-Session::~Session() { installServices(std::move(m_previous)); }
+Session::~Session() {
+    installServices(std::move(m_previous));
+}
 
 }  // namespace kelvarin::cli

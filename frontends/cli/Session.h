@@ -13,15 +13,15 @@ namespace kelvarin::cli {
 struct SessionOptions {
     std::shared_ptr<MessageBoxService> screenBoxes;   // on-screen boxes; console boxes when null
     std::shared_ptr<FileDialogService> screenDialog;  // asked when no choice is queued
-    bool helpOnScreen = false;                         // opens the help viewer; else only records
-    std::shared_ptr<Terminal> terminal;                // asked by console boxes; never when null
+    bool helpOnScreen = false;                        // opens the help viewer; else only records
+    std::shared_ptr<Terminal> terminal;               // asked by console boxes; never when null
 };
 
 // The Linux production services (file system, R install lookup, process locale, libxml2) with
 // boxes, file dialog and help that record into `transcript`. Console boxes answer from `answers`,
 // file dialogs from `choices`. The previous bundle comes back when the session ends.
 class Session {
-public:
+  public:
     explicit Session(SessionOptions options);
     ~Session();
     Session(const Session&) = delete;
@@ -31,7 +31,7 @@ public:
     std::shared_ptr<AnswerQueue> answers = std::make_shared<AnswerQueue>();
     std::shared_ptr<FileQueue> choices = std::make_shared<FileQueue>();
 
-private:
+  private:
     Services m_previous;
 };
 

@@ -10,7 +10,7 @@
 namespace kelvarin::cli {
 
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
     // Shows the box and waits for OK or Cancel; nullopt when there is nobody to ask.
     virtual std::optional<MsgAnswer> ask(const MessageBoxRequest& request) = 0;
@@ -20,12 +20,12 @@ public:
 // the default button) answer OK, "cancel"/"c" Cancel, anything else asks again, and the end of
 // the input answers Cancel, as closing the box would.
 class StreamTerminal final : public Terminal {
-public:
+  public:
     StreamTerminal(std::istream& in, std::ostream& out, bool interactive)
         : m_in(in), m_out(out), m_interactive(interactive) {}
     std::optional<MsgAnswer> ask(const MessageBoxRequest& request) override;
 
-private:
+  private:
     std::istream& m_in;
     std::ostream& m_out;
     bool m_interactive;

@@ -13,9 +13,12 @@ const char* buttonsName(MsgButtons buttons) noexcept {
 
 const char* iconName(MsgIcon icon) noexcept {
     switch (icon) {
-        case MsgIcon::None: return "none";
-        case MsgIcon::Exclamation: return "exclamation";
-        case MsgIcon::Information: return "information";
+        case MsgIcon::None:
+            return "none";
+        case MsgIcon::Exclamation:
+            return "exclamation";
+        case MsgIcon::Information:
+            return "information";
     }
     return "none";
 }
@@ -28,13 +31,11 @@ Json transcriptEntryToJson(const TranscriptEntry& entry, bool withLine) {
     return std::visit(
         Overloaded{
             [&](const MessageRecord& m) {
-                Json out{{"kind", "message"},
-                         {"title", toUtf8(m.title)},
-                         {"text", toUtf8(m.text)},
-                         {"buttons", buttonsName(m.buttons)},
-                         {"icon", iconName(m.icon)},
-                         {"answer", answerName(m.answer)}};
-                if (withLine) out["line"] = m.sourceLine;
+                Json out{{"kind", "message"},        {"title", toUtf8(m.title)},
+                         {"text", toUtf8(m.text)},   {"buttons", buttonsName(m.buttons)},
+                         {"icon", iconName(m.icon)}, {"answer", answerName(m.answer)}};
+                if (withLine)
+                    out["line"] = m.sourceLine;
                 return out;
             },
             [](const FileDialogRecord& f) {

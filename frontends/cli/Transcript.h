@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/MessageBoxService.h"
 
@@ -39,11 +38,11 @@ struct StateRecord {
 using TranscriptEntry = std::variant<MessageRecord, FileDialogRecord, HelpRecord, StateRecord>;
 
 class Transcript {
-public:
+  public:
     void record(TranscriptEntry entry) { m_entries.push_back(std::move(entry)); }
     const std::vector<TranscriptEntry>& entries() const { return m_entries; }
 
-private:
+  private:
     std::vector<TranscriptEntry> m_entries;
 };
 

@@ -10,7 +10,7 @@ namespace kelvarin::cli {
 // A bad command line, a missing or malformed input file or script, or an action the dialog
 // refused. what() is one line: what went wrong and where ("dict.json:4: ...").
 class UsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -1,4 +1,6 @@
 // The kelvarin host program.
 #include "frontends/cli/App.h"
 
-int main(int argc, char** argv) { return kelvarin::cli::runKelvarin(argc, argv); }
+int main(int argc, char** argv) {
+    return kelvarin::cli::runKelvarin(argc, argv);
+}

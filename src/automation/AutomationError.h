@@ -23,7 +23,7 @@ inline constexpr int32_t kKeyExists = 457;
 }  // namespace err
 
 class AutomationError : public std::exception {
-public:
+  public:
     AutomationError(int32_t number, Text description);
 
     // The error with its standard description ("Overflow", "Type mismatch", ...).
@@ -33,7 +33,7 @@ public:
     const Text& description() const noexcept { return m_description; }
     const char* what() const noexcept override { return m_what.c_str(); }
 
-private:
+  private:
     int32_t m_number;
     Text m_description;
     std::string m_what;

@@ -185,11 +185,11 @@ std::optional<OleDate> assemble(const DateTokens& tokens, const LocaleInfo& loca
         return std::nullopt;
     int64_t day = 0;
     if (date.count > 0) {
-        const auto civilDate = date.count == 3 ? resolveThree(f, locale.dateOrder)
-                                               : resolveTwo(f, locale.dateOrder,
-                                                            currentYear != kYearOfToday
-                                                                ? currentYear
-                                                                : currentYearNow());
+        const auto civilDate =
+            date.count == 3
+                ? resolveThree(f, locale.dateOrder)
+                : resolveTwo(f, locale.dateOrder,
+                             currentYear != kYearOfToday ? currentYear : currentYearNow());
         if (!civilDate)
             return std::nullopt;
         day = serialFromCivil(*civilDate);

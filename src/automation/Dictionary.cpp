@@ -25,11 +25,16 @@ std::size_t mix(std::size_t h) noexcept {
 std::size_t Dictionary::KeyHash::operator()(const KeyView& key) const noexcept {
     const std::size_t kind = static_cast<std::size_t>(key.kind) * 0x9E3779B97F4A7C15ULL;
     switch (key.kind) {
-        case KeyView::Kind::Text: return mix(kind ^ std::hash<TextView>{}(key.text));
-        case KeyView::Kind::Number: return mix(kind ^ std::hash<double>{}(key.number));
-        case KeyView::Kind::Object: return mix(kind ^ std::hash<const void*>{}(key.object));
-        case KeyView::Kind::Boolean: return mix(kind ^ static_cast<std::size_t>(key.number != 0.0));
-        case KeyView::Kind::Empty: return mix(kind);
+        case KeyView::Kind::Text:
+            return mix(kind ^ std::hash<TextView>{}(key.text));
+        case KeyView::Kind::Number:
+            return mix(kind ^ std::hash<double>{}(key.number));
+        case KeyView::Kind::Object:
+            return mix(kind ^ std::hash<const void*>{}(key.object));
+        case KeyView::Kind::Boolean:
+            return mix(kind ^ static_cast<std::size_t>(key.number != 0.0));
+        case KeyView::Kind::Empty:
+            return mix(kind);
     }
     return mix(kind);
 }
@@ -38,25 +43,44 @@ Dictionary::KeyView Dictionary::viewOf(const Variant& key) {
     using Kind = KeyView::Kind;
     KeyView k;
     switch (key.type()) {
-        case VarType::Empty: break;
-        case VarType::BStr: k.kind = Kind::Text, k.text = key.bstr(); break;
-        case VarType::I2: k.kind = Kind::Number, k.number = key.i2(); break;
-        case VarType::I4: k.kind = Kind::Number, k.number = key.i4(); break;
+        case VarType::Empty:
+            break;
+        case VarType::BStr:
+            k.kind = Kind::Text, k.text = key.bstr();
+            break;
+        case VarType::I2:
+            k.kind = Kind::Number, k.number = key.i2();
+            break;
+        case VarType::I4:
+            k.kind = Kind::Number, k.number = key.i4();
+            break;
         // -0.0 and 0.0 are one key.
-        case VarType::R8: k.kind = Kind::Number, k.number = key.r8() == 0.0 ? 0.0 : key.r8(); break;
-        case VarType::Date: k.kind = Kind::Number, k.number = key.date().value; break;
-        case VarType::Bool: k.kind = Kind::Boolean, k.number = key.boolean() ? -1.0 : 0.0; break;
-        case VarType::Object: k.kind = Kind::Object, k.object = key.object().get(); break;
+        case VarType::R8:
+            k.kind = Kind::Number, k.number = key.r8() == 0.0 ? 0.0 : key.r8();
+            break;
+        case VarType::Date:
+            k.kind = Kind::Number, k.number = key.date().value;
+            break;
+        case VarType::Bool:
+            k.kind = Kind::Boolean, k.number = key.boolean() ? -1.0 : 0.0;
+            break;
+        case VarType::Object:
+            k.kind = Kind::Object, k.object = key.object().get();
+            break;
     }
     return k;
 }
 
-Dictionary::Dictionary(const Dictionary& other) { *this = other; }
+Dictionary::Dictionary(const Dictionary& other) {
+    *this = other;
+}
 
 Dictionary& Dictionary::operator=(const Dictionary& other) {
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     removeAll();
-    for (const Entry& e : other.m_entries) append(e.key, e.value);
+    for (const Entry& e : other.m_entries)
+        append(e.key, e.value);
     return *this;
 }
 
@@ -64,14 +88,17 @@ std::size_t Dictionary::slotFor(const KeyView& key, std::size_t hash) const {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const uint32_t held = m_slots[slot];
-        if (held == 0) return slot;
+        if (held == 0)
+            return slot;
         const Entry& e = m_entries[held - 1];
-        if (e.hash == hash && viewOf(e.key) == key) return slot;
+        if (e.hash == hash && viewOf(e.key) == key)
+            return slot;
     }
 }
 
 const Dictionary::Entry* Dictionary::find(const Variant& key) const {
-    if (m_slots.empty()) return nullptr;
+    if (m_slots.empty())
+        return nullptr;
     const KeyView view = viewOf(key);
     const std::size_t hash = KeyHash{}(view);
     const uint32_t held = m_slots[slotFor(view, hash)];
@@ -88,7 +115,8 @@ void Dictionary::grow() {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         std::size_t slot = m_entries[i].hash & mask;
-        while (slots[slot] != 0) slot = (slot + 1) & mask;
+        while (slots[slot] != 0)
+            slot = (slot + 1) & mask;
         slots[slot] = static_cast<uint32_t>(i + 1);
     }
     m_slots = std::move(slots);
@@ -99,7 +127,8 @@ void Dictionary::append(const Variant& key, Variant value) {
     if (m_entries.size() >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
         throw AutomationError::standard(err::kOutOfMemory);
     }
-    if ((m_entries.size() + 1) * 2 > m_slots.size()) grow();
+    if ((m_entries.size() + 1) * 2 > m_slots.size())
+        grow();
     m_entries.push_back(Entry{key, std::move(value), 0});
     Entry& added = m_entries.back();
     const KeyView view = viewOf(added.key);
@@ -108,7 +137,8 @@ void Dictionary::append(const Variant& key, Variant value) {
 }
 
 Variant Dictionary::item(const Variant& key) {
-    if (const Entry* e = find(key)) return e->value;
+    if (const Entry* e = find(key))
+        return e->value;
     append(key, Variant{});
     return Variant{};
 }
@@ -122,7 +152,8 @@ void Dictionary::setItem(const Variant& key, Variant value) {
 }
 
 void Dictionary::add(const Variant& key, Variant value) {
-    if (find(key) != nullptr) throw AutomationError::standard(err::kKeyExists);
+    if (find(key) != nullptr)
+        throw AutomationError::standard(err::kKeyExists);
     append(key, std::move(value));
 }
 
@@ -131,21 +162,27 @@ void Dictionary::removeAll() {
     m_entries.clear();
 }
 
-int32_t Dictionary::count() const { return static_cast<int32_t>(m_entries.size()); }
+int32_t Dictionary::count() const {
+    return static_cast<int32_t>(m_entries.size());
+}
 
-bool Dictionary::exists(const Variant& key) const { return find(key) != nullptr; }
+bool Dictionary::exists(const Variant& key) const {
+    return find(key) != nullptr;
+}
 
 std::vector<Variant> Dictionary::keys() const {
     std::vector<Variant> out;
     out.reserve(m_entries.size());
-    for (const auto& e : m_entries) out.push_back(e.key);
+    for (const auto& e : m_entries)
+        out.push_back(e.key);
     return out;
 }
 
 std::vector<Variant> Dictionary::items() const {
     std::vector<Variant> out;
     out.reserve(m_entries.size());
-    for (const auto& e : m_entries) out.push_back(e.value);
+    for (const auto& e : m_entries)
+        out.push_back(e.value);
     return out;
 }
 

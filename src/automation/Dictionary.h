@@ -10,7 +10,7 @@
 namespace kelvarin {
 
 class Dictionary final : public HostDictionary {
-public:
+  public:
     Dictionary() = default;
     // The index points into the entries, so a copy rebuilds it.
     Dictionary(const Dictionary& other);
@@ -27,7 +27,7 @@ public:
     std::vector<Variant> keys() const override;
     std::vector<Variant> items() const override;
 
-private:
+  private:
     // A key as the dictionary compares it: text exactly, every numeric subtype by value, booleans,
     // objects by identity. Text is viewed, never copied: the index views the text held by the
     // entry's own key, which a deque never moves.

@@ -16,7 +16,7 @@ namespace kelvarin {
 //   subtypes are one key when their values are equal; text keys compare exactly.
 // Any operation may raise an AutomationError; callers report it through their own handler.
 class HostDictionary {
-public:
+  public:
     virtual ~HostDictionary() = default;
 
     virtual Variant item(const Variant& key) = 0;

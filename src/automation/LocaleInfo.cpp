@@ -39,7 +39,7 @@ LocaleInfo LocaleInfo::deDE() {
     l.longTimePattern = u"HH:mm:ss";
     l.amDesignator = u"";
     l.pmDesignator = u"";
-    l.monthNames = {u"Januar", u"Februar", u"M\u00E4rz",  u"April",   u"Mai",      u"Juni",
+    l.monthNames = {u"Januar", u"Februar", u"M\u00E4rz", u"April",   u"Mai",      u"Juni",
                     u"Juli",   u"August",  u"September", u"Oktober", u"November", u"Dezember"};
     l.abbreviatedMonthNames = {u"Jan", u"Feb", u"M\u00E4r", u"Apr", u"Mai", u"Jun",
                                u"Jul", u"Aug", u"Sep",      u"Okt", u"Nov", u"Dez"};

@@ -108,7 +108,8 @@ void appendDecimal(Text& out, long long value) {
         *--p = static_cast<char16_t>(u'0' - rest % 10);
         rest /= 10;
     } while (rest != 0);
-    if (value < 0) *--p = u'-';
+    if (value < 0)
+        *--p = u'-';
     out.append(p, end);
 }
 

@@ -19,12 +19,12 @@ struct OleDate {
 
 // Base of anything a Variant may hold by reference (VT_DISPATCH stand-in).
 class AutomationObject {
-public:
+  public:
     virtual ~AutomationObject() = default;
 };
 
 class Variant {
-public:
+  public:
     Variant() = default;  // Empty
     Variant(int16_t v) : m_value(v) {}
     Variant(int32_t v) : m_value(v) {}
@@ -52,7 +52,7 @@ public:
     // Same subtype and same value (objects by identity).
     friend bool operator==(const Variant& a, const Variant& b) { return a.m_value == b.m_value; }
 
-private:
+  private:
     std::variant<std::monostate, int16_t, int32_t, double, bool, Text, OleDate,
                  std::shared_ptr<AutomationObject>>
         m_value;

@@ -106,17 +106,25 @@ void frmFuncDlg::Form_Load() {
                      const auto oProp = oFunc.GetProp(i);
                      grdProps.setText(i, 1, oProp->propName());
                      grdProps.setText(i, 2, oProp->PropTypeStr());
-                     grdProps.setText(i, 3, oFunc.IsRScriptProp(i) ? GetFileName(oProp->defValue())
-                                                                   : oProp->defValue());
+                     grdProps.setText(i, 3,
+                                      oFunc.IsRScriptProp(i) ? GetFileName(oProp->defValue())
+                                                             : oProp->defValue());
                      grdProps.setText(i, 4, oProp->propDesc());
                  });
 
         // Selecting an option applies that mode's rules to the loaded function.
         switch (oFunc.funcMode()) {
-            case fmSimple: radSimple.setValue(true); break;
-            case fmTable: radTable.setValue(true); break;
-            case fmAggregation: radAgg.setValue(true); break;
-            default: break;
+            case fmSimple:
+                radSimple.setValue(true);
+                break;
+            case fmTable:
+                radTable.setValue(true);
+                break;
+            case fmAggregation:
+                radAgg.setValue(true);
+                break;
+            default:
+                break;
         }
 
         s.bFormLoaded = true;

@@ -70,7 +70,7 @@ class frmFuncDlg {
     ui::Form m_form;
     FuncDlgState s;
 
-public:
+  public:
     // Builds every control at its designed place with its designed caption and state, and
     // connects the events to the handlers below. Nothing is loaded yet.
     frmFuncDlg();
@@ -168,7 +168,7 @@ public:
     ui::TextBox& edtGrid;
     ui::ComboBox& cbGrid;
 
-private:
+  private:
     // The caption, which is also the title argument of ShowErrorMessage.
     Text caption() const { return m_form.caption(); }
     // oFunc; error 91 while there is none (before a load created it, after the unload), so a

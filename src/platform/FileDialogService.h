@@ -17,7 +17,7 @@ struct FileOpenRequest {
 };
 
 class FileDialogService {
-public:
+  public:
     virtual ~FileDialogService() = default;
     // The chosen path, or empty text when the user cancelled. A name of a file that does not
     // exist is accepted. Failing to show the dialog raises an AutomationError.

@@ -6,7 +6,7 @@
 namespace kelvarin {
 
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     // True for an existing file only (a folder answers false).
     virtual bool fileExists(const Text& path) = 0;

@@ -10,7 +10,7 @@ namespace kelvarin {
 inline constexpr uint32_t kHhHelpContext = 15;
 
 class HelpService {
-public:
+  public:
     virtual ~HelpService() = default;
     // owner: the owning window handle, 0 for none. Returns the viewer's window handle or 0; the
     // component never looks at it. Failing to start the viewer raises an AutomationError.

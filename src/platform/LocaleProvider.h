@@ -6,18 +6,18 @@
 namespace kelvarin {
 
 class LocaleProvider {
-public:
+  public:
     virtual ~LocaleProvider() = default;
     virtual LocaleInfo userLocale() = 0;
 };
 
 // Always answers the same locale.
 class FixedLocale final : public LocaleProvider {
-public:
+  public:
     explicit FixedLocale(LocaleInfo locale) : m_locale(std::move(locale)) {}
     LocaleInfo userLocale() override { return m_locale; }
 
-private:
+  private:
     LocaleInfo m_locale;
 };
 

@@ -22,7 +22,7 @@ struct MessageBoxRequest {
 inline constexpr char16_t kDefaultTitle[] = u"Kelvarin";
 
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     // Escape or the close box answers Cancel (an OK-only box answers Ok whatever the user does).
     virtual MsgAnswer show(const MessageBoxRequest& request) = 0;

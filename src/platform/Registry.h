@@ -20,7 +20,7 @@ inline constexpr RegStatus kErrorInvalidHandle = 6;
 inline constexpr RegStatus kErrorMoreData = 234;
 
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
     // subKey and valueName are ANSI text, as the A functions take them.
     virtual RegStatus openKey(RegKey root, const std::string& subKey, uint32_t samDesired,

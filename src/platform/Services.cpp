@@ -10,23 +10,44 @@ thread_local Services tlsServices;
 
 template <class T>
 T& required(const std::shared_ptr<T>& service) {
-    if (!service) throw AutomationError::standard(err::kObjectNotSet);
+    if (!service)
+        throw AutomationError::standard(err::kObjectNotSet);
     return *service;
 }
 
 }  // namespace
 
-Services& services() { return tlsServices; }
-void installServices(Services bundle) { tlsServices = std::move(bundle); }
-void resetServices() { tlsServices = Services{}; }
+Services& services() {
+    return tlsServices;
+}
+void installServices(Services bundle) {
+    tlsServices = std::move(bundle);
+}
+void resetServices() {
+    tlsServices = Services{};
+}
 
-MessageBoxService& messageBoxService() { return required(tlsServices.messageBox); }
-FileDialogService& fileDialogService() { return required(tlsServices.fileDialog); }
-HelpService& helpService() { return required(tlsServices.help); }
-FileSystem& fileSystem() { return required(tlsServices.fileSystem); }
-Registry& registry() { return required(tlsServices.registry); }
-LocaleProvider& localeProvider() { return required(tlsServices.locale); }
-XmlDomFactory& xmlDomFactory() { return required(tlsServices.xml); }
+MessageBoxService& messageBoxService() {
+    return required(tlsServices.messageBox);
+}
+FileDialogService& fileDialogService() {
+    return required(tlsServices.fileDialog);
+}
+HelpService& helpService() {
+    return required(tlsServices.help);
+}
+FileSystem& fileSystem() {
+    return required(tlsServices.fileSystem);
+}
+Registry& registry() {
+    return required(tlsServices.registry);
+}
+LocaleProvider& localeProvider() {
+    return required(tlsServices.locale);
+}
+XmlDomFactory& xmlDomFactory() {
+    return required(tlsServices.xml);
+}
 
 MsgAnswer showMessage(const Text& text, MsgButtons buttons, MsgIcon icon,
                       std::optional<Text> title) {

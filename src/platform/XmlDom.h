@@ -31,7 +31,7 @@ struct XmlParseError {
 // Contract: no validation, no network, no external entities or DTD, no entity substitution; a
 // document with a DOCTYPE fails to load. Handles stay valid while the document lives.
 class XmlDocument {
-public:
+  public:
     virtual ~XmlDocument() = default;
     // Reads and parses the file. False on any failure, parseError() then tells why.
     virtual bool load(const Text& path) = 0;
@@ -49,7 +49,7 @@ public:
 };
 
 class XmlDomFactory {
-public:
+  public:
     virtual ~XmlDomFactory() = default;
     // A configured, empty document. Raises an AutomationError when none can be made.
     virtual std::unique_ptr<XmlDocument> createDocument() = 0;

@@ -10,12 +10,12 @@ namespace kelvarin::ui {
 
 // Deliberately not an AutomationError: the editor's handlers never catch it as their own.
 class ActionError : public std::runtime_error {
-public:
+  public:
     explicit ActionError(const Text& message)
         : std::runtime_error(toUtf8(message)), m_message(message) {}
     const Text& message() const { return m_message; }
 
-private:
+  private:
     Text m_message;
 };
 

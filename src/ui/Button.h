@@ -8,13 +8,13 @@
 namespace kelvarin::ui {
 
 class Button final : public Control {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::Button;
     explicit Button(const ControlSite& site) : Control(site, kKind) {}
 
     void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
 
-private:
+  private:
     void userClick() override { m_click.raise(); }
 
     Event<> m_click;

@@ -10,7 +10,7 @@
 namespace kelvarin::ui {
 
 class CheckBox final : public Control {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::CheckBox;
     explicit CheckBox(const ControlSite& site) : Control(site, kKind) {}
 
@@ -20,7 +20,7 @@ public:
 
     void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
 
-private:
+  private:
     void recordDesign() override;
     void restoreDesign() override;
     // A person's click toggles the value.

@@ -12,7 +12,7 @@
 namespace kelvarin::ui {
 
 class ComboBox final : public Control {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::ComboBox;
     explicit ComboBox(const ControlSite& site) : Control(site, kKind) {}
 
@@ -39,7 +39,7 @@ public:
     // Raised when an entry becomes selected, by code or by a person picking it.
     void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
 
-private:
+  private:
     friend class UserActionDriver;
 
     struct State {

@@ -8,26 +8,26 @@
 namespace kelvarin::ui {
 
 class Container : public Control {
-public:
+  public:
     // Children in creation order; positions of children are relative to this control.
     const std::vector<Control*>& children() const { return m_children; }
 
-protected:
+  protected:
     using Control::Control;
 
-private:
+  private:
     friend class Form;
     std::vector<Control*> m_children;
 };
 
 class Frame final : public Container {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::Frame;
     explicit Frame(const ControlSite& site) : Container(site, kKind) {}
 };
 
 class Panel final : public Container {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::Panel;
     explicit Panel(const ControlSite& site) : Container(site, kKind) {}
 };

@@ -54,7 +54,7 @@ class ControlSite {
 };
 
 class Control {
-public:
+  public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
@@ -104,7 +104,7 @@ public:
 
     void onKeyDown(KeyHandler handler) { m_keyDown.connect(std::move(handler)); }
 
-protected:
+  protected:
     Control(const ControlSite& site, ControlKind kind);
 
     void notify(Change change, int16_t row = -1, int16_t col = -1) const;
@@ -120,7 +120,7 @@ protected:
     // Runs after move() changed the width or height.
     virtual void resized() {}
 
-private:
+  private:
     friend class Form;
     friend class UserActionDriver;
 

@@ -8,7 +8,7 @@ namespace kelvarin::ui {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // Replaces the handler; an empty handler disconnects.
@@ -22,7 +22,7 @@ public:
         running(std::forward<Args>(args)...);
     }
 
-private:
+  private:
     Handler m_handler;
 };
 

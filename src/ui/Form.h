@@ -21,7 +21,7 @@ namespace kelvarin::ui {
 enum class UnloadMode { Code, CloseBox };
 
 class Form {
-public:
+  public:
     explicit Form(Text name);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -92,7 +92,7 @@ public:
     // Receives a notice after every change of a control or of the form; one hook per form.
     void setChangeHook(ChangeHook hook) { m_hook = std::move(hook); }
 
-private:
+  private:
     friend class Control;
     friend class UserActionDriver;
 

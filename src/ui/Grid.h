@@ -33,7 +33,7 @@ enum class CellAlignment : int16_t {
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 class Grid final : public Control {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::Grid;
     static constexpr int16_t kFixedRows = 1;
     static constexpr int16_t kFixedCols = 1;
@@ -118,7 +118,7 @@ public:
     void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
     void onScroll(std::function<void()> handler) { m_scroll.connect(std::move(handler)); }
 
-private:
+  private:
     friend class UserActionDriver;
 
     struct Cell {

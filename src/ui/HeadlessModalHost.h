@@ -12,7 +12,7 @@ namespace kelvarin::ui {
 class UserActionDriver;
 
 class HeadlessModalHost final : public ModalHost {
-public:
+  public:
     using Script = std::function<void(UserActionDriver&)>;
 
     HeadlessModalHost() = default;
@@ -27,7 +27,7 @@ public:
     // behind a failure. Error 400 when the form is shown already.
     void runModal(Form& form) override;
 
-private:
+  private:
     std::deque<Script> m_scripts;
     int m_displays = 0;
 };

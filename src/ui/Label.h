@@ -6,7 +6,7 @@
 namespace kelvarin::ui {
 
 class Label final : public Control {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::Label;
     explicit Label(const ControlSite& site) : Control(site, kKind) {}
 };

@@ -9,7 +9,7 @@ namespace kelvarin::ui {
 class Form;
 
 class ModalHost {
-public:
+  public:
     virtual ~ModalHost() = default;
     // Shows the form (Form::show, which loads it) and returns once the form has unloaded.
     virtual void runModal(Form& form) = 0;

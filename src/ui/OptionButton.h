@@ -9,7 +9,7 @@
 namespace kelvarin::ui {
 
 class OptionButton final : public Control {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::OptionButton;
     explicit OptionButton(const ControlSite& site) : Control(site, kKind) {}
 
@@ -20,7 +20,7 @@ public:
 
     void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
 
-private:
+  private:
     void recordDesign() override;
     void restoreDesign() override;
     void userClick() override { setValue(true); }

@@ -9,7 +9,7 @@
 namespace kelvarin::ui {
 
 class TextBox final : public Control {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::TextBox;
     explicit TextBox(const ControlSite& site) : Control(site, kKind) {}
 
@@ -28,7 +28,7 @@ public:
 
     void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
 
-private:
+  private:
     friend class UserActionDriver;
 
     struct State {

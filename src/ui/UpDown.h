@@ -12,7 +12,7 @@ class TextBox;
 enum class SpinDirection { Up, Down };
 
 class UpDown final : public Control {
-public:
+  public:
     static constexpr ControlKind kKind = ControlKind::UpDown;
     explicit UpDown(const ControlSite& site) : Control(site, kKind) {}
 
@@ -33,7 +33,7 @@ public:
     TextBox* buddy() const { return m_state.buddy; }
     void setBuddy(TextBox* buddy) { m_state.buddy = buddy; }
 
-private:
+  private:
     friend class UserActionDriver;
 
     struct State {

@@ -18,7 +18,7 @@ class Grid;
 // the name, the control is of a kind the action does not apply to, or the control or one of its
 // containers is hidden or disabled. Errors raised by event handlers pass through unchanged.
 class UserActionDriver {
-public:
+  public:
     explicit UserActionDriver(Form& form) : m_form(form) {}
 
     Form& form() const { return m_form; }
@@ -50,7 +50,7 @@ public:
     // The window's close box: Unload runs with UnloadMode::CloseBox and the form closes.
     void close();
 
-private:
+  private:
     void requireShown() const;
     Control& usable(TextView name) const;
     template <class T>

@@ -76,7 +76,8 @@ TEST(Dictionary, RemoveAllEmptiesKeysAndOrder) {
 
 TEST(Dictionary, KeepsInsertionOrderOverManyKeys) {
     Dictionary d;
-    for (int i = 0; i < 5000; ++i) d.add(u"k" + decimalText(i), int32_t{i});
+    for (int i = 0; i < 5000; ++i)
+        d.add(u"k" + decimalText(i), int32_t{i});
     const auto keys = d.keys();
     ASSERT_EQ(keys.size(), 5000U);
     EXPECT_EQ(keys[4321], Variant(u"k4321"));

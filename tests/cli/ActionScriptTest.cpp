@@ -1,8 +1,7 @@
 // The action-script grammar: what each line becomes, and the first bad line's report.
-#include "frontends/cli/ActionScript.h"
-
 #include <gtest/gtest.h>
 
+#include "frontends/cli/ActionScript.h"
 #include "frontends/cli/UsageError.h"
 
 namespace kelvarin::cli {

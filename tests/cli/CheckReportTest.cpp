@@ -1,23 +1,27 @@
 // Counting a package check from what its import showed, and the printed summary.
-#include "frontends/cli/CheckReport.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "frontends/cli/CheckReport.h"
 
 namespace kelvarin::cli {
 namespace {
 
 MessageRecord prompt(int32_t line) {
-    return {u"PDS parsing error", u"Bad type.\r\n\r\nClick OK to skip", MsgButtons::OkCancel,
-            MsgIcon::Exclamation, MsgAnswer::Ok, line};
+    return {u"PDS parsing error", u"Bad type.\r\n\r\nClick OK to skip",
+            MsgButtons::OkCancel, MsgIcon::Exclamation,
+            MsgAnswer::Ok,        line};
 }
 
 MessageRecord results(int loaded, int skipped) {
     return {u"Load PDS results",
             u"Number of functions loaded: " + decimalText(loaded) +
                 u"\r\nNumber of functions skipped: " + decimalText(skipped),
-            MsgButtons::Ok, MsgIcon::Information, MsgAnswer::Ok, 40};
+            MsgButtons::Ok,
+            MsgIcon::Information,
+            MsgAnswer::Ok,
+            40};
 }
 
 TEST(CheckReport, CountsComeFromTheResultsBoxOrThePrompts) {
@@ -39,14 +43,18 @@ TEST(CheckReport, CountsComeFromTheResultsBoxOrThePrompts) {
         {"not well-formed",
          {{u"PDS parsing error", u"XML parse error: Error #: 9", MsgButtons::Ok,
            MsgIcon::Exclamation, MsgAnswer::Ok, 3}},
-         false, 0, 0, true},
+         false,
+         0,
+         0,
+         true},
         {"loaded but not written", {results(2, 0)}, false, 2, 0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Transcript transcript;
         transcript.record(FileDialogRecord{u"Select PDS file", u"PDS Files (*.pds)|*.pds|", u"x"});
-        for (const auto& message : row.messages) transcript.record(message);
+        for (const auto& message : row.messages)
+            transcript.record(message);
         const FileCheck check = summariseCheck("x.pds", transcript, row.imported);
         EXPECT_EQ(check.loaded, row.loaded);
         EXPECT_EQ(check.skipped, row.skipped);
@@ -64,7 +72,8 @@ TEST(CheckReport, PrintsMessagesOnTheirLinesThenTheSummary) {
     const std::vector<FileCheck> checks{summariseCheck("a.pds", first, true),
                                         summariseCheck("b.pds", second, false)};
     std::ostringstream out;
-    for (const auto& check : checks) printCheckMessages(out, check);
+    for (const auto& check : checks)
+        printCheckMessages(out, check);
     printCheckSummary(out, checks);
     EXPECT_EQ(out.str(),
               "a.pds:7: Bad type. /  / Click OK to skip\n"

@@ -20,7 +20,8 @@ const MessageBoxRequest kNotice{u"Done.", MsgButtons::Ok, MsgIcon::Information, 
 
 std::vector<MsgAnswer> drain(AnswerQueue queue) {
     std::vector<MsgAnswer> out;
-    while (auto next = queue.pop()) out.push_back(*next);
+    while (auto next = queue.pop())
+        out.push_back(*next);
     return out;
 }
 
@@ -84,9 +85,8 @@ TEST(StreamTerminal, ReadsTheAnswer) {
         MsgAnswer answer;
     };
     const Row rows[] = {
-        {"\n", MsgAnswer::Ok},          {"ok\n", MsgAnswer::Ok},
-        {"O\r\n", MsgAnswer::Ok},       {"Cancel\n", MsgAnswer::Cancel},
-        {"what\nc\n", MsgAnswer::Cancel}, {"", MsgAnswer::Cancel},
+        {"\n", MsgAnswer::Ok},           {"ok\n", MsgAnswer::Ok},          {"O\r\n", MsgAnswer::Ok},
+        {"Cancel\n", MsgAnswer::Cancel}, {"what\nc\n", MsgAnswer::Cancel}, {"", MsgAnswer::Cancel},
         {"maybe", MsgAnswer::Cancel},
     };
     for (const Row& row : rows) {
@@ -114,10 +114,9 @@ TEST(RecordingServices, RecordWhatWasShownWithTheSourceLine) {
     answers->push(MsgAnswer::Cancel);
     std::istringstream none;
     std::ostringstream out;
-    RecordingMessageBoxes boxes(
-        std::make_shared<ConsoleMessageBoxes>(
-            answers, std::make_shared<StreamTerminal>(none, out, false)),
-        transcript);
+    RecordingMessageBoxes boxes(std::make_shared<ConsoleMessageBoxes>(
+                                    answers, std::make_shared<StreamTerminal>(none, out, false)),
+                                transcript);
     auto choices = std::make_shared<FileQueue>();
     choices->push(u"pkg.pds");
     RecordingFileDialog files(std::make_shared<QueuedFileDialog>(choices), transcript);
@@ -138,8 +137,9 @@ TEST(RecordingServices, RecordWhatWasShownWithTheSourceLine) {
     EXPECT_EQ(transcriptToJson(*transcript, true), expected);
     EXPECT_FALSE(transcriptToJson(*transcript).at(0).contains("line"));
     // The member order is part of the contract.
-    EXPECT_EQ(transcriptToJson(*transcript).at(0).dump(),
-              R"({"kind":"message","title":"PDS parsing error","text":"Skip?","buttons":"okcancel","icon":"exclamation","answer":"cancel"})");
+    EXPECT_EQ(
+        transcriptToJson(*transcript).at(0).dump(),
+        R"({"kind":"message","title":"PDS parsing error","text":"Skip?","buttons":"okcancel","icon":"exclamation","answer":"cancel"})");
 }
 
 TEST(ReadableOutput, OneLineShowsLineBreaksAsSlashes) {

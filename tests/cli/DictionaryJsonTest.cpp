@@ -1,8 +1,7 @@
 // IN.json reading with placed errors, and the dictionary's JSON form.
-#include "frontends/cli/DictionaryJson.h"
-
 #include <gtest/gtest.h>
 
+#include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/UsageError.h"
 
 namespace kelvarin::cli {
@@ -77,20 +76,24 @@ TEST(DictionaryJson, FaultsNameTheFileTheLineAndTheEntry) {
          "  {\"key\": \"B\",\n   \"type\": \"i8\", \"value\": 1}]}",
          "in.json:3: entry 2 (\"B\"): unknown type \"i8\" (expected empty, i2, i4, r8, bool, "
          "bstr or date)"},
-        {"i2 too large", "{\"dictionary\": [{\"key\": \"RepCnt\", \"type\": \"i2\",\n\"value\": 70000}]}",
+        {"i2 too large",
+         "{\"dictionary\": [{\"key\": \"RepCnt\", \"type\": \"i2\",\n\"value\": 70000}]}",
          "in.json:2: entry 1 (\"RepCnt\"): i2 value 70000 is out of range (-32768 to 32767)"},
-        {"i2 too small", "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\": -32769}]}",
+        {"i2 too small",
+         "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\": -32769}]}",
          "in.json:1: entry 1 (\"A\"): i2 value -32769 is out of range (-32768 to 32767)"},
         {"i4 too large",
          "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i4\", \"value\": 2147483648}]}",
          "in.json:1: entry 1 (\"A\"): i4 value 2147483648 is out of range (-2147483648 to "
          "2147483647)"},
-        {"beyond 64 bits", "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i4\", \"value\": 1e30}]}",
+        {"beyond 64 bits",
+         "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i4\", \"value\": 1e30}]}",
          "in.json:1: entry 1 (\"A\"): i4 value 1e+30 is out of range"},
         {"huge unsigned",
          "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\": 18446744073709551615}]}",
          "in.json:1: entry 1 (\"A\"): i2 value 18446744073709551615 is out of range"},
-        {"i2 with a fraction", "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\": 1.5}]}",
+        {"i2 with a fraction",
+         "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\": 1.5}]}",
          "in.json:1: entry 1 (\"A\"): an i2 value must be an integer, not 1.5"},
         {"i2 as text", "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\": \"1\"}]}",
          "in.json:1: entry 1 (\"A\"): an i2 value must be an integer, not \"1\""},
@@ -106,7 +109,8 @@ TEST(DictionaryJson, FaultsNameTheFileTheLineAndTheEntry) {
          "{\"dictionary\": [{\"key\": \"A\", \"type\": \"empty\", \"value\": \"\"}]}",
          "in.json:1: entry 1 (\"A\"): an empty value must be null"},
         {"impossible date",
-         "{\"dictionary\": [{\"key\": \"A\", \"type\": \"date\", \"value\": \"2001-02-29T00:00:00\"}]}",
+         "{\"dictionary\": [{\"key\": \"A\", \"type\": \"date\", \"value\": "
+         "\"2001-02-29T00:00:00\"}]}",
          "in.json:1: entry 1 (\"A\"): a date value must be a string \"YYYY-MM-DDTHH:MM:SS\" from "
          "0100-01-01 to 9999-12-31, not \"2001-02-29T00:00:00\""},
         {"duplicate key",
@@ -129,9 +133,10 @@ TEST(DictionaryJson, FaultsNameTheFileTheLineAndTheEntry) {
 
 TEST(DictionaryJson, ANumberAtTheEndOfALineIsPlacedOnItsOwnLine) {
     try {
-        readDictionaryJson("{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\":\n"
-                           "99999\n}]}",
-                           "in.json");
+        readDictionaryJson(
+            "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\":\n"
+            "99999\n}]}",
+            "in.json");
         FAIL() << "accepted";
     } catch (const UsageError& error) {
         EXPECT_EQ(std::string(error.what()).substr(0, 10), "in.json:2:");

@@ -2,10 +2,9 @@
 // the JSON contract and the errors of its inputs.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/cli/RunKelvarin.h"
@@ -47,7 +46,9 @@ constexpr char kAllTypes[] = R"({"dictionary": [
   {"key": "Before1900", "type": "date", "value": "1765-04-24T05:45:36"}
 ]})";
 
-Json parsed(const RunResult& run) { return Json::parse(run.out); }
+Json parsed(const RunResult& run) {
+    return Json::parse(run.out);
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -132,8 +133,9 @@ TEST(EndToEnd, ImportAnswersTheBoxesInOrder) {
         if (loaded) {
             EXPECT_EQ(transcript[2], (Json{{"kind", "message"},
                                            {"title", "Load PDS results"},
-                                           {"text", "Number of functions loaded: 1\r\n"
-                                                    "Number of functions skipped: 1"},
+                                           {"text",
+                                            "Number of functions loaded: 1\r\n"
+                                            "Number of functions skipped: 1"},
                                            {"buttons", "ok"},
                                            {"icon", "information"},
                                            {"answer", "ok"}}));
@@ -154,8 +156,7 @@ TEST(EndToEnd, CheckPrintsEachMessageOnItsLineThenTheSummary) {
     const std::string missing = writeTempFile("gone.pds", "") + ".missing";
     const RunResult run = runKelvarin({"check", package, missing});
     EXPECT_EQ(run.status, 1) << run.err;
-    const std::string prompt =
-        package + ":14: ";  // the PARAMETERTYPE with the unsupported TYPE
+    const std::string prompt = package + ":14: ";  // the PARAMETERTYPE with the unsupported TYPE
     EXPECT_EQ(run.out.substr(0, prompt.size()), prompt) << run.out;
     EXPECT_NE(run.out.find(" /  / Click OK to skip this function and continue parsing, or Cancel "
                            "to terminate parsing.\n"),
@@ -174,7 +175,7 @@ TEST(EndToEnd, CheckPassesACleanPackageAndReportsJson) {
     const std::string clean = writeTempFile(
         "clean.pds",
         std::string(kPackage).substr(0, std::string(kPackage).find("  <QOROBJECT TYPE=\"Function\" "
-                                                                    "NAME=\"Broken\"")) +
+                                                                   "NAME=\"Broken\"")) +
             "</QORPACKAGE>\n");
     EXPECT_EQ(runKelvarin({"check", clean}).status, 0);
 
@@ -195,8 +196,8 @@ TEST(EndToEnd, CheckPassesACleanPackageAndReportsJson) {
 }
 
 TEST(EndToEnd, TheShippedDictionariesRead) {
-    for (const char* name : {"new-function.json", "existing-r-function.json",
-                             "package-names.json"}) {
+    for (const char* name :
+         {"new-function.json", "existing-r-function.json", "package-names.json"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string(KELVARIN_SOURCE_DIR "/examples/dictionaries/") + name;
         const RunResult run = runKelvarin({"import", "--dict", path, "--json"});
@@ -219,7 +220,8 @@ click OKButton
 )";
 
 const std::string kNewFunction = KELVARIN_SOURCE_DIR "/examples/dictionaries/new-function.json";
-const std::string kRFunction = KELVARIN_SOURCE_DIR "/examples/dictionaries/existing-r-function.json";
+const std::string kRFunction =
+    KELVARIN_SOURCE_DIR "/examples/dictionaries/existing-r-function.json";
 
 Json item(const char* key, const char* type, Json value) {
     return Json{{"key", key}, {"type", type}, {"value", std::move(value)}};
@@ -227,7 +229,8 @@ Json item(const char* key, const char* type, Json value) {
 
 TEST(EndToEnd, EditRunsTheScriptAndCommits) {
     const std::string script = writeTempFile("running-sum.txt", kRunningSum);
-    const RunResult run = runKelvarin({"edit", "--dict", kNewFunction, "--script", script, "--json"});
+    const RunResult run =
+        runKelvarin({"edit", "--dict", kNewFunction, "--script", script, "--json"});
     EXPECT_EQ(run.status, 0) << run.err;
     const Json out = parsed(run);
     ASSERT_EQ(out["transcript"].size(), 1u) << out.dump(2);
@@ -259,7 +262,8 @@ TEST(EndToEnd, EditRecordsHelpAndFileDialogs) {
     const std::string help = writeTempFile("FunctionPluginHelp.chm", "");
     const std::string root = help.substr(0, help.rfind('/') + 1);
     const std::string script = writeTempFile(
-        "r-mode.txt", "click cmdHelp\nfile /scripts/smooth.R\nclick cbxRFunc\nclick CancelButton\n");
+        "r-mode.txt",
+        "click cmdHelp\nfile /scripts/smooth.R\nclick cbxRFunc\nclick CancelButton\n");
     const RunResult run =
         runKelvarin({"--root", root, "edit", "--dict", kNewFunction, "--script", script, "--json"});
     EXPECT_EQ(run.status, 1) << run.err;
@@ -295,7 +299,8 @@ TEST(EndToEnd, ARefusedActionStopsTheScriptWithItsLine) {
         const char* error;
     };
     const Row rows[] = {
-        {"hidden control", "# the in-cell editor is hidden until a cell is clicked\nclick edtGrid\n",
+        {"hidden control",
+         "# the in-cell editor is hidden until a cell is clicked\nclick edtGrid\n",
          ":2: text box \"edtGrid\" is hidden"},
         {"unknown control", "type txtFuncName a\n\n\nclick cmdNothing\n", ":4: "},
         {"after the editor closed", "click CancelButton\nclick cmdAddParam\n", ":2: "},
@@ -313,13 +318,16 @@ TEST(EndToEnd, ARefusedActionStopsTheScriptWithItsLine) {
 }
 
 TEST(EndToEnd, UsageErrorsExitWithTwoAndOneLine) {
-    const std::string badJson = writeTempFile("bad.json", "{\"dictionary\": [\n\n  {\"key\": }\n]}");
+    const std::string badJson =
+        writeTempFile("bad.json", "{\"dictionary\": [\n\n  {\"key\": }\n]}");
     const std::string badI2 = writeTempFile(
         "bad-i2.json",
         "{\"dictionary\": [\n  {\"key\": \"RepCnt\", \"type\": \"i2\", \"value\": 40000}\n]}");
-    const std::string badType = writeTempFile(
-        "bad-type.json", "{\"dictionary\": [{\"key\": \"X\", \"type\": \"currency\", \"value\": 1}]}");
-    const std::string badScript = writeTempFile("bad.txt", "click cmdOK\nspin updRepeat sideways\n");
+    const std::string badType =
+        writeTempFile("bad-type.json",
+                      "{\"dictionary\": [{\"key\": \"X\", \"type\": \"currency\", \"value\": 1}]}");
+    const std::string badScript =
+        writeTempFile("bad.txt", "click cmdOK\nspin updRepeat sideways\n");
     const std::string dict = writeTempFile("one.json", R"({"dictionary": []})");
     struct Row {
         const char* name;
@@ -330,23 +338,31 @@ TEST(EndToEnd, UsageErrorsExitWithTwoAndOneLine) {
         {"no command", {}, "kelvarin: A subcommand is required"},
         {"unknown command", {"frobnicate"}, "kelvarin: "},
         {"unknown option", {"import", "--bogus"}, "kelvarin: "},
-        {"bad answers", {"import", "--answers", "ok,yes"},
+        {"bad answers",
+         {"import", "--answers", "ok,yes"},
          "kelvarin: --answers: item 2 is \"yes\", expected ok or cancel"},
-        {"missing dictionary", {"import", "--dict", dict + ".none"},
+        {"missing dictionary",
+         {"import", "--dict", dict + ".none"},
          "kelvarin: " + dict + ".none: cannot read the dictionary: No such file or directory"},
-        {"malformed dictionary", {"edit", "--dict", badJson},
+        {"malformed dictionary",
+         {"edit", "--dict", badJson},
          "kelvarin: " + badJson + ":3: not valid JSON: "},
-        {"i2 out of range", {"import", "--dict", badI2},
+        {"i2 out of range",
+         {"import", "--dict", badI2},
          "kelvarin: " + badI2 +
              ":2: entry 1 (\"RepCnt\"): i2 value 40000 is out of range (-32768 to 32767)"},
-        {"unknown type", {"edit", "--dict", badType},
+        {"unknown type",
+         {"edit", "--dict", badType},
          "kelvarin: " + badType + ":1: entry 1 (\"X\"): unknown type \"currency\""},
-        {"missing script", {"edit", "--script", badScript + ".none"},
+        {"missing script",
+         {"edit", "--script", badScript + ".none"},
          "kelvarin: " + badScript + ".none: cannot read the script: No such file or directory"},
-        {"malformed script", {"edit", "--script", badScript},
+        {"malformed script",
+         {"edit", "--script", badScript},
          "kelvarin: " + badScript + ":2: expected up or down, not \"sideways\""},
         {"function out of range", {"edit", "--function", "0"}, "kelvarin: "},
-        {"function not in the dictionary", {"edit", "--dict", dict, "--function", "2"},
+        {"function not in the dictionary",
+         {"edit", "--dict", dict, "--function", "2"},
          "kelvarin: --function 2: the dictionary holds no FuncName2"},
         {"check without files", {"check"}, "kelvarin: "},
     };

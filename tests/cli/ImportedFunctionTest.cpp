@@ -1,9 +1,8 @@
 // One function of an import's output turned into the editor's single-function form.
-#include "frontends/cli/ImportedFunction.h"
-
 #include <gtest/gtest.h>
 
 #include "frontends/cli/DictionaryJson.h"
+#include "frontends/cli/ImportedFunction.h"
 #include "frontends/cli/UsageError.h"
 
 namespace kelvarin::cli {
@@ -14,7 +13,9 @@ std::shared_ptr<Dictionary> imported() {
     const auto text = [&](const char16_t* key, const char16_t* value) {
         d->add(Variant(key), Variant(value));
     };
-    const auto i2 = [&](const char16_t* key, int16_t value) { d->add(Variant(key), Variant(value)); };
+    const auto i2 = [&](const char16_t* key, int16_t value) {
+        d->add(Variant(key), Variant(value));
+    };
     text(u"FuncName1", u"First");
     i2(u"ParamCount1", 1);
     text(u"ParamName1_1", u"a");

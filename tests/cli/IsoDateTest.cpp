@@ -1,10 +1,10 @@
 // OLE dates to and from the contract's "YYYY-MM-DDTHH:MM:SS" text.
-#include "frontends/cli/IsoDate.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "frontends/cli/IsoDate.h"
 
 namespace kelvarin::cli {
 namespace {

@@ -1,9 +1,9 @@
 // When a run counts as having a screen.
-#include "frontends/cli/OnScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "frontends/cli/OnScreen.h"
 
 namespace kelvarin::cli {
 namespace {

@@ -22,10 +22,11 @@ namespace fs = std::filesystem;
 
 // Made on first use and removed when the test program ends.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "kelvarin-cli-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
     }
     ~TempFolder() {
@@ -34,7 +35,7 @@ public:
     }
     const fs::path& path() const { return m_path; }
 
-private:
+  private:
     fs::path m_path;
 };
 
@@ -67,7 +68,8 @@ std::vector<std::string> headlessEnvironment() {
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> out;
-    for (auto& s : strings) out.push_back(s.data());
+    for (auto& s : strings)
+        out.push_back(s.data());
     out.push_back(nullptr);
     return out;
 }
@@ -105,11 +107,12 @@ RunResult runKelvarin(const std::vector<std::string>& args, const std::string& i
     const int spawned = posix_spawn(&pid, KELVARIN_BINARY, &actions, nullptr, argvPointers.data(),
                                     envPointers.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error(std::string("cannot start kelvarin: ") +
-                                               std::strerror(spawned));
+    if (spawned != 0)
+        throw std::runtime_error(std::string("cannot start kelvarin: ") + std::strerror(spawned));
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    if (WIFEXITED(status))
+        result.status = WEXITSTATUS(status);
     result.out = slurp(out);
     result.err = slurp(err);
     return result;

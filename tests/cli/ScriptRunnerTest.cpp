@@ -1,9 +1,8 @@
 // The action script run against a small headless form: actions, queued answers, dump, and the
 // line of a refused action.
-#include "frontends/cli/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
+#include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/UsageError.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -45,8 +44,8 @@ struct ScriptRun {
     std::shared_ptr<Transcript> transcript = std::make_shared<Transcript>();
 
     void operator()(ui::Form& form, std::string_view script) {
-        ui::HeadlessModalHost host(ScriptRunner(parseActionScript(script, "s.txt"), "s.txt",
-                                                answers, files, transcript));
+        ui::HeadlessModalHost host(
+            ScriptRunner(parseActionScript(script, "s.txt"), "s.txt", answers, files, transcript));
         host.runModal(form);
     }
 };

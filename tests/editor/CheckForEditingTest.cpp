@@ -14,7 +14,8 @@ using Driver = ui::UserActionDriver;
 
 class CheckForEditingTest : public EditorTest {};
 
-const MessageShown kEmptyName = okBox(u"Error in NameIsValid", u"Please enter a valid parameter name.");
+const MessageShown kEmptyName =
+    okBox(u"Error in NameIsValid", u"Please enter a valid parameter name.");
 
 TEST_F(CheckForEditingTest, ARejectedEditStopsTheActionThatAskedForTheCommit) {
     struct Row {

@@ -11,7 +11,8 @@ using Driver = ui::UserActionDriver;
 class CommitTest : public EditorTest {
   protected:
     // Opens the editor on funcData, lets edit change it, presses OK and says whether it closed.
-    bool pressOk(const FuncSpec& funcData, const Script& edit = [](Driver&) {}) {
+    bool pressOk(
+        const FuncSpec& funcData, const Script& edit = [](Driver&) {}) {
         bool bOpen = true;
         runDialog(funcData, [&](Driver& d) {
             edit(d);
@@ -116,37 +117,37 @@ TEST_F(CommitTest, TheNameMustDifferFromEveryListedFunctionIgnoringCase) {
     sd->setItem(Text(u"FuncName1"), u"Other");
     sd->setItem(Text(u"FuncName2"), u"MYFUNC");
     EXPECT_FALSE(pressOk(validFunction()));
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(
-                           u"Error in Add Function", u"Function name must be unique within package.")}));
+    EXPECT_EQ(shown(),
+              (std::vector<MessageShown>{okBox(u"Error in Add Function",
+                                               u"Function name must be unique within package.")}));
 
     fakes.transcript->clear();
     sd->setItem(Text(keys::kOperation), int16_t{1});
     EXPECT_FALSE(pressOk(validFunction())) << "an edit is checked against the list as well";
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(
-                           u"Error in Edit Function", u"Function name must be unique within package.")}));
+    EXPECT_EQ(shown(),
+              (std::vector<MessageShown>{okBox(u"Error in Edit Function",
+                                               u"Function name must be unique within package.")}));
 
     fakes.transcript->clear();
     EXPECT_TRUE(pressOk(validFunction(), [](Driver& d) { d.type(u"txtFuncName", u"Third"); }));
 }
 
 TEST_F(CommitTest, ARepeatCountThatIsNoNumberIsAnErrorOfOk) {
-    const bool bClosed = pressOk(validFunction(), [](Driver& d) {
-        d.type(u"txtRepCnt", u"two");
-    });
+    const bool bClosed = pressOk(validFunction(), [](Driver& d) { d.type(u"txtRepCnt", u"two"); });
     EXPECT_FALSE(bClosed);
     EXPECT_FALSE(sd->exists(Text(keys::kOK)));
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{
-                           okBox(u"Error in OKButton_Click", u"0xD: Type mismatch")}));
+    EXPECT_EQ(
+        shown(),
+        (std::vector<MessageShown>{okBox(u"Error in OKButton_Click", u"0xD: Type mismatch")}));
 }
 
 TEST_F(CommitTest, ARepeatCountBeyondSixteenBitsIsAnErrorOfOk) {
-    const bool bClosed = pressOk(validFunction(), [](Driver& d) {
-        d.type(u"txtRepCnt", u"-40000");
-    });
+    const bool bClosed =
+        pressOk(validFunction(), [](Driver& d) { d.type(u"txtRepCnt", u"-40000"); });
     EXPECT_FALSE(bClosed);
     EXPECT_FALSE(sd->exists(Text(keys::kOK)));
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{
-                           okBox(u"Error in OKButton_Click", u"0x6: Overflow")}));
+    EXPECT_EQ(shown(),
+              (std::vector<MessageShown>{okBox(u"Error in OKButton_Click", u"0x6: Overflow")}));
 }
 
 TEST_F(CommitTest, OkWritesEveryKeyInOrderWithItsSubtypeAndOkLast) {
@@ -161,28 +162,17 @@ TEST_F(CommitTest, OkWritesEveryKeyInOrderWithItsSubtypeAndOkLast) {
     funcData.props = {{u"sep", prBstr, u",", u"Separator"}};
     EXPECT_TRUE(pressOk(funcData, [](Driver& d) { d.type(u"txtFuncName", u"Join"); }));
     EXPECT_EQ(entries(*sd), (std::vector<std::string>{
-                                "FuncName=bstr:Join",
-                                "FuncDesc=bstr:Joins",
-                                "IsOrderSig=i2:1",
-                                "LocOfRIncls=bstr:/opt/R/include",
-                                "Mode=i4:1",
-                                "FPType=i4:4",
-                                "ParamName1=bstr:p1",
-                                "ParamType1=i4:1",
-                                "DataType1=i4:0",
-                                "IOType1=i4:0",
-                                "ParamName2=bstr:p2",
-                                "ParamType2=i4:0",
-                                "DataType2=i4:2",
-                                "IOType2=i4:1",
-                                "ParamCount=i2:2",
-                                "RepCnt=i2:1",
-                                "PropName1=bstr:sep",
-                                "PropType1=i4:5",
-                                "DefValue1=bstr:,",
-                                "PropDesc1=bstr:Separator",
-                                "PropCount=i2:1",
-                                "OK=bstr:OK",
+                                "FuncName=bstr:Join", "FuncDesc=bstr:Joins",
+                                "IsOrderSig=i2:1",    "LocOfRIncls=bstr:/opt/R/include",
+                                "Mode=i4:1",          "FPType=i4:4",
+                                "ParamName1=bstr:p1", "ParamType1=i4:1",
+                                "DataType1=i4:0",     "IOType1=i4:0",
+                                "ParamName2=bstr:p2", "ParamType2=i4:0",
+                                "DataType2=i4:2",     "IOType2=i4:1",
+                                "ParamCount=i2:2",    "RepCnt=i2:1",
+                                "PropName1=bstr:sep", "PropType1=i4:5",
+                                "DefValue1=bstr:,",   "PropDesc1=bstr:Separator",
+                                "PropCount=i2:1",     "OK=bstr:OK",
                             }));
     EXPECT_TRUE(shown().empty());
 }
@@ -194,8 +184,9 @@ TEST_F(CommitTest, OkCommitsAPendingEditFirstAndStopsWhenItIsRejected) {
     });
     EXPECT_FALSE(bClosed);
     EXPECT_FALSE(sd->exists(Text(keys::kOK)));
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(
-                           u"Error in NameConflict", u"Name conflicts with an existing parameter name.")}));
+    EXPECT_EQ(shown(),
+              (std::vector<MessageShown>{okBox(
+                  u"Error in NameConflict", u"Name conflicts with an existing parameter name.")}));
 
     fakes.transcript->clear();
     sd->removeAll();
@@ -223,8 +214,9 @@ TEST_F(CommitTest, AFailedCheckKeepsEverythingForTheNextTry) {
 
 TEST_F(CommitTest, HelpOpensTheTopicOrSaysItIsNotAvailable) {
     runDialog(validFunction(), [](Driver& d) { d.click(u"cmdHelp"); });
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{
-                           okBox(u"Kelvarin", u"Vintrel online help is not available.")}));
+    EXPECT_EQ(
+        shown(),
+        (std::vector<MessageShown>{okBox(u"Kelvarin", u"Vintrel online help is not available.")}));
 
     fakes.transcript->clear();
     gbHelpAvailable(true);

@@ -85,10 +85,14 @@ inline FuncSpec validFunction() {
 inline std::string describeEntry(const Variant& key, const Variant& value) {
     std::string text = toUtf8(key.bstr()) + "=" + varTypeName(value.type()) + ":";
     switch (value.type()) {
-        case VarType::I2: return text + std::to_string(value.i2());
-        case VarType::I4: return text + std::to_string(value.i4());
-        case VarType::BStr: return text + toUtf8(value.bstr());
-        default: return text;
+        case VarType::I2:
+            return text + std::to_string(value.i2());
+        case VarType::I4:
+            return text + std::to_string(value.i4());
+        case VarType::BStr:
+            return text + toUtf8(value.bstr());
+        default:
+            return text;
     }
 }
 

@@ -62,8 +62,8 @@ TEST_F(FormLoadTest, FillsTheBoxesAndBothGridsFromTheFunction) {
     funcData.mode = fmTable;
     funcData.repCnt = 1;
     funcData.params = {{u"values", ptVector, daDouble, ioInput},
-                   {u"when", ptScalar, daDate, ioInput},
-                   {u"result", ptScalar, daBstr, ioOutput}};
+                       {u"when", ptScalar, daDate, ioInput},
+                       {u"result", ptScalar, daBstr, ioOutput}};
     funcData.props = {{u"limit", prLong, u"10", u"Upper limit"}, {u"flag", prBool, u"true", u""}};
     bool bLoadedWhileShown = false;
     runDialog(funcData, [&](Driver&) { bLoadedWhileShown = dlg().state().bFormLoaded; });
@@ -125,7 +125,8 @@ TEST_F(FormLoadTest, ButtonsAndSpinnerFollowTheCounts) {
         FuncSpec funcData;
         for (std::size_t i = 0; i < row.count; ++i) {
             funcData.params.push_back({u"p" + decimalText(static_cast<long long>(i))});
-            funcData.props.push_back({u"q" + decimalText(static_cast<long long>(i)), prLong, u"1", u""});
+            funcData.props.push_back(
+                {u"q" + decimalText(static_cast<long long>(i)), prLong, u"1", u""});
         }
         sd->removeAll();
         runDialog(funcData, [](Driver&) {});
@@ -166,8 +167,10 @@ TEST_F(FormLoadTest, LoadingAppliesTheModeRules) {
     EXPECT_FALSE(f.txtRepCnt.enabled() || f.udRepCnt.enabled() || f.lblRepeat.enabled());
     EXPECT_EQ(f.cbxIsOrderSig.value(), 1);
     EXPECT_TRUE(f.cbxIsOrderSig.enabled());
-    EXPECT_EQ(rowTexts(f.grdParams, 1), (std::vector<Text>{u">>", u"a", u"Vector", u"numeric", u"Input"}));
-    EXPECT_EQ(rowTexts(f.grdParams, 2), (std::vector<Text>{u"", u"b", u"Scalar", u"numeric", u"Output"}));
+    EXPECT_EQ(rowTexts(f.grdParams, 1),
+              (std::vector<Text>{u">>", u"a", u"Vector", u"numeric", u"Input"}));
+    EXPECT_EQ(rowTexts(f.grdParams, 2),
+              (std::vector<Text>{u"", u"b", u"Scalar", u"numeric", u"Output"}));
 }
 
 TEST_F(FormLoadTest, AModeOutsideTheEnumerationSelectsNoOption) {
@@ -201,8 +204,9 @@ TEST_F(FormLoadTest, ALoadErrorIsReportedAndTheDialogStillOpens) {
     EXPECT_TRUE(bOpened);
     EXPECT_FALSE(dlg().state().bFormLoaded);
     EXPECT_EQ(dlg().txtFuncName.text(), u"MyFunc") << "what was loaded before the error stays";
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{
-                           okBox(u"Error in Form_Load", u"0x9: Subscript out of range")}));
+    EXPECT_EQ(
+        shown(),
+        (std::vector<MessageShown>{okBox(u"Error in Form_Load", u"0x9: Subscript out of range")}));
 }
 
 TEST_F(FormLoadTest, EveryDisplayStartsFromTheDesign) {
@@ -278,8 +282,8 @@ TEST_F(FormLoadTest, EnterCommitsAndMovesTheFocusToOk) {
         EXPECT_FALSE(dlg().edtGrid.visible());
         EXPECT_EQ(dlg().grdParams.text(1, 1), u"z");
     });
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{
-                           okBox(u"Error in NameIsValid", u"Please enter a valid parameter name.")}));
+    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(u"Error in NameIsValid",
+                                                        u"Please enter a valid parameter name.")}));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ FuncSpec mixedTable() {
     funcData.isOrderSig = 1;
     funcData.repCnt = 2;
     funcData.params = {{u"a", ptVector, daDate, ioInput},
-                   {u"b", ptScalar, daBstr, ioInput},
-                   {u"c", ptVector, daBstr, ioOutput}};
+                       {u"b", ptScalar, daBstr, ioInput},
+                       {u"c", ptVector, daBstr, ioOutput}};
     return funcData;
 }
 
@@ -51,12 +51,22 @@ TEST_F(FunctionInfoTest, EachModeAppliesItsRules) {
         bool bOrderEnabled;
     };
     const Row rows[] = {
-        {"Simple", u"radSimple", fmSimple,
-         {{u"Scalar", u"date"}, {u"Scalar", u"string"}, {u"Scalar", u"string"}}, u"2", true, 0,
+        {"Simple",
+         u"radSimple",
+         fmSimple,
+         {{u"Scalar", u"date"}, {u"Scalar", u"string"}, {u"Scalar", u"string"}},
+         u"2",
+         true,
+         0,
          false},
-        {"Aggregation", u"radAgg", fmAggregation,
-         {{u"Vector", u"numeric"}, {u"Vector", u"numeric"}, {u"Scalar", u"numeric"}}, u"0", false,
-         1, true},
+        {"Aggregation",
+         u"radAgg",
+         fmAggregation,
+         {{u"Vector", u"numeric"}, {u"Vector", u"numeric"}, {u"Scalar", u"numeric"}},
+         u"0",
+         false,
+         1,
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -130,9 +140,10 @@ TEST_F(FunctionInfoTest, ChoosingAModeOverARejectedNameStillChangesTheMode) {
             EXPECT_TRUE(f.state().bEditingParam);
             EXPECT_EQ(f.grdParams.text(2, 1), u"b");
         });
-        EXPECT_EQ(shown(), (std::vector<MessageShown>(
-                               row.messages, okBox(u"Error in NameConflict",
-                                                   u"Name conflicts with an existing parameter name."))));
+        EXPECT_EQ(shown(),
+                  (std::vector<MessageShown>(
+                      row.messages, okBox(u"Error in NameConflict",
+                                          u"Name conflicts with an existing parameter name."))));
     }
 }
 
@@ -182,8 +193,9 @@ TEST_F(FunctionInfoTest, ABoxClickOverARejectedEditLeavesTheFocusInTheEditor) {
         EXPECT_TRUE(dlg().cbGrid.visible());
         EXPECT_EQ(dlg().grdParams.text(1, 4), u"Input");
     });
-    EXPECT_EQ(shown(), (std::vector<MessageShown>{okBox(
-                           u"Error in Add Function", u"Invalid selection.  Please select from list.")}));
+    EXPECT_EQ(shown(),
+              (std::vector<MessageShown>{okBox(u"Error in Add Function",
+                                               u"Invalid selection.  Please select from list.")}));
 }
 
 }  // namespace

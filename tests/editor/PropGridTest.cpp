@@ -30,9 +30,9 @@ FuncSpec mixedProps() {
     FuncSpec funcData;
     funcData.params = {{u"x"}};
     funcData.props = {{u"n", prLong, u"5", u"count"},
-                  {u"b", prBool, u"true", u"flag"},
-                  {u"s", prBstr, u"abc", u"label"},
-                  {u"RScriptFile", prBstr, u"C:\\\\R\\\\run.R", u"R script"}};
+                      {u"b", prBool, u"true", u"flag"},
+                      {u"s", prBstr, u"abc", u"label"},
+                      {u"RScriptFile", prBstr, u"C:\\\\R\\\\run.R", u"R script"}};
     return funcData;
 }
 

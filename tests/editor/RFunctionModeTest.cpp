@@ -56,8 +56,8 @@ FuncSpec rFunction() {
     FuncSpec funcData;
     funcData.params = {{u"a", ptScalar, daBstr, ioInput}};
     funcData.props = {{u"n", prLong, u"5", u"count"},
-                  {u"RScriptFile", prBstr, u"C:\\\\R\\\\fit.R", u"R script"},
-                  {u"s", prBstr, u"abc", u""}};
+                      {u"RScriptFile", prBstr, u"C:\\\\R\\\\fit.R", u"R script"},
+                      {u"s", prBstr, u"abc", u""}};
     return funcData;
 }
 

@@ -1,6 +1,6 @@
 // The fakes behave like the services they replace and record what they were asked.
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <thread>
@@ -45,9 +45,9 @@ TEST(ScriptedFileDialog, ResultsCancelAndErrors) {
     EXPECT_EQ(fileDialogService().showOpen(request), u"");
     EXPECT_THROW(fileDialogService().showOpen(request), AutomationError);
     ASSERT_EQ(fakes.transcript->entries().size(), 3U);
-    EXPECT_EQ(std::get<FileDialogShown>(fakes.transcript->entries()[0]),
-              (FileDialogShown{u"Select PDS file", u"PDS Files (*.pds)|*.pds|", 4, u"",
-                               u"/tmp/a.pds"}));
+    EXPECT_EQ(
+        std::get<FileDialogShown>(fakes.transcript->entries()[0]),
+        (FileDialogShown{u"Select PDS file", u"PDS Files (*.pds)|*.pds|", 4, u"", u"/tmp/a.pds"}));
     EXPECT_NONFATAL_FAILURE(fileDialogService().showOpen(request), "unexpected file dialog");
 }
 

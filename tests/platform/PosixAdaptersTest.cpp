@@ -16,11 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 class TempTree : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("kelvarin-posix-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            fs::temp_directory_path() /
+            ("kelvarin-posix-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "R" / "include");
         std::ofstream(root / "R" / "include" / "R.h") << "/* R */\n";
@@ -43,10 +44,13 @@ TEST_F(TempTree, FileSystemTellsFilesFromFolders) {
 
 TEST_F(TempTree, RegistryAnswersTheInstallPathFromRHome) {
     const std::string home = (root / "R").string();
-    RInstallRegistry reg([&](const char* name) -> std::optional<std::string> {
-        if (std::string(name) == "R_HOME") return home;
-        return std::nullopt;
-    }, {});
+    RInstallRegistry reg(
+        [&](const char* name) -> std::optional<std::string> {
+            if (std::string(name) == "R_HOME")
+                return home;
+            return std::nullopt;
+        },
+        {});
     RegKey key = 0;
     ASSERT_EQ(reg.openKey(kHkeyLocalMachine, "SOFTWARE\\R-core\\R", kKeyRead, key), kErrorSuccess);
     std::array<uint8_t, 1024> buffer{};

@@ -31,8 +31,8 @@ ScriptedFileDialog::ScriptedFileDialog(std::shared_ptr<Transcript> transcript)
     : m_transcript(std::move(transcript)) {}
 
 Text ScriptedFileDialog::showOpen(const FileOpenRequest& request) {
-    FileDialogShown shown{request.title, request.filter, request.flags, request.initialFileName,
-                          {}};
+    FileDialogShown shown{
+        request.title, request.filter, request.flags, request.initialFileName, {}};
     if (m_results.empty()) {
         ADD_FAILURE() << "unexpected file dialog \"" << toUtf8(request.title) << "\"";
         m_transcript->record(shown);
@@ -55,17 +55,20 @@ RecordingHelp::RecordingHelp(std::shared_ptr<Transcript> transcript)
 uintptr_t RecordingHelp::showHelp(uintptr_t owner, const Text& path, uint32_t command,
                                   int32_t context) {
     m_transcript->record(HelpShown{owner, path, command, context});
-    if (m_failure) throw *m_failure;
+    if (m_failure)
+        throw *m_failure;
     return 0;
 }
 
 bool InMemoryFileSystem::fileExists(const Text& path) {
-    if (m_failure) throw *m_failure;
+    if (m_failure)
+        throw *m_failure;
     return m_files.contains(path);
 }
 
 bool InMemoryFileSystem::folderExists(const Text& path) {
-    if (m_failure) throw *m_failure;
+    if (m_failure)
+        throw *m_failure;
     return m_folders.contains(path);
 }
 
@@ -81,10 +84,13 @@ void InMemoryRegistry::setString(const std::string& keyPath, const std::string& 
 
 RegStatus InMemoryRegistry::openKey(RegKey root, const std::string& subKey, uint32_t,
                                     RegKey& result) {
-    if (m_openStatus) return *m_openStatus;
-    if (root != kHkeyLocalMachine) return kErrorFileNotFound;
+    if (m_openStatus)
+        return *m_openStatus;
+    if (root != kHkeyLocalMachine)
+        return kErrorFileNotFound;
     const std::string path = "HKLM\\" + subKey;
-    if (!m_keys.contains(path)) return kErrorFileNotFound;
+    if (!m_keys.contains(path))
+        return kErrorFileNotFound;
     result = m_nextHandle++;
     m_open[result] = path;
     return kErrorSuccess;
@@ -93,12 +99,15 @@ RegStatus InMemoryRegistry::openKey(RegKey root, const std::string& subKey, uint
 RegStatus InMemoryRegistry::queryValue(RegKey key, const std::string& valueName, uint32_t& type,
                                        std::span<uint8_t> buffer, uint32_t& byteCount) {
     m_lastBufferSize = byteCount;
-    if (m_queryStatus) return *m_queryStatus;
+    if (m_queryStatus)
+        return *m_queryStatus;
     auto open = m_open.find(key);
-    if (open == m_open.end()) return kErrorInvalidHandle;
+    if (open == m_open.end())
+        return kErrorInvalidHandle;
     const auto& values = m_keys[open->second];
     auto value = values.find(valueName);
-    if (value == values.end()) return kErrorFileNotFound;
+    if (value == values.end())
+        return kErrorFileNotFound;
     type = value->second.type;
     const auto size = static_cast<uint32_t>(value->second.bytes.size());
     if (size > byteCount || size > buffer.size()) {
@@ -111,8 +120,10 @@ RegStatus InMemoryRegistry::queryValue(RegKey key, const std::string& valueName,
 }
 
 RegStatus InMemoryRegistry::closeKey(RegKey key) {
-    if (m_open.erase(key) == 0) return kErrorInvalidHandle;
-    if (m_closeStatus) return *m_closeStatus;
+    if (m_open.erase(key) == 0)
+        return kErrorInvalidHandle;
+    if (m_closeStatus)
+        return *m_closeStatus;
     return kErrorSuccess;
 }
 

@@ -18,13 +18,13 @@ namespace kelvarin::test {
 // OK + Cancel boxes take the next queued answer; one with no queued answer fails the test with
 // its text and is answered Cancel, so no test hangs or passes by accident.
 class ScriptedMessageBoxes final : public MessageBoxService {
-public:
+  public:
     explicit ScriptedMessageBoxes(std::shared_ptr<Transcript> transcript);
     void answer(MsgAnswer next) { m_answers.push_back(next); }
     std::size_t pendingAnswers() const { return m_answers.size(); }
     MsgAnswer show(const MessageBoxRequest& request) override;
 
-private:
+  private:
     std::shared_ptr<Transcript> m_transcript;
     std::deque<MsgAnswer> m_answers;
 };
@@ -32,7 +32,7 @@ private:
 // Each dialog takes the next queued result (a path, empty text for Cancel, or an error to
 // raise). A dialog with nothing queued fails the test and is cancelled.
 class ScriptedFileDialog final : public FileDialogService {
-public:
+  public:
     explicit ScriptedFileDialog(std::shared_ptr<Transcript> transcript);
     void choose(Text path) { m_results.emplace_back(std::move(path)); }
     void cancel() { m_results.emplace_back(Text{}); }
@@ -40,26 +40,26 @@ public:
     std::size_t pendingResults() const { return m_results.size(); }
     Text showOpen(const FileOpenRequest& request) override;
 
-private:
+  private:
     std::shared_ptr<Transcript> m_transcript;
     std::deque<std::variant<Text, AutomationError>> m_results;
 };
 
 // Records every help call; raises the configured error when one is set.
 class RecordingHelp final : public HelpService {
-public:
+  public:
     explicit RecordingHelp(std::shared_ptr<Transcript> transcript);
     void failWith(std::optional<AutomationError> error) { m_failure = std::move(error); }
     uintptr_t showHelp(uintptr_t owner, const Text& path, uint32_t command,
                        int32_t context) override;
 
-private:
+  private:
     std::shared_ptr<Transcript> m_transcript;
     std::optional<AutomationError> m_failure;
 };
 
 class InMemoryFileSystem final : public FileSystem {
-public:
+  public:
     void addFile(Text path) { m_files.insert(std::move(path)); }
     void addFolder(Text path) { m_folders.insert(std::move(path)); }
     // Every query raises this error while it is set.
@@ -67,7 +67,7 @@ public:
     bool fileExists(const Text& path) override;
     bool folderExists(const Text& path) override;
 
-private:
+  private:
     std::set<Text> m_files;
     std::set<Text> m_folders;
     std::optional<AutomationError> m_failure;
@@ -76,7 +76,7 @@ private:
 // Keys and values by exact path; statuses can be forced per call kind. Tracks open handles so a
 // test can assert that every opened key was closed.
 class InMemoryRegistry final : public Registry {
-public:
+  public:
     void setValue(const std::string& keyPath, const std::string& valueName, uint32_t type,
                   std::string bytes);
     // A REG_SZ value stored with its terminating NUL, as the registry stores strings.
@@ -96,7 +96,7 @@ public:
                          std::span<uint8_t> buffer, uint32_t& byteCount) override;
     RegStatus closeKey(RegKey key) override;
 
-private:
+  private:
     struct Value {
         uint32_t type;
         std::string bytes;
@@ -111,7 +111,7 @@ private:
 // Every fake installed for this thread, with the locale pinned to en-US unless told otherwise.
 // The previous bundle comes back when it goes out of scope.
 class FakeServices {
-public:
+  public:
     FakeServices();
     ~FakeServices();
     FakeServices(const FakeServices&) = delete;
@@ -126,7 +126,7 @@ public:
     std::shared_ptr<InMemoryFileSystem> fs;
     std::shared_ptr<InMemoryRegistry> reg;
 
-private:
+  private:
     Services m_previous;
 };
 

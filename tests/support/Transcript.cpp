@@ -6,16 +6,23 @@
 namespace kelvarin::test {
 namespace {
 
-const char* name(MsgButtons b) { return b == MsgButtons::Ok ? "ok" : "okcancel"; }
+const char* name(MsgButtons b) {
+    return b == MsgButtons::Ok ? "ok" : "okcancel";
+}
 const char* name(MsgIcon i) {
     switch (i) {
-        case MsgIcon::None: return "none";
-        case MsgIcon::Exclamation: return "exclamation";
-        case MsgIcon::Information: return "information";
+        case MsgIcon::None:
+            return "none";
+        case MsgIcon::Exclamation:
+            return "exclamation";
+        case MsgIcon::Information:
+            return "information";
     }
     return "?";
 }
-const char* name(MsgAnswer a) { return a == MsgAnswer::Ok ? "ok" : "cancel"; }
+const char* name(MsgAnswer a) {
+    return a == MsgAnswer::Ok ? "ok" : "cancel";
+}
 
 // CR and LF made visible, so a failure shows where the line breaks are.
 std::string visible(const Text& text) {
@@ -39,7 +46,8 @@ std::string visible(const Text& text) {
 std::vector<MessageShown> Transcript::messages() const {
     std::vector<MessageShown> out;
     for (const auto& e : m_entries) {
-        if (const auto* m = std::get_if<MessageShown>(&e)) out.push_back(*m);
+        if (const auto* m = std::get_if<MessageShown>(&e))
+            out.push_back(*m);
     }
     return out;
 }
@@ -64,8 +72,14 @@ std::string describe(const TranscriptEntry& entry) {
     return std::visit(Visitor{}, entry);
 }
 
-void PrintTo(const MessageShown& m, std::ostream* os) { *os << describe(m); }
-void PrintTo(const FileDialogShown& f, std::ostream* os) { *os << describe(f); }
-void PrintTo(const HelpShown& h, std::ostream* os) { *os << describe(h); }
+void PrintTo(const MessageShown& m, std::ostream* os) {
+    *os << describe(m);
+}
+void PrintTo(const FileDialogShown& f, std::ostream* os) {
+    *os << describe(f);
+}
+void PrintTo(const HelpShown& h, std::ostream* os) {
+    *os << describe(h);
+}
 
 }  // namespace kelvarin::test

@@ -39,13 +39,13 @@ struct HelpShown {
 using TranscriptEntry = std::variant<MessageShown, FileDialogShown, HelpShown>;
 
 class Transcript {
-public:
+  public:
     void record(TranscriptEntry entry) { m_entries.push_back(std::move(entry)); }
     const std::vector<TranscriptEntry>& entries() const { return m_entries; }
     std::vector<MessageShown> messages() const;
     void clear() { m_entries.clear(); }
 
-private:
+  private:
     std::vector<TranscriptEntry> m_entries;
 };
 

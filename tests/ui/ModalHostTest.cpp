@@ -33,12 +33,12 @@ struct LoggedForm : SampleForm {
 
 // Installs a host for one test and puts the previous one back.
 class InstalledHost {
-public:
+  public:
     explicit InstalledHost(std::shared_ptr<ModalHost> host)
         : m_previous(installModalHost(std::move(host))) {}
     ~InstalledHost() { installModalHost(m_previous); }
 
-private:
+  private:
     std::shared_ptr<ModalHost> m_previous;
 };
 

@@ -13,7 +13,7 @@
 namespace kelvarin::libxml2 {
 
 class DocumentFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -19,7 +19,7 @@ std::string utf16(std::u16string_view text, bool bigEndian) {
 }
 
 class DomQueries : public DocumentFiles {
-protected:
+  protected:
     // Loads xml, failing the test with the parse error when it does not load.
     std::unique_ptr<XmlDocument> loaded(std::string_view xml) {
         auto doc = newDocument();
@@ -31,7 +31,8 @@ protected:
 
     std::vector<Text> namesOf(const XmlDocument& doc, const std::vector<XmlElement>& elements) {
         std::vector<Text> names;
-        for (const XmlElement e : elements) names.push_back(doc.attribute(e, u"id").value_or(u"?"));
+        for (const XmlElement e : elements)
+            names.push_back(doc.attribute(e, u"id").value_or(u"?"));
         return names;
     }
 };
@@ -67,8 +68,10 @@ TEST_F(DomQueries, ReadsTheEncodingsLibxml2Decodes) {
 
 TEST_F(DomQueries, AcceptsWhatIsWellFormedUpToTheLimits) {
     std::string deepest;
-    for (int i = 0; i < 256; ++i) deepest += "<e>";
-    for (int i = 0; i < 256; ++i) deepest += "</e>";
+    for (int i = 0; i < 256; ++i)
+        deepest += "<e>";
+    for (int i = 0; i < 256; ++i)
+        deepest += "</e>";
     const struct {
         const char* name;
         std::string xml;
@@ -159,7 +162,8 @@ TEST_F(DomQueries, AttributesByExactNameWithValuesAsTheDomGivesThem) {
 
 TEST_F(DomQueries, LineOfCountsPastTheSixteenBitLimit) {
     std::string xml = "<QORPACKAGE>\n";
-    for (int line = 2; line < 70'001; ++line) xml += "<QOROBJECT/>\n";
+    for (int line = 2; line < 70'001; ++line)
+        xml += "<QOROBJECT/>\n";
     xml += "<QOROBJECT id=\"last\"/>\n</QORPACKAGE>\n";
     auto doc = loaded(xml);
     const auto objects = doc->selectChildren(doc->documentElement(), u"QOROBJECT");

@@ -18,8 +18,10 @@ namespace fs = std::filesystem;
 
 std::string nested(int depth) {
     std::string xml;
-    for (int i = 0; i < depth; ++i) xml += "<e>";
-    for (int i = 0; i < depth; ++i) xml += "</e>";
+    for (int i = 0; i < depth; ++i)
+        xml += "<e>";
+    for (int i = 0; i < depth; ++i)
+        xml += "</e>";
     return xml;
 }
 
@@ -29,7 +31,8 @@ std::string hugeTextNode() {
     std::string chunk(200, 'x');
     chunk += "&#65;";
     std::string xml = "<r>";
-    while (xml.size() < 10'300'000) xml += chunk;
+    while (xml.size() < 10'300'000)
+        xml += chunk;
     return xml + "</r>";
 }
 
@@ -109,7 +112,8 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
          bytes("<!DOCTYPE r [<!ENTITY a \"" + std::string(50'000, 'a') + "\">]>\n<r>" +
                [] {
                    std::string refs;
-                   for (int i = 0; i < 2'000; ++i) refs += "&a;";
+                   for (int i = 0; i < 2'000; ++i)
+                       refs += "&a;";
                    return refs;
                }() +
                "</r>"),
@@ -159,8 +163,8 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
 }
 
 TEST_F(LoadFailures, EncodingFaultsAreReportedNotPrinted) {
-    const fs::path path =
-        write("jis.pds", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<r a=\"\x1b$B\xff\xff\"/>");
+    const fs::path path = write(
+        "jis.pds", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<r a=\"\x1b$B\xff\xff\"/>");
     auto doc = newDocument();
     ::testing::internal::CaptureStderr();
     const bool loaded = doc->load(textOf(path));

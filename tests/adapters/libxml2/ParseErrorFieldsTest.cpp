@@ -46,8 +46,7 @@ TEST_F(ParseErrorFields, PointAtTheFirstError) {
          "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<r a=\"\x80\x93\xE9\"></x>",
          XML_ERR_TAG_NAME_MISMATCH, u"Opening and ending tag mismatch: r line 2 and x", 2, 16, 61,
          u"<r a=\"€“é\"></x>"},
-        {"UTF-16LE with byte order mark", utf16le(u"<r>\n <b>é</c></r>"),
-         XML_ERR_TAG_NAME_MISMATCH,
+        {"UTF-16LE with byte order mark", utf16le(u"<r>\n <b>é</c></r>"), XML_ERR_TAG_NAME_MISMATCH,
          u"Opening and ending tag mismatch: b line 2 and c", 2, 10, 28, u" <b>é</c></r>"},
         {"DOCTYPE refused where it stands",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"x\">]>\n<r/>", XML_ERR_USER_STOP,
@@ -88,7 +87,8 @@ TEST_F(ParseErrorFields, ALongLineIsClippedAroundTheError) {
 
 TEST_F(ParseErrorFields, AClippedUtf8LineDropsBrokenCharacters) {
     std::string multibyte;
-    for (int i = 0; i < 2'000; ++i) multibyte += "\xE2\x82\xAC";  // three bytes each
+    for (int i = 0; i < 2'000; ++i)
+        multibyte += "\xE2\x82\xAC";  // three bytes each
     auto doc = newDocument();
     ASSERT_FALSE(
         doc->load(textOf(write("euro.pds", "<a>" + multibyte + "</b>" + multibyte + "</a>"))));
