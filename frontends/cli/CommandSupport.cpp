@@ -5,6 +5,7 @@
 #include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/InputFile.h"
 #include "frontends/cli/ReadableOutput.h"
+#include "frontends/cli/ResultJson.h"
 #include "frontends/cli/UsageError.h"
 #include "platform/ErrorReport.h"
 
@@ -43,9 +44,7 @@ bool runOperation(const HostContext& host, const char* name,
 int finish(const HostContext& host, bool json, const Transcript& transcript,
            const HostDictionary& dictionary, bool completed) {
     if (json) {
-        const Json result{{"transcript", transcriptToJson(transcript)},
-                          {"dictionary", dictionaryToJson(dictionary)}};
-        host.out << result.dump(2) << "\n";
+        writeResultJson(host.out, transcriptToJson(transcript), dictionary);
     } else {
         printTranscript(host.out, transcript);
         printDictionary(host.out, dictionary);

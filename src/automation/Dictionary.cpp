@@ -186,4 +186,10 @@ std::vector<Variant> Dictionary::items() const {
     return out;
 }
 
+void Dictionary::forEach(
+    const std::function<void(const Variant& key, const Variant& item)>& visit) const {
+    for (const auto& e : m_entries)
+        visit(e.key, e.value);
+}
+
 }  // namespace kelvarin

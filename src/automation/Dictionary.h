@@ -26,6 +26,8 @@ class Dictionary final : public HostDictionary {
     bool exists(const Variant& key) const override;
     std::vector<Variant> keys() const override;
     std::vector<Variant> items() const override;
+    void forEach(
+        const std::function<void(const Variant& key, const Variant& item)>& visit) const override;
 
   private:
     // A key as the dictionary compares it: text exactly, every numeric subtype by value, booleans,

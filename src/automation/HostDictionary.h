@@ -1,7 +1,9 @@
 // The host's dictionary as the core sees it: the operations the key scheme relies on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "automation/Variant.h"
@@ -28,6 +30,15 @@ class HostDictionary {
     // Keys and items in insertion order.
     virtual std::vector<Variant> keys() const = 0;
     virtual std::vector<Variant> items() const = 0;
+    // Each key with its item, in insertion order, for readers of the whole dictionary. This one
+    // copies keys() and items(); an implementation that can visits its items in place.
+    virtual void forEach(
+        const std::function<void(const Variant& key, const Variant& item)>& visit) const {
+        const std::vector<Variant> all = keys();
+        const std::vector<Variant> values = items();
+        for (std::size_t i = 0; i < all.size() && i < values.size(); ++i)
+            visit(all[i], values[i]);
+    }
 };
 
 }  // namespace kelvarin

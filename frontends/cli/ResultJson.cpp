@@ -1,0 +1,249 @@
+// Streams the result object through a fixed buffer: the output of a large import is tens of
+// megabytes, which a document tree would hold several times over.
+#include "frontends/cli/ResultJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "frontends/cli/IsoDate.h"
+
+namespace kelvarin::cli {
+namespace {
+
+// Writes through a buffer of its own, so the stream sees a few large writes.
+class JsonStream {
+  public:
+    JsonStream(std::ostream& out, std::size_t capacity)
+        : m_out(out),
+          m_capacity(capacity),
+          m_textPiece(capacity / kMaxBytesPerUnit - 1),
+          m_buffer(new char[capacity]) {}
+    ~JsonStream() { flush(); }
+    JsonStream(const JsonStream&) = delete;
+    JsonStream& operator=(const JsonStream&) = delete;
+
+    void raw(std::string_view bytes) {
+        if (bytes.size() > m_capacity - m_used) {
+            flush();
+            if (bytes.size() > m_capacity) {
+                m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                return;
+            }
+        }
+        std::memcpy(m_buffer.get() + m_used, bytes.data(), bytes.size());
+        m_used += bytes.size();
+    }
+
+    // A JSON string with nlohmann's escapes and UTF-8 as toUtf8 writes it (an unpaired surrogate
+    // becomes U+FFFD).
+    void text(TextView text) {
+        raw("\"");
+        while (!text.empty()) {
+            std::size_t piece = std::min(text.size(), m_textPiece);
+            if (piece < text.size() && isHighSurrogate(text[piece - 1]))
+                ++piece;  // a pair is never split between two pieces
+            room(piece * kMaxBytesPerUnit);
+            m_used += escape(text.substr(0, piece), m_buffer.get() + m_used);
+            text.remove_prefix(piece);
+        }
+        raw("\"");
+    }
+
+    void value(const Variant& value) {
+        char digits[32];
+        switch (value.type()) {
+            case VarType::Empty:
+            case VarType::Object:
+                raw("null");
+                return;
+            case VarType::I2:
+                raw({digits, decimal(digits, value.i2())});
+                return;
+            case VarType::I4:
+                raw({digits, decimal(digits, value.i4())});
+                return;
+            case VarType::R8: {
+                const double number = value.r8();
+                if (!std::isfinite(number)) {
+                    raw("null");
+                    return;
+                }
+                // The serializer's own shortest round-trip form ("0.1", "-3.0", "1e+300").
+                const char* end =
+                    nlohmann::detail::to_chars(digits, digits + sizeof digits, number);
+                raw({digits, static_cast<std::size_t>(end - digits)});
+                return;
+            }
+            case VarType::Bool:
+                raw(value.boolean() ? "true" : "false");
+                return;
+            case VarType::BStr:
+                text(value.bstr());
+                return;
+            case VarType::Date:
+                raw("\"");
+                raw(isoDate(value.date()));
+                raw("\"");
+                return;
+        }
+    }
+
+    void flush() {
+        if (m_used > 0)
+            m_out.write(m_buffer.get(), static_cast<std::streamsize>(m_used));
+        m_used = 0;
+    }
+
+  private:
+    static constexpr std::size_t kMaxBytesPerUnit = 6;  // a control character as \u00XX
+
+    static bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+    static bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+    static std::size_t decimal(char* digits, long long number) {
+        return static_cast<std::size_t>(std::to_chars(digits, digits + 32, number).ptr - digits);
+    }
+
+    void room(std::size_t bytes) {
+        if (bytes > m_capacity - m_used)
+            flush();
+    }
+
+    // Writes the escaped form of text at out and returns its length; out has room for the worst.
+    static std::size_t escape(TextView text, char* out) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        char* p = out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char32_t c = text[i];
+            if (c >= 0x80) {
+                if (isHighSurrogate(static_cast<char16_t>(c)) && i + 1 < text.size() &&
+                    isLowSurrogate(text[i + 1])) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+                    ++i;
+                    *p++ = static_cast<char>(0xF0 | (c >> 18));
+                    *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+                    continue;
+                }
+                if (c >= 0xD800 && c <= 0xDFFF)
+                    c = 0xFFFD;
+                if (c < 0x800) {
+                    *p++ = static_cast<char>(0xC0 | (c >> 6));
+                } else {
+                    *p++ = static_cast<char>(0xE0 | (c >> 12));
+                    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                }
+                *p++ = static_cast<char>(0x80 | (c & 0x3F));
+                continue;
+            }
+            switch (c) {
+                case u'"':
+                    *p++ = '\\', *p++ = '"';
+                    break;
+                case u'\\':
+                    *p++ = '\\', *p++ = '\\';
+                    break;
+                case u'\b':
+                    *p++ = '\\', *p++ = 'b';
+                    break;
+                case u'\f':
+                    *p++ = '\\', *p++ = 'f';
+                    break;
+                case u'\n':
+                    *p++ = '\\', *p++ = 'n';
+                    break;
+                case u'\r':
+                    *p++ = '\\', *p++ = 'r';
+                    break;
+                case u'\t':
+                    *p++ = '\\', *p++ = 't';
+                    break;
+                default:
+                    if (c < 0x20) {
+                        std::memcpy(p, "\\u00", 4);
+                        p[4] = kHex[c >> 4];
+                        p[5] = kHex[c & 0xF];
+                        p += 6;
+                    } else {
+                        *p++ = static_cast<char>(c);
+                    }
+            }
+        }
+        return static_cast<std::size_t>(p - out);
+    }
+
+    static std::string isoDate(OleDate date) {
+        auto text = formatIsoDate(date);
+        if (!text)
+            throw std::range_error("a date value lies outside 0100-01-01 to 9999-12-31");
+        return std::move(*text);
+    }
+
+    std::ostream& m_out;
+    const std::size_t m_capacity;
+    const std::size_t m_textPiece;  // code units of text escaped at a time, with a pair's second
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_used = 0;
+};
+
+// What would stop the output halfway, raised before the first byte.
+void checkWritable(const HostDictionary& dictionary) {
+    dictionary.forEach([](const Variant& key, const Variant& value) {
+        key.bstr();
+        if (value.is(VarType::Date) && !formatIsoDate(value.date()))
+            throw std::range_error("a date value lies outside 0100-01-01 to 9999-12-31");
+    });
+}
+
+// dump(2) of a value nested one level down: each of its own line breaks gains one indent step.
+void nested(JsonStream& out, const nlohmann::ordered_json& value) {
+    const std::string text = value.dump(2);
+    std::string_view rest = text;
+    for (auto lineBreak = rest.find('\n'); lineBreak != std::string_view::npos;
+         lineBreak = rest.find('\n')) {
+        out.raw(rest.substr(0, lineBreak + 1));
+        out.raw("  ");
+        rest.remove_prefix(lineBreak + 1);
+    }
+    out.raw(rest);
+}
+
+}  // namespace
+
+void writeResultJson(std::ostream& out, const nlohmann::ordered_json& transcript,
+                     const HostDictionary& dictionary) {
+    checkWritable(dictionary);
+    JsonStream json(out, 64 * 1024);
+    json.raw("{\n  \"transcript\": ");
+    nested(json, transcript);
+    json.raw(",\n  \"dictionary\": [");
+    bool first = true;
+    dictionary.forEach([&](const Variant& key, const Variant& value) {
+        json.raw(first ? "\n    {\n      \"key\": " : ",\n    {\n      \"key\": ");
+        first = false;
+        json.text(key.bstr());
+        json.raw(",\n      \"type\": \"");
+        json.raw(varTypeName(value.type()));
+        json.raw("\",\n      \"value\": ");
+        json.value(value);
+        json.raw("\n    }");
+    });
+    json.raw(first ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+std::string valueJsonText(const Variant& value) {
+    std::ostringstream out;
+    {
+        JsonStream json(out, 256);
+        json.value(value);
+    }
+    return std::move(out).str();
+}
+
+}  // namespace kelvarin::cli
