@@ -1,10 +1,9 @@
-// Reading IN.json with every fault placed on its line, and writing the dictionary back out.
+// Reading IN.json with every fault placed on its line.
 #include "frontends/cli/DictionaryJson.h"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 
 #include "frontends/cli/IsoDate.h"
 #include "frontends/cli/JsonEntryLines.h"
@@ -163,44 +162,6 @@ std::shared_ptr<Dictionary> readDictionaryJson(std::string_view text, const std:
         dictionary->add(key, reader.value());
     }
     return dictionary;
-}
-
-Json valueToJson(const Variant& value) {
-    switch (value.type()) {
-        case VarType::Empty:
-            return nullptr;
-        case VarType::I2:
-            return value.i2();
-        case VarType::I4:
-            return value.i4();
-        case VarType::R8:
-            return value.r8();
-        case VarType::Bool:
-            return value.boolean();
-        case VarType::BStr:
-            return toUtf8(value.bstr());
-        case VarType::Date: {
-            const auto text = formatIsoDate(value.date());
-            if (!text)
-                throw std::range_error("a date value lies outside 0100-01-01 to 9999-12-31");
-            return *text;
-        }
-        case VarType::Object:
-            return nullptr;
-    }
-    return nullptr;
-}
-
-Json dictionaryToJson(const HostDictionary& dictionary) {
-    Json list = Json::array();
-    const auto keys = dictionary.keys();
-    const auto items = dictionary.items();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        list.push_back(Json{{"key", toUtf8(keys[i].bstr())},
-                            {"type", varTypeName(items[i].type())},
-                            {"value", valueToJson(items[i])}});
-    }
-    return list;
 }
 
 }  // namespace kelvarin::cli

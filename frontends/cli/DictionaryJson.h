@@ -1,4 +1,4 @@
-// The host dictionary in the JSON contract: [{"key": K, "type": T, "value": V}, ...].
+// Reading the host dictionary in the JSON contract: [{"key": K, "type": T, "value": V}, ...].
 #pragma once
 
 #include <memory>
@@ -17,10 +17,5 @@ using Json = nlohmann::ordered_json;
 // that is not JSON, a missing or mistyped member, a key that appears twice, an unknown type, an
 // integer out of its range, a number that is not finite or a date that is not valid.
 std::shared_ptr<Dictionary> readDictionaryJson(std::string_view json, const std::string& source);
-
-// The dictionary's items in its order. Text keys only (the only kind a host program creates).
-Json dictionaryToJson(const HostDictionary& dictionary);
-// The JSON form of one value, as it appears in the "value" member.
-Json valueToJson(const Variant& value);
 
 }  // namespace kelvarin::cli

@@ -5,6 +5,7 @@
 
 #include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/Overloaded.h"
+#include "frontends/cli/ResultJson.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -123,13 +124,12 @@ void printTranscript(std::ostream& out, const Transcript& transcript) {
 }
 
 void printDictionary(std::ostream& out, const HostDictionary& dictionary) {
-    const auto keys = dictionary.keys();
-    const auto items = dictionary.items();
-    out << "dictionary (" << keys.size() << (keys.size() == 1 ? " item" : " items") << "):\n";
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        out << "  " << toUtf8(keys[i].bstr()) << " (" << varTypeName(items[i].type())
-            << ") = " << valueToJson(items[i]).dump() << "\n";
-    }
+    const int32_t count = dictionary.count();
+    out << "dictionary (" << count << (count == 1 ? " item" : " items") << "):\n";
+    dictionary.forEach([&](const Variant& key, const Variant& item) {
+        out << "  " << toUtf8(key.bstr()) << " (" << varTypeName(item.type())
+            << ") = " << valueJsonText(item) << "\n";
+    });
 }
 
 }  // namespace kelvarin::cli

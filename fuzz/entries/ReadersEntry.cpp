@@ -1,9 +1,11 @@
 // The fuzz entries of the host program's two input readers: IN.json and action scripts.
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "frontends/cli/ActionScript.h"
 #include "frontends/cli/DictionaryJson.h"
+#include "frontends/cli/ResultJson.h"
 #include "frontends/cli/UsageError.h"
 #include "fuzz/entries/FuzzEntries.h"
 
@@ -12,6 +14,13 @@ namespace {
 
 std::string_view textOf(std::span<const uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The result object the commands write, which the reader takes as IN.json.
+std::string writtenText(const HostDictionary& dictionary) {
+    std::ostringstream out;
+    cli::writeResultJson(out, cli::Json::array(), dictionary);
+    return std::move(out).str();
 }
 
 }  // namespace
@@ -23,15 +32,14 @@ void readDictionary(std::span<const uint8_t> bytes) {
     } catch (const cli::UsageError&) {
         return;
     }
-    const cli::Json written = cli::dictionaryToJson(*first);
-    const std::string document = cli::Json{{"dictionary", written}}.dump();
+    const std::string document = writtenText(*first);
     std::shared_ptr<Dictionary> second;
     try {
         second = cli::readDictionaryJson(document, "written.json");
     } catch (const cli::UsageError& e) {
         throw Finding(std::string("the reader refuses what the writer wrote: ") + e.what());
     }
-    if (cli::dictionaryToJson(*second) != written)
+    if (writtenText(*second) != document)
         throw Finding("a dictionary does not read back unchanged: " + document);
 }
 

@@ -3,6 +3,7 @@
 
 #include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/UsageError.h"
+#include "tests/cli/WrittenDictionary.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -25,7 +26,7 @@ TEST(DictionaryJson, EveryValueTypeRoundTripsInOrder) {
     EXPECT_EQ(dictionary->item(Variant(u"Mode")), Variant(int32_t{2147483647}));
     EXPECT_EQ(dictionary->item(Variant(u"FuncDesc")),
               Variant(Text(u"line 1\r\nline 2\rline 3\n\u00e9\U0001F600")));
-    EXPECT_EQ(dictionaryToJson(*dictionary), entries);
+    EXPECT_EQ(writtenDictionary(*dictionary), entries);
 }
 
 TEST(DictionaryJson, IntegralNumbersAreIntegersAndOtherMembersAreIgnored) {
@@ -141,12 +142,6 @@ TEST(DictionaryJson, ANumberAtTheEndOfALineIsPlacedOnItsOwnLine) {
     } catch (const UsageError& error) {
         EXPECT_EQ(std::string(error.what()).substr(0, 10), "in.json:2:");
     }
-}
-
-TEST(DictionaryJson, ValuesOfEveryKindHaveAJsonForm) {
-    EXPECT_EQ(valueToJson(Variant()), Json(nullptr));
-    EXPECT_EQ(valueToJson(Variant(OleDate{36916.5})), Json("2001-01-25T12:00:00"));
-    EXPECT_THROW(valueToJson(Variant(OleDate{1e9})), std::range_error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/ImportedFunction.h"
 #include "frontends/cli/UsageError.h"
+#include "tests/cli/WrittenDictionary.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -51,7 +52,7 @@ TEST(ImportedFunction, TakesOneFunctionAndListsTheOthers) {
         {"key": "FuncCount", "type": "i2", "value": 2},
         {"key": "FuncName1", "type": "bstr", "value": "First"},
         {"key": "FuncName2", "type": "bstr", "value": "Third"}])");
-    EXPECT_EQ(dictionaryToJson(*function), expected);
+    EXPECT_EQ(writtenDictionary(*function), expected);
 }
 
 TEST(ImportedFunction, AMissingFunctionIsAUsageError) {

@@ -8,6 +8,7 @@
 
 #include "automation/Dictionary.h"
 #include "frontends/cli/DictionaryJson.h"
+#include "frontends/cli/IsoDate.h"
 #include "frontends/cli/ResultJson.h"
 #include "frontends/cli/Transcript.h"
 
@@ -20,9 +21,36 @@ std::string streamed(const Json& transcript, const HostDictionary& dictionary) {
     return out.str();
 }
 
+// The result as the commands once wrote it: one document, then its dump.
+Json documentValue(const Variant& value) {
+    switch (value.type()) {
+        case VarType::Empty:
+        case VarType::Object:
+            return nullptr;
+        case VarType::I2:
+            return value.i2();
+        case VarType::I4:
+            return value.i4();
+        case VarType::R8:
+            return value.r8();
+        case VarType::Bool:
+            return value.boolean();
+        case VarType::BStr:
+            return toUtf8(value.bstr());
+        case VarType::Date:
+            return *formatIsoDate(value.date());
+    }
+    return nullptr;
+}
+
 std::string wholeDocument(const Json& transcript, const HostDictionary& dictionary) {
-    return Json{{"transcript", transcript}, {"dictionary", dictionaryToJson(dictionary)}}.dump(2) +
-           "\n";
+    Json list = Json::array();
+    dictionary.forEach([&](const Variant& key, const Variant& value) {
+        list.push_back(Json{{"key", toUtf8(key.bstr())},
+                            {"type", varTypeName(value.type())},
+                            {"value", documentValue(value)}});
+    });
+    return Json{{"transcript", transcript}, {"dictionary", list}}.dump(2) + "\n";
 }
 
 Text repeated(TextView piece, std::size_t times) {
