@@ -100,7 +100,6 @@ class EntryReader {
     }
 
     long long integer(const json& value, const char* type, long long min, long long max) const {
-        const std::string range = " (" + std::to_string(min) + " to " + std::to_string(max) + ")";
         std::optional<long long> whole;
         if (value.is_number_unsigned()) {
             if (value.get<unsigned long long>() <= static_cast<unsigned long long>(max)) {
@@ -121,8 +120,8 @@ class EntryReader {
                  std::string("an ") + type + " value must be an integer, not " + value.dump());
         }
         if (!whole || *whole < min || *whole > max) {
-            fail("value",
-                 std::string(type) + " value " + value.dump() + " is out of range" + range);
+            fail("value", std::string(type) + " value " + value.dump() + " is out of range (" +
+                              std::to_string(min) + " to " + std::to_string(max) + ")");
         }
         return *whole;
     }
@@ -141,7 +140,7 @@ std::shared_ptr<Dictionary> readDictionaryJson(std::string_view text, const std:
     if (lines.fault) {
         throw usageErrorAt(source, lines.fault->line, "not valid JSON: " + lines.fault->reason);
     }
-    const json document = json::parse(text);
+    const json& document = lines.document;
     if (!document.is_object()) {
         throw usageErrorAt(source, 1, "the document must be an object {\"dictionary\": [...]}");
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,10 +24,12 @@ struct DocumentLines {
     std::optional<JsonFault> fault;   // set when the text is not JSON; the rest is then partial
     long dictionary = 1;              // line of the top-level "dictionary" member name
     std::vector<EntryLines> entries;  // one per element of its array
+    nlohmann::json document;          // the parsed text, when there is no fault
 };
 
-// Where the parts of an IN.json document lie, or where it stops being JSON. When "dictionary"
-// appears twice the last one counts, as the parser keeps the last.
+// The parsed IN.json document and where its parts lie, or where it stops being JSON, in one pass
+// over the text. When "dictionary" appears twice the last one counts, as the parser keeps the
+// last.
 DocumentLines dictionaryLines(std::string_view json);
 
 }  // namespace kelvarin::cli

@@ -132,6 +132,48 @@ TEST(DictionaryJson, FaultsNameTheFileTheLineAndTheEntry) {
     }
 }
 
+// Each entry on four lines of its own, so entry i (from 1) opens on line 4 * i - 2; one entry
+// is replaced by faulty text.
+std::string longDocument(int entries, int faulty, const std::string& faultyEntry) {
+    std::string text = "{\"dictionary\": [\n";
+    for (int i = 1; i <= entries; ++i) {
+        text += i == faulty ? faultyEntry
+                            : "{\"key\": \"K" + std::to_string(i) +
+                                  "\",\n \"type\": \"i2\",\n \"value\": 1\n}";
+        text += i < entries ? ",\n" : "\n";
+    }
+    return text + "]}";
+}
+
+TEST(DictionaryJson, FaultsLateInALongDocumentKeepTheirLines) {
+    struct Row {
+        const char* name;
+        int faulty;
+        std::string entry;
+        std::string error;
+    };
+    const Row rows[] = {
+        {"value out of range", 1'900, "{\"key\": \"B\",\n \"type\": \"i2\",\n \"value\": 1e9\n}",
+         "in.json:7600: entry 1900 (\"B\"): i2 value"},
+        {"unknown type", 2'000, "{\"key\": \"B\",\n \"type\": \"x\",\n \"value\": 1\n}",
+         "in.json:7999: entry 2000 (\"B\"): unknown type"},
+        {"syntax error", 1'500, "{\"key\": \"B\",\n \"type\": \"i2\",,\n \"value\": 1\n}",
+         "in.json:5999: not valid JSON: "},
+        {"duplicate key", 1'000, "{\"key\": \"K1\",\n \"type\": \"i2\",\n \"value\": 1\n}",
+         "in.json:3998: entry 1000 (\"K1\"): the key appears twice"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            readDictionaryJson(longDocument(2'000, row.faulty, row.entry), "in.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, row.error.size()), row.error)
+                << error.what();
+        }
+    }
+}
+
 TEST(DictionaryJson, ANumberAtTheEndOfALineIsPlacedOnItsOwnLine) {
     try {
         readDictionaryJson(
