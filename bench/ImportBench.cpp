@@ -43,8 +43,8 @@ double msSince(Clock::time_point start) {
 class CountingDictionary final : public HostDictionary {
   public:
     Variant item(const Variant&) override { return {}; }
-    void setItem(const Variant&, Variant) override { ++m_writes; }
-    void add(const Variant&, Variant) override { ++m_writes; }
+    void setItem(Variant, Variant) override { ++m_writes; }
+    void add(Variant, Variant) override { ++m_writes; }
     void removeAll() override { m_writes = 0; }
     int32_t count() const override { return m_writes; }
     bool exists(const Variant&) const override { return false; }

@@ -42,6 +42,8 @@ Text formatDate(OleDate value, const LocaleInfo& locale);
 // Variant coercions used when reading the host dictionary and control values.
 // Empty -> "" / 0; Bool -> "True"/"False" / -1, 0; numeric text accepted; Object raises 13.
 Text toText(const Variant& value, const LocaleInfo& locale);
+// The same; a text value is moved out rather than copied.
+Text toText(Variant&& value, const LocaleInfo& locale);
 int16_t toI2(const Variant& value, const LocaleInfo& locale);
 int32_t toI4(const Variant& value, const LocaleInfo& locale);
 double toR8(const Variant& value, const LocaleInfo& locale);

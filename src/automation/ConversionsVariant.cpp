@@ -1,5 +1,6 @@
 // Variant coercions applied when the host's dictionary and the controls are read.
 #include <limits>
+#include <utility>
 
 #include "automation/AutomationError.h"
 #include "automation/Conversions.h"
@@ -20,6 +21,12 @@ Int narrowI4(int32_t value) {
 }
 
 }  // namespace
+
+Text toText(Variant&& value, const LocaleInfo& locale) {
+    if (value.is(VarType::BStr))
+        return std::move(value).bstr();
+    return toText(std::as_const(value), locale);
+}
 
 Text toText(const Variant& value, const LocaleInfo& locale) {
     switch (value.type()) {

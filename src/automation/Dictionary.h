@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "automation/HostDictionary.h"
@@ -12,15 +12,15 @@ namespace kelvarin {
 class Dictionary final : public HostDictionary {
   public:
     Dictionary() = default;
-    // The index points into the entries, so a copy rebuilds it.
     Dictionary(const Dictionary& other);
     Dictionary& operator=(const Dictionary& other);
     Dictionary(Dictionary&&) = delete;
     Dictionary& operator=(Dictionary&&) = delete;
 
     Variant item(const Variant& key) override;
-    void setItem(const Variant& key, Variant value) override;
-    void add(const Variant& key, Variant value) override;
+    Variant textItem(TextView key) override;
+    void setItem(Variant key, Variant value) override;
+    void add(Variant key, Variant value) override;
     void removeAll() override;
     int32_t count() const override;
     bool exists(const Variant& key) const override;
@@ -30,37 +30,48 @@ class Dictionary final : public HostDictionary {
         const std::function<void(const Variant& key, const Variant& item)>& visit) const override;
 
   private:
-    // A key as the dictionary compares it: text exactly, every numeric subtype by value, booleans,
-    // objects by identity. Text is viewed, never copied: the index views the text held by the
-    // entry's own key, which a deque never moves.
-    struct KeyView {
-        enum class Kind { Empty, Text, Number, Boolean, Object } kind = Kind::Empty;
-        TextView text;
-        double number = 0.0;
-        const void* object = nullptr;
-        friend bool operator==(const KeyView&, const KeyView&) = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const KeyView& key) const noexcept;
-    };
     struct Entry {
         Variant key;
         Variant value;
-        std::size_t hash;
+    };
+    // An entry's position + 1 (0: empty) and its key's hash, so that most probes that miss are
+    // decided, and the table grows, without reading the entry.
+    struct Slot {
+        uint32_t position = 0;
+        uint32_t hash = 0;
+    };
+    struct Probe {
+        std::size_t slot;
+        bool found;
     };
 
-    static KeyView viewOf(const Variant& key);
+    // Entries live in fixed chunks that never move, so growing copies nothing and never holds
+    // two copies of the entries at once.
+    static constexpr std::size_t kChunkBits = 8;
+    static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
+
+    Entry& entry(std::size_t position) {
+        return m_chunks[position >> kChunkBits][position & (kChunkSize - 1)];
+    }
+    const Entry& entry(std::size_t position) const {
+        return m_chunks[position >> kChunkBits][position & (kChunkSize - 1)];
+    }
     // The slot that holds the key, or the empty slot where it would go.
-    std::size_t slotFor(const KeyView& key, std::size_t hash) const;
-    Entry* find(const Variant& key);
-    const Entry* find(const Variant& key) const;
-    void append(const Variant& key, Variant value);
+    Probe probe(const Variant& key, uint32_t hash) const;
+    Probe probe(TextView key, uint32_t hash) const;
+    template <class SameKey>
+    Probe probeWith(uint32_t hash, SameKey same) const;
+    // The hash's upper bits choose the first slot.
+    std::size_t home(uint32_t hash) const { return hash >> m_shift; }
+    void append(std::size_t slot, uint32_t hash, Variant key, Variant value);
     void grow();
 
-    std::deque<Entry> m_entries;
-    // Open addressing with linear probing over a power-of-two table; a slot holds an entry's
-    // position + 1, 0 when empty. Nothing is ever removed singly, so no tombstones are needed.
-    std::vector<uint32_t> m_slots;
+    std::vector<std::unique_ptr<Entry[]>> m_chunks;
+    std::size_t m_count = 0;
+    // Open addressing with linear probing over a power-of-two table. Nothing is ever removed
+    // singly, so no tombstones are needed.
+    std::vector<Slot> m_slots;
+    unsigned m_shift = 32;  // 32 - log2 of the table's size
 };
 
 }  // namespace kelvarin

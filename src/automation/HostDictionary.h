@@ -22,8 +22,11 @@ class HostDictionary {
     virtual ~HostDictionary() = default;
 
     virtual Variant item(const Variant& key) = 0;
-    virtual void setItem(const Variant& key, Variant value) = 0;
-    virtual void add(const Variant& key, Variant value) = 0;
+    // item() of a text key, for readers that build keys without owning them. This one makes
+    // the key; an implementation that can looks it up in place.
+    virtual Variant textItem(TextView key) { return item(Variant(Text(key))); }
+    virtual void setItem(Variant key, Variant value) = 0;
+    virtual void add(Variant key, Variant value) = 0;
     virtual void removeAll() = 0;
     virtual int32_t count() const = 0;
     virtual bool exists(const Variant& key) const = 0;

@@ -27,8 +27,12 @@ double Variant::r8() const {
 bool Variant::boolean() const {
     return exact<bool>(m_value);
 }
-const Text& Variant::bstr() const {
+const Text& Variant::bstr() const& {
     return exact<Text>(m_value);
+}
+Text Variant::bstr() && {
+    exact<Text>(m_value);  // raises error 13 for any other subtype
+    return std::move(std::get<Text>(m_value));
 }
 OleDate Variant::date() const {
     return exact<OleDate>(m_value);

@@ -45,7 +45,8 @@ class Variant {
     int32_t i4() const;
     double r8() const;
     bool boolean() const;
-    const Text& bstr() const;
+    const Text& bstr() const&;
+    Text bstr() &&;  // moves the text out of a value about to go
     OleDate date() const;
     const std::shared_ptr<AutomationObject>& object() const;
 

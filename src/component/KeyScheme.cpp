@@ -2,6 +2,8 @@
 // exact value subtypes and the exact choice between item assignment and Add.
 #include "component/KeyScheme.h"
 
+#include <stdexcept>
+
 #include "automation/AutomationError.h"
 #include "automation/Conversions.h"
 #include "model/ModelState.h"
@@ -10,28 +12,78 @@
 namespace kelvarin {
 namespace {
 
+// Digits of n, with its sign.
+std::size_t decimalLength(int32_t n) {
+    std::size_t length = n < 0 ? 2 : 1;
+    for (int64_t rest = n < 0 ? -static_cast<int64_t>(n) : n; rest >= 10; rest /= 10)
+        ++length;
+    return length;
+}
+
+// Writes n in decimal so that it ends just before `end`.
+void writeDecimal(char16_t* end, int32_t n) {
+    int64_t rest = n < 0 ? -static_cast<int64_t>(n) : n;
+    do {
+        *--end = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (n < 0)
+        *--end = u'-';
+}
+
+// A numbered key of one of the scheme's base names, built in place: a read keeps no key, so it
+// needs no allocation unless the key is missing.
+class KeyText {
+  public:
+    KeyText(TextView base, int32_t n) : m_size(start(base) + decimalLength(n)) {
+        writeDecimal(m_text + m_size, n);
+    }
+    KeyText(TextView base, int32_t i, int32_t j) {
+        const std::size_t iEnd = start(base) + decimalLength(i);
+        writeDecimal(m_text + iEnd, i);
+        m_text[iEnd] = u'_';
+        m_size = iEnd + 1 + decimalLength(j);
+        writeDecimal(m_text + m_size, j);
+    }
+    TextView view() const { return {m_text, m_size}; }
+
+  private:
+    static constexpr std::size_t kMaxBase = 16;
+
+    std::size_t start(TextView base) {
+        if (base.size() > kMaxBase)
+            throw std::length_error("not a base name of the key scheme");
+        base.copy(m_text, base.size());
+        return base.size();
+    }
+
+    char16_t m_text[kMaxBase + 2 * 11 + 1];
+    std::size_t m_size = 0;
+};
+
 Variant key(TextView base) {
     return Variant(Text(base));
 }
 
-Text readText(HostDictionary& oSD, const Variant& k) {
-    return conv::toText(oSD.item(k), userLocale());
+Text readText(HostDictionary& oSD, TextView k) {
+    return conv::toText(oSD.textItem(k), userLocale());
 }
-int16_t readI2(HostDictionary& oSD, const Variant& k) {
-    return conv::toI2(oSD.item(k), userLocale());
+int16_t readI2(HostDictionary& oSD, TextView k) {
+    return conv::toI2(oSD.textItem(k), userLocale());
 }
-int32_t readI4(HostDictionary& oSD, const Variant& k) {
-    return conv::toI4(oSD.item(k), userLocale());
+int32_t readI4(HostDictionary& oSD, TextView k) {
+    return conv::toI4(oSD.textItem(k), userLocale());
 }
 
 void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oParam = std::make_shared<clsParameter>();
-        oParam->paramName(readText(oSD, numberedKey(keys::kParamName, j)));
+        oParam->paramName(readText(oSD, KeyText(keys::kParamName, j).view()));
         oParam->paramType(
-            static_cast<enumParamType>(readI4(oSD, numberedKey(keys::kParamType, j))));
-        oParam->dataType(static_cast<enumDataType>(readI4(oSD, numberedKey(keys::kDataType, j))));
-        oParam->ioType(static_cast<enumIOType>(readI4(oSD, numberedKey(keys::kIOType, j))));
+            static_cast<enumParamType>(readI4(oSD, KeyText(keys::kParamType, j).view())));
+        oParam->dataType(
+            static_cast<enumDataType>(readI4(oSD, KeyText(keys::kDataType, j).view())));
+        oParam->ioType(static_cast<enumIOType>(readI4(oSD, KeyText(keys::kIOType, j).view())));
         oFunc.AddParam(std::move(oParam));
     }
 }
@@ -40,10 +92,10 @@ void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
 void readProperties(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oProp = std::make_shared<clsProperty>();
-        oProp->propName(readText(oSD, numberedKey(keys::kPropName, j)));
-        oProp->propType(static_cast<enumPropType>(readI4(oSD, numberedKey(keys::kPropType, j))));
-        oProp->defValue(readText(oSD, numberedKey(keys::kDefValue, j)));
-        oProp->propDesc(readText(oSD, numberedKey(keys::kPropDesc, j)));
+        oProp->propName(readText(oSD, KeyText(keys::kPropName, j).view()));
+        oProp->propType(static_cast<enumPropType>(readI4(oSD, KeyText(keys::kPropType, j).view())));
+        oProp->defValue(readText(oSD, KeyText(keys::kDefValue, j).view()));
+        oProp->propDesc(readText(oSD, KeyText(keys::kPropDesc, j).view()));
         oFunc.AddProp(std::move(oProp));
     }
 }
@@ -73,22 +125,21 @@ void addProps(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
 
 }  // namespace
 
-// Keys are built once per item written, so each takes a single allocation.
+// Keys are built once per item read or written, so each is sized once and filled in place.
 Text numberedKey(TextView base, int32_t n) {
-    Text key;
-    key.reserve(base.size() + 11);
-    key.append(base);
-    appendDecimal(key, n);
+    Text key(base.size() + decimalLength(n), u'\0');
+    base.copy(key.data(), base.size());
+    writeDecimal(key.data() + key.size(), n);
     return key;
 }
 
 Text numberedKey(TextView base, int32_t i, int32_t j) {
-    Text key;
-    key.reserve(base.size() + 23);
-    key.append(base);
-    appendDecimal(key, i);
-    key.push_back(u'_');
-    appendDecimal(key, j);
+    const std::size_t iEnd = base.size() + decimalLength(i);
+    Text key(iEnd + 1 + decimalLength(j), u'\0');
+    base.copy(key.data(), base.size());
+    writeDecimal(key.data() + iEnd, i);
+    key[iEnd] = u'_';
+    writeDecimal(key.data() + key.size(), j);
     return key;
 }
 
@@ -112,25 +163,25 @@ bool allParamsDouble(const clsFunction& oFunc) {
 }
 
 void readFunction(HostDictionary& oSD, clsFunction& oFunc) {
-    oFunc.funcName(readText(oSD, key(keys::kFuncName)));
-    oFunc.funcDesc(readText(oSD, key(keys::kFuncDesc)));
-    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, key(keys::kMode))));
-    oFunc.repCnt(readI2(oSD, key(keys::kRepCnt)));
-    oFunc.isOrderSig(readI2(oSD, key(keys::kIsOrderSig)));
-    readParameters(oSD, oFunc, readI2(oSD, key(keys::kParamCount)));
-    readProperties(oSD, oFunc, readI2(oSD, key(keys::kPropCount)));
+    oFunc.funcName(readText(oSD, keys::kFuncName));
+    oFunc.funcDesc(readText(oSD, keys::kFuncDesc));
+    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, keys::kMode)));
+    oFunc.repCnt(readI2(oSD, keys::kRepCnt));
+    oFunc.isOrderSig(readI2(oSD, keys::kIsOrderSig));
+    readParameters(oSD, oFunc, readI2(oSD, keys::kParamCount));
+    readProperties(oSD, oFunc, readI2(oSD, keys::kPropCount));
 }
 
 bool readIsAddOperation(HostDictionary& oSD) {
-    return conv::toR8(oSD.item(key(keys::kOperation)), userLocale()) == 0.0;
+    return conv::toR8(oSD.textItem(keys::kOperation), userLocale()) == 0.0;
 }
 
 int16_t readFuncCount(HostDictionary& oSD) {
-    return readI2(oSD, key(keys::kFuncCount));
+    return readI2(oSD, keys::kFuncCount);
 }
 
 Text readFuncName(HostDictionary& oSD, int16_t i) {
-    return readText(oSD, numberedKey(keys::kFuncName, i));
+    return readText(oSD, KeyText(keys::kFuncName, i).view());
 }
 
 void writeEditedFunction(HostDictionary& oSD, const clsFunction& oFunc, int16_t iIsOrderSig) {

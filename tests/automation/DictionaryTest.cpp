@@ -85,6 +85,47 @@ TEST(Dictionary, KeepsInsertionOrderOverManyKeys) {
     EXPECT_EQ(d.count(), 5000);
 }
 
+// The editor clears and writes the same keys again: nothing of the old items may answer.
+TEST(Dictionary, RemoveAllThenTheSameManyKeysAgain) {
+    Dictionary d;
+    for (int i = 0; i < 3000; ++i)
+        d.add(u"ParamName" + decimalText(i), int32_t{i});
+    d.removeAll();
+    EXPECT_FALSE(d.exists(u"ParamName7"));
+    for (int i = 2999; i >= 0; --i)
+        d.add(u"ParamName" + decimalText(i), int32_t{-i});
+    EXPECT_EQ(d.count(), 3000);
+    EXPECT_EQ(d.keys()[0], Variant(u"ParamName2999"));
+    EXPECT_EQ(d.item(u"ParamName7"), Variant(int32_t{-7}));
+    EXPECT_EQ(d.count(), 3000);
+}
+
+TEST(Dictionary, ATextReadFindsWhatAVariantReadFinds) {
+    struct Row {
+        const char* name;
+        TextView key;
+        bool found;
+        Variant value;
+    };
+    const Text longKey = u"a key long enough to live outside the string's own buffer";
+    const Row rows[] = {
+        {"short text", u"OK", true, Variant(u"OK")},
+        {"long text", longKey, true, Variant(int16_t{2})},
+        {"text never equals a number", u"1", false, Variant()},
+        {"case-sensitive", u"ok", false, Variant()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dictionary d;
+        d.add(u"OK", u"OK");
+        d.add(longKey, int16_t{2});
+        d.add(int32_t{1}, u"one");
+        EXPECT_EQ(d.textItem(row.key), row.value);
+        EXPECT_EQ(d.count(), row.found ? 3 : 4);  // a missing key is added with Empty
+        EXPECT_TRUE(d.exists(Variant(Text(row.key))));
+    }
+}
+
 TEST(Dictionary, ACopyIsIndependentAndKeepsItsOrder) {
     Dictionary d;
     d.add(u"short", int16_t{1});

@@ -22,13 +22,13 @@ class RecordingDictionary final : public HostDictionary {
         log.push_back("read " + keyText(key));
         return m_inner.item(key);
     }
-    void setItem(const Variant& key, Variant value) override {
+    void setItem(Variant key, Variant value) override {
         write("set " + keyText(key) + " " + varTypeName(value.type()));
-        m_inner.setItem(key, std::move(value));
+        m_inner.setItem(std::move(key), std::move(value));
     }
-    void add(const Variant& key, Variant value) override {
+    void add(Variant key, Variant value) override {
         write("add " + keyText(key) + " " + varTypeName(value.type()));
-        m_inner.add(key, std::move(value));
+        m_inner.add(std::move(key), std::move(value));
     }
     void removeAll() override {
         write("removeAll");

@@ -35,13 +35,13 @@ class FailingDictionary final : public HostDictionary {
         step("item " + name(key));
         return m_inner.item(key);
     }
-    void setItem(const Variant& key, Variant value) override {
+    void setItem(Variant key, Variant value) override {
         step("setItem " + name(key));
-        m_inner.setItem(key, std::move(value));
+        m_inner.setItem(std::move(key), std::move(value));
     }
-    void add(const Variant& key, Variant value) override {
+    void add(Variant key, Variant value) override {
         step("add " + name(key));
-        m_inner.add(key, std::move(value));
+        m_inner.add(std::move(key), std::move(value));
     }
     void removeAll() override {
         step("removeAll");
