@@ -70,6 +70,9 @@ install(EXPORT KelvarinExports
   DESTINATION ${kelvarin_package_dir})
 
 install(TARGETS kelvarin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET kelvarin-qt)
+  install(TARGETS kelvarin-qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 foreach(header IN LISTS kelvarin_public_headers)
   cmake_path(GET header PARENT_PATH folder)

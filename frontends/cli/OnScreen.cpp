@@ -15,12 +15,11 @@ bool displayAvailable(const EnvLookup& env) {
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-std::unique_ptr<OnScreenToolkit> openOnScreenToolkit(int& argc, char** argv) {
-    const EnvLookup env = [](const char* name) -> std::optional<std::string> {
+bool displayAvailable() {
+    return displayAvailable([](const char* name) -> std::optional<std::string> {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    return displayAvailable(env) ? makeOnScreenToolkit(argc, argv) : nullptr;
+    });
 }
 
 }  // namespace kelvarin::cli

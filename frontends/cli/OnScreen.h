@@ -26,10 +26,11 @@ using EnvLookup = std::function<std::optional<std::string>(const char*)>;
 // $QT_QPA_PLATFORM is "offscreen" (the test setting, which draws nowhere).
 bool displayAvailable(const EnvLookup& env);
 
-// The toolkit when a display exists and this build has one; nullptr means the run is headless.
-std::unique_ptr<OnScreenToolkit> openOnScreenToolkit(int& argc, char** argv);
+// displayAvailable() of this process's environment.
+bool displayAvailable();
 
-// The build's toolkit (one source file per build variant); nullptr when it has none.
-std::unique_ptr<OnScreenToolkit> makeOnScreenToolkit(int& argc, char** argv);
+// The toolkit when a display exists and this program has one; nullptr means the run is
+// headless. One source file per program defines it.
+std::unique_ptr<OnScreenToolkit> openOnScreenToolkit(int& argc, char** argv);
 
 }  // namespace kelvarin::cli

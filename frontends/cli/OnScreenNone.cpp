@@ -3,8 +3,9 @@
 
 namespace kelvarin::cli {
 
-// A build with the Qt front end uses OnScreenQt.cpp instead.
-std::unique_ptr<OnScreenToolkit> makeOnScreenToolkit(int&, char**) {
+// Without the Qt front end; with it, kelvarin uses OnScreenSibling.cpp and kelvarin-qt
+// OnScreenQt.cpp.
+std::unique_ptr<OnScreenToolkit> openOnScreenToolkit(int&, char**) {
     return nullptr;
 }
 

@@ -19,8 +19,8 @@ class QtOnScreen final : public OnScreenToolkit {
 
 }  // namespace
 
-std::unique_ptr<OnScreenToolkit> makeOnScreenToolkit(int& argc, char** argv) {
-    return std::make_unique<QtOnScreen>(argc, argv);
+std::unique_ptr<OnScreenToolkit> openOnScreenToolkit(int& argc, char** argv) {
+    return displayAvailable() ? std::make_unique<QtOnScreen>(argc, argv) : nullptr;
 }
 
 }  // namespace kelvarin::cli

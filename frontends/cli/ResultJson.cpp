@@ -120,6 +120,10 @@ class JsonStream {
         char* p = out;
         for (std::size_t i = 0; i < text.size(); ++i) {
             char32_t c = text[i];
+            if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+                *p++ = static_cast<char>(c);
+                continue;
+            }
             if (c >= 0x80) {
                 if (isHighSurrogate(static_cast<char16_t>(c)) && i + 1 < text.size() &&
                     isLowSurrogate(text[i + 1])) {
@@ -165,14 +169,10 @@ class JsonStream {
                     *p++ = '\\', *p++ = 't';
                     break;
                 default:
-                    if (c < 0x20) {
-                        std::memcpy(p, "\\u00", 4);
-                        p[4] = kHex[c >> 4];
-                        p[5] = kHex[c & 0xF];
-                        p += 6;
-                    } else {
-                        *p++ = static_cast<char>(c);
-                    }
+                    std::memcpy(p, "\\u00", 4);
+                    p[4] = kHex[c >> 4];
+                    p[5] = kHex[c & 0xF];
+                    p += 6;
             }
         }
         return static_cast<std::size_t>(p - out);
