@@ -42,55 +42,68 @@ class JsonStream {
     // A JSON string with nlohmann's escapes and UTF-8 as toUtf8 writes it (an unpaired surrogate
     // becomes U+FFFD).
     void text(TextView text) {
+        if (text.size() <= m_textPiece) {
+            room(text.size() * kMaxBytesPerUnit + 2);
+            commit(quoted(end(), text));
+            return;
+        }
         raw("\"");
         while (!text.empty()) {
             std::size_t piece = std::min(text.size(), m_textPiece);
             if (piece < text.size() && isHighSurrogate(text[piece - 1]))
                 ++piece;  // a pair is never split between two pieces
             room(piece * kMaxBytesPerUnit);
-            m_used += escape(text.substr(0, piece), m_buffer.get() + m_used);
+            commit(escape(text.substr(0, piece), end()));
             text.remove_prefix(piece);
         }
         raw("\"");
     }
 
     void value(const Variant& value) {
-        char digits[32];
-        switch (value.type()) {
-            case VarType::Empty:
-            case VarType::Object:
-                raw("null");
-                return;
-            case VarType::I2:
-                raw({digits, decimal(digits, value.i2())});
-                return;
-            case VarType::I4:
-                raw({digits, decimal(digits, value.i4())});
-                return;
-            case VarType::R8: {
-                const double number = value.r8();
-                if (!std::isfinite(number)) {
-                    raw("null");
-                    return;
-                }
-                // The serializer's own shortest round-trip form ("0.1", "-3.0", "1e+300").
-                const char* end =
-                    nlohmann::detail::to_chars(digits, digits + sizeof digits, number);
-                raw({digits, static_cast<std::size_t>(end - digits)});
-                return;
-            }
-            case VarType::Bool:
-                raw(value.boolean() ? "true" : "false");
-                return;
-            case VarType::BStr:
-                text(value.bstr());
-                return;
-            case VarType::Date:
-                raw("\"");
-                raw(isoDate(value.date()));
-                raw("\"");
-                return;
+        if (value.is(VarType::BStr)) {
+            text(value.bstr());
+            return;
         }
+        room(kMaxScalar);
+        commit(scalar(end(), value));
+    }
+
+    // One {"key": K, "type": T, "value": V} of the dictionary at its depth, after a comma
+    // unless it is the first. Written in one piece unless its texts are very long.
+    void item(bool first, const Variant& key, const Variant& value) {
+        static constexpr std::string_view kOpen = "\n    {\n      \"key\": ";
+        static constexpr std::string_view kType = ",\n      \"type\": \"";
+        static constexpr std::string_view kValue = "\",\n      \"value\": ";
+        static constexpr std::string_view kClose = "\n    }";
+        const TextView keyText = key.bstr();
+        const std::string_view type = varTypeName(value.type());
+        const TextView valueText = value.is(VarType::BStr) ? TextView(value.bstr()) : TextView();
+        const std::size_t most = 1 + kOpen.size() + kType.size() + type.size() + kValue.size() +
+                                 kClose.size() + kMaxScalar +
+                                 (keyText.size() + valueText.size() + 2) * kMaxBytesPerUnit;
+        if (most > m_capacity / 2) {
+            if (!first)
+                raw(",");
+            raw(kOpen);
+            text(keyText);
+            raw(kType);
+            raw(type);
+            raw(kValue);
+            this->value(value);
+            raw(kClose);
+            return;
+        }
+        room(most);
+        char* p = end();
+        if (!first)
+            *p++ = ',';
+        p = put(p, kOpen);
+        p = quoted(p, keyText);
+        p = put(p, kType);
+        p = put(p, type);
+        p = put(p, kValue);
+        p = value.is(VarType::BStr) ? quoted(p, valueText) : scalar(p, value);
+        commit(put(p, kClose));
     }
 
     void flush() {
@@ -102,20 +115,58 @@ class JsonStream {
   private:
     static constexpr std::size_t kMaxBytesPerUnit = 6;  // a control character as \u00XX
 
+    static constexpr std::size_t kMaxScalar = 32;  // any value but text, quotes included
+
     static bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
     static bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-    static std::size_t decimal(char* digits, long long number) {
-        return static_cast<std::size_t>(std::to_chars(digits, digits + 32, number).ptr - digits);
-    }
 
     void room(std::size_t bytes) {
         if (bytes > m_capacity - m_used)
             flush();
     }
+    char* end() { return m_buffer.get() + m_used; }
+    void commit(char* end) { m_used = static_cast<std::size_t>(end - m_buffer.get()); }
 
-    // Writes the escaped form of text at out and returns its length; out has room for the worst.
-    static std::size_t escape(TextView text, char* out) {
+    static char* put(char* p, std::string_view bytes) {
+        std::memcpy(p, bytes.data(), bytes.size());
+        return p + bytes.size();
+    }
+    static char* quoted(char* p, TextView text) {
+        *p++ = '"';
+        p = escape(text, p);
+        *p++ = '"';
+        return p;
+    }
+
+    // Any value but text, in at most kMaxScalar bytes.
+    static char* scalar(char* p, const Variant& value) {
+        switch (value.type()) {
+            case VarType::I2:
+                return std::to_chars(p, p + kMaxScalar, value.i2()).ptr;
+            case VarType::I4:
+                return std::to_chars(p, p + kMaxScalar, value.i4()).ptr;
+            case VarType::R8:
+                // The serializer's own shortest round-trip form ("0.1", "-3.0", "1e+300").
+                return std::isfinite(value.r8())
+                           ? nlohmann::detail::to_chars(p, p + kMaxScalar, value.r8())
+                           : put(p, "null");
+            case VarType::Bool:
+                return put(p, value.boolean() ? "true" : "false");
+            case VarType::Date:
+                *p++ = '"';
+                p = put(p, isoDate(value.date()));
+                *p++ = '"';
+                return p;
+            case VarType::BStr:
+            case VarType::Empty:
+            case VarType::Object:
+                break;
+        }
+        return put(p, "null");
+    }
+
+    // Writes the escaped form of text at out and returns its end; out has room for the worst.
+    static char* escape(TextView text, char* out) {
         static constexpr char kHex[] = "0123456789abcdef";
         char* p = out;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -175,7 +226,7 @@ class JsonStream {
                     p += 6;
             }
         }
-        return static_cast<std::size_t>(p - out);
+        return p;
     }
 
     static std::string isoDate(OleDate date) {
@@ -225,14 +276,8 @@ void writeResultJson(std::ostream& out, const nlohmann::ordered_json& transcript
     json.raw(",\n  \"dictionary\": [");
     bool first = true;
     dictionary.forEach([&](const Variant& key, const Variant& value) {
-        json.raw(first ? "\n    {\n      \"key\": " : ",\n    {\n      \"key\": ");
+        json.item(first, key, value);
         first = false;
-        json.text(key.bstr());
-        json.raw(",\n      \"type\": \"");
-        json.raw(varTypeName(value.type()));
-        json.raw("\",\n      \"value\": ");
-        json.value(value);
-        json.raw("\n    }");
     });
     json.raw(first ? "]\n}\n" : "\n  ]\n}\n");
 }

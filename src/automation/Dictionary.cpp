@@ -107,13 +107,18 @@ uint64_t fullHash(const Variant& key) {
     return mix(salt);
 }
 
+// Equal code units; the bytes are compared at once, not unit by unit.
+bool sameText(TextView a, TextView b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
+}
+
 bool sameKey(const Variant& a, const Variant& b) {
     const KeyKind kind = kindOf(a);
     if (kind != kindOf(b))
         return false;
     switch (kind) {
         case KeyKind::Text:
-            return a.bstr() == b.bstr();
+            return sameText(a.bstr(), b.bstr());
         case KeyKind::Number:
             return numberOf(a) == numberOf(b);
         case KeyKind::Boolean:
@@ -166,8 +171,9 @@ Dictionary::Probe Dictionary::probe(const Variant& key, uint32_t hash) const {
 }
 
 Dictionary::Probe Dictionary::probe(TextView key, uint32_t hash) const {
-    return probeWith(
-        hash, [&](const Variant& held) { return held.is(VarType::BStr) && held.bstr() == key; });
+    return probeWith(hash, [&](const Variant& held) {
+        return held.is(VarType::BStr) && sameText(held.bstr(), key);
+    });
 }
 
 // Keeps the table at most half full, so probes stay short.
@@ -191,7 +197,7 @@ void Dictionary::append(std::size_t slot, uint32_t hash, Variant key, Variant va
     if (m_count >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
         throw AutomationError::standard(err::kOutOfMemory);
     if ((m_count & (kChunkSize - 1)) == 0 && (m_count >> kChunkBits) == m_chunks.size())
-        m_chunks.push_back(std::make_unique<Entry[]>(kChunkSize));
+        m_chunks.emplace_back(new Entry[kChunkSize]);
     if ((m_count + 1) * 2 > m_slots.size()) {
         grow();
         slot = probe(key, hash).slot;

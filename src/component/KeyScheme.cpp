@@ -31,6 +31,12 @@ void writeDecimal(char16_t* end, int32_t n) {
         *--end = u'-';
 }
 
+// A base name as a view of its known length (a view made from the array would count it).
+template <std::size_t N>
+constexpr TextView baseName(const char16_t (&name)[N]) {
+    return {name, N - 1};
+}
+
 // A numbered key of one of the scheme's base names, built in place: a read keeps no key, so it
 // needs no allocation unless the key is missing.
 class KeyText {
@@ -47,9 +53,9 @@ class KeyText {
     }
     TextView view() const { return {m_text, m_size}; }
 
-  private:
     static constexpr std::size_t kMaxBase = 16;
 
+  private:
     std::size_t start(TextView base) {
         if (base.size() > kMaxBase)
             throw std::length_error("not a base name of the key scheme");
@@ -78,12 +84,13 @@ int32_t readI4(HostDictionary& oSD, TextView k) {
 void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oParam = std::make_shared<clsParameter>();
-        oParam->paramName(readText(oSD, KeyText(keys::kParamName, j).view()));
+        oParam->paramName(readText(oSD, KeyText(baseName(keys::kParamName), j).view()));
         oParam->paramType(
-            static_cast<enumParamType>(readI4(oSD, KeyText(keys::kParamType, j).view())));
+            static_cast<enumParamType>(readI4(oSD, KeyText(baseName(keys::kParamType), j).view())));
         oParam->dataType(
-            static_cast<enumDataType>(readI4(oSD, KeyText(keys::kDataType, j).view())));
-        oParam->ioType(static_cast<enumIOType>(readI4(oSD, KeyText(keys::kIOType, j).view())));
+            static_cast<enumDataType>(readI4(oSD, KeyText(baseName(keys::kDataType), j).view())));
+        oParam->ioType(
+            static_cast<enumIOType>(readI4(oSD, KeyText(baseName(keys::kIOType), j).view())));
         oFunc.AddParam(std::move(oParam));
     }
 }
@@ -92,10 +99,11 @@ void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
 void readProperties(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oProp = std::make_shared<clsProperty>();
-        oProp->propName(readText(oSD, KeyText(keys::kPropName, j).view()));
-        oProp->propType(static_cast<enumPropType>(readI4(oSD, KeyText(keys::kPropType, j).view())));
-        oProp->defValue(readText(oSD, KeyText(keys::kDefValue, j).view()));
-        oProp->propDesc(readText(oSD, KeyText(keys::kPropDesc, j).view()));
+        oProp->propName(readText(oSD, KeyText(baseName(keys::kPropName), j).view()));
+        oProp->propType(
+            static_cast<enumPropType>(readI4(oSD, KeyText(baseName(keys::kPropType), j).view())));
+        oProp->defValue(readText(oSD, KeyText(baseName(keys::kDefValue), j).view()));
+        oProp->propDesc(readText(oSD, KeyText(baseName(keys::kPropDesc), j).view()));
         oFunc.AddProp(std::move(oProp));
     }
 }
@@ -105,10 +113,10 @@ template <class KeyOf>
 void addParams(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.paramCnt(); ++j) {
         const auto oParam = oFunc.GetParam(static_cast<int16_t>(j));
-        oSD.add(keyOf(keys::kParamName, j), oParam->paramName());
-        oSD.add(keyOf(keys::kParamType, j), static_cast<int32_t>(oParam->paramType()));
-        oSD.add(keyOf(keys::kDataType, j), static_cast<int32_t>(oParam->dataType()));
-        oSD.add(keyOf(keys::kIOType, j), static_cast<int32_t>(oParam->ioType()));
+        oSD.add(keyOf(baseName(keys::kParamName), j), oParam->paramName());
+        oSD.add(keyOf(baseName(keys::kParamType), j), static_cast<int32_t>(oParam->paramType()));
+        oSD.add(keyOf(baseName(keys::kDataType), j), static_cast<int32_t>(oParam->dataType()));
+        oSD.add(keyOf(baseName(keys::kIOType), j), static_cast<int32_t>(oParam->ioType()));
     }
 }
 
@@ -116,31 +124,34 @@ template <class KeyOf>
 void addProps(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.propCnt(); ++j) {
         const auto oProp = oFunc.GetProp(static_cast<int16_t>(j));
-        oSD.add(keyOf(keys::kPropName, j), oProp->propName());
-        oSD.add(keyOf(keys::kPropType, j), static_cast<int32_t>(oProp->propType()));
-        oSD.add(keyOf(keys::kDefValue, j), oProp->defValue());
-        oSD.add(keyOf(keys::kPropDesc, j), oProp->propDesc());
+        oSD.add(keyOf(baseName(keys::kPropName), j), oProp->propName());
+        oSD.add(keyOf(baseName(keys::kPropType), j), static_cast<int32_t>(oProp->propType()));
+        oSD.add(keyOf(baseName(keys::kDefValue), j), oProp->defValue());
+        oSD.add(keyOf(baseName(keys::kPropDesc), j), oProp->propDesc());
     }
 }
 
 }  // namespace
 
-// Keys are built once per item read or written, so each is sized once and filled in place.
+// Keys are built once per item written: each is one allocation and one copy.
 Text numberedKey(TextView base, int32_t n) {
-    Text key(base.size() + decimalLength(n), u'\0');
-    base.copy(key.data(), base.size());
-    writeDecimal(key.data() + key.size(), n);
-    return key;
+    if (base.size() > KeyText::kMaxBase) {
+        Text key(base);
+        appendDecimal(key, n);
+        return key;
+    }
+    return Text(KeyText(base, n).view());
 }
 
 Text numberedKey(TextView base, int32_t i, int32_t j) {
-    const std::size_t iEnd = base.size() + decimalLength(i);
-    Text key(iEnd + 1 + decimalLength(j), u'\0');
-    base.copy(key.data(), base.size());
-    writeDecimal(key.data() + iEnd, i);
-    key[iEnd] = u'_';
-    writeDecimal(key.data() + key.size(), j);
-    return key;
+    if (base.size() > KeyText::kMaxBase) {
+        Text key(base);
+        appendDecimal(key, i);
+        key.push_back(u'_');
+        appendDecimal(key, j);
+        return key;
+    }
+    return Text(KeyText(base, i, j).view());
 }
 
 enumFuncObjType funcObjType(enumFuncMode eFuncMode, bool bNumeric) {
@@ -163,43 +174,43 @@ bool allParamsDouble(const clsFunction& oFunc) {
 }
 
 void readFunction(HostDictionary& oSD, clsFunction& oFunc) {
-    oFunc.funcName(readText(oSD, keys::kFuncName));
-    oFunc.funcDesc(readText(oSD, keys::kFuncDesc));
-    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, keys::kMode)));
-    oFunc.repCnt(readI2(oSD, keys::kRepCnt));
-    oFunc.isOrderSig(readI2(oSD, keys::kIsOrderSig));
-    readParameters(oSD, oFunc, readI2(oSD, keys::kParamCount));
-    readProperties(oSD, oFunc, readI2(oSD, keys::kPropCount));
+    oFunc.funcName(readText(oSD, baseName(keys::kFuncName)));
+    oFunc.funcDesc(readText(oSD, baseName(keys::kFuncDesc)));
+    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, baseName(keys::kMode))));
+    oFunc.repCnt(readI2(oSD, baseName(keys::kRepCnt)));
+    oFunc.isOrderSig(readI2(oSD, baseName(keys::kIsOrderSig)));
+    readParameters(oSD, oFunc, readI2(oSD, baseName(keys::kParamCount)));
+    readProperties(oSD, oFunc, readI2(oSD, baseName(keys::kPropCount)));
 }
 
 bool readIsAddOperation(HostDictionary& oSD) {
-    return conv::toR8(oSD.textItem(keys::kOperation), userLocale()) == 0.0;
+    return conv::toR8(oSD.textItem(baseName(keys::kOperation)), userLocale()) == 0.0;
 }
 
 int16_t readFuncCount(HostDictionary& oSD) {
-    return readI2(oSD, keys::kFuncCount);
+    return readI2(oSD, baseName(keys::kFuncCount));
 }
 
 Text readFuncName(HostDictionary& oSD, int16_t i) {
-    return readText(oSD, KeyText(keys::kFuncName, i).view());
+    return readText(oSD, KeyText(baseName(keys::kFuncName), i).view());
 }
 
 void writeEditedFunction(HostDictionary& oSD, const clsFunction& oFunc, int16_t iIsOrderSig) {
     const auto keyOf = [](TextView base, int32_t j) { return Variant(numberedKey(base, j)); };
     oSD.removeAll();
-    oSD.setItem(key(keys::kFuncName), oFunc.funcName());
-    oSD.setItem(key(keys::kFuncDesc), oFunc.funcDesc());
-    oSD.add(key(keys::kIsOrderSig), iIsOrderSig);
-    oSD.add(key(keys::kLocOfRIncls), gsRIncludeDir());
-    oSD.setItem(key(keys::kMode), static_cast<int32_t>(oFunc.funcMode()));
-    oSD.setItem(key(keys::kFPType),
+    oSD.setItem(key(baseName(keys::kFuncName)), oFunc.funcName());
+    oSD.setItem(key(baseName(keys::kFuncDesc)), oFunc.funcDesc());
+    oSD.add(key(baseName(keys::kIsOrderSig)), iIsOrderSig);
+    oSD.add(key(baseName(keys::kLocOfRIncls)), gsRIncludeDir());
+    oSD.setItem(key(baseName(keys::kMode)), static_cast<int32_t>(oFunc.funcMode()));
+    oSD.setItem(key(baseName(keys::kFPType)),
                 static_cast<int32_t>(funcObjType(oFunc.funcMode(), allParamsDouble(oFunc))));
     addParams(oSD, oFunc, keyOf);
-    oSD.add(key(keys::kParamCount), oFunc.paramCnt());
-    oSD.add(key(keys::kRepCnt), oFunc.repCnt());
+    oSD.add(key(baseName(keys::kParamCount)), oFunc.paramCnt());
+    oSD.add(key(baseName(keys::kRepCnt)), oFunc.repCnt());
     addProps(oSD, oFunc, keyOf);
-    oSD.add(key(keys::kPropCount), oFunc.propCnt());
-    oSD.add(key(keys::kOK), Text(keys::kOK));
+    oSD.add(key(baseName(keys::kPropCount)), oFunc.propCnt());
+    oSD.add(key(baseName(keys::kOK)), Text(baseName(keys::kOK)));
 }
 
 void writeImportedFunctions(HostDictionary& oSD,
@@ -219,21 +230,21 @@ void writeImportedFunctions(HostDictionary& oSD,
             return Variant(numberedKey(base, i, j));
         };
         const auto fnKey = [i](TextView base) { return Variant(numberedKey(base, i)); };
-        oSD.add(fnKey(keys::kFuncName), oFunc.funcName());
-        oSD.add(fnKey(keys::kFuncDesc), oFunc.funcDesc());
-        oSD.add(fnKey(keys::kIsOrderSig), oFunc.isOrderSig());
-        oSD.add(fnKey(keys::kMode), static_cast<int32_t>(oFunc.funcMode()));
-        oSD.setItem(fnKey(keys::kFPType),
+        oSD.add(fnKey(baseName(keys::kFuncName)), oFunc.funcName());
+        oSD.add(fnKey(baseName(keys::kFuncDesc)), oFunc.funcDesc());
+        oSD.add(fnKey(baseName(keys::kIsOrderSig)), oFunc.isOrderSig());
+        oSD.add(fnKey(baseName(keys::kMode)), static_cast<int32_t>(oFunc.funcMode()));
+        oSD.setItem(fnKey(baseName(keys::kFPType)),
                     static_cast<int32_t>(funcObjType(oFunc.funcMode(), oFunc.funcIsNumeric())));
         addParams(oSD, oFunc, keyOf);
-        oSD.add(fnKey(keys::kParamCount), oFunc.paramCnt());
-        oSD.add(fnKey(keys::kRepCnt), oFunc.repCnt());
+        oSD.add(fnKey(baseName(keys::kParamCount)), oFunc.paramCnt());
+        oSD.add(fnKey(baseName(keys::kRepCnt)), oFunc.repCnt());
         addProps(oSD, oFunc, keyOf);
-        oSD.add(fnKey(keys::kPropCount), oFunc.propCnt());
+        oSD.add(fnKey(baseName(keys::kPropCount)), oFunc.propCnt());
     }
-    oSD.add(key(keys::kFuncCount), n);
-    oSD.add(key(keys::kLocOfRIncls), gsRIncludeDir());
-    oSD.add(key(keys::kOK), Text(keys::kOK));
+    oSD.add(key(baseName(keys::kFuncCount)), n);
+    oSD.add(key(baseName(keys::kLocOfRIncls)), gsRIncludeDir());
+    oSD.add(key(baseName(keys::kOK)), Text(baseName(keys::kOK)));
 }
 
 }  // namespace kelvarin
