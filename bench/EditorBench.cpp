@@ -1,6 +1,7 @@
 // The function editor in the headless model on a function with 1,000 parameters and 1,000
-// properties: each operation a person does, timed on its own (manual time, so the set-up and
-// the undo between operations are not counted).
+// properties, and the row operations also with 30,000 of each: each operation a person does,
+// timed on its own (manual time, so the set-up and the undo between operations are not counted).
+// The benchmark's argument is the number of rows of each grid.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,11 +25,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Driver = ui::UserActionDriver;
 
-constexpr int kRows = 1'000;
-
-// The function being edited, in the single-function keys: 999 inputs and an output, and
+// The function being edited, in the single-function keys: inputs and one output, and
 // properties of type long.
-std::shared_ptr<Dictionary> hostWithLargeFunction() {
+std::shared_ptr<Dictionary> hostWithLargeFunction(int32_t rows) {
     auto oSD = std::make_shared<Dictionary>();
     oSD->setItem(Text(keys::kOperation), int16_t{1});
     oSD->setItem(Text(keys::kFuncName), Text(u"Large"));
@@ -36,9 +35,9 @@ std::shared_ptr<Dictionary> hostWithLargeFunction() {
     oSD->setItem(Text(keys::kMode), static_cast<int32_t>(fmTable));
     oSD->setItem(Text(keys::kIsOrderSig), int16_t{0});
     oSD->setItem(Text(keys::kRepCnt), int16_t{0});
-    oSD->setItem(Text(keys::kParamCount), int16_t{kRows});
-    for (int32_t j = 1; j <= kRows; ++j) {
-        const bool output = j == kRows;
+    oSD->setItem(Text(keys::kParamCount), static_cast<int16_t>(rows));
+    for (int32_t j = 1; j <= rows; ++j) {
+        const bool output = j == rows;
         oSD->setItem(numberedKey(keys::kParamName, j),
                      output ? Text(u"result") : u"p" + decimalText(j));
         oSD->setItem(numberedKey(keys::kParamType, j), static_cast<int32_t>(ptVector));
@@ -46,8 +45,8 @@ std::shared_ptr<Dictionary> hostWithLargeFunction() {
         oSD->setItem(numberedKey(keys::kIOType, j),
                      static_cast<int32_t>(output ? ioOutput : ioInput));
     }
-    oSD->setItem(Text(keys::kPropCount), int16_t{kRows});
-    for (int32_t j = 1; j <= kRows; ++j) {
+    oSD->setItem(Text(keys::kPropCount), static_cast<int16_t>(rows));
+    for (int32_t j = 1; j <= rows; ++j) {
         oSD->setItem(numberedKey(keys::kPropName, j), u"prop" + decimalText(j));
         oSD->setItem(numberedKey(keys::kPropType, j), static_cast<int32_t>(prLong));
         oSD->setItem(numberedKey(keys::kDefValue, j), Text(u"1"));
@@ -97,23 +96,24 @@ void timeInOneSession(benchmark::State& state, const std::function<void(Driver&)
                       const std::function<void(Driver&, benchmark::IterationCount)>& op,
                       const std::function<void(Driver&, benchmark::IterationCount)>& undo) {
     EditorSession session;
-    session.show(state, hostWithLargeFunction(), [&](Driver& d) {
-        setUp(d);
-        benchmark::IterationCount i = 0;
-        for (auto _ : state) {
-            const auto start = Clock::now();
-            op(d, i);
-            state.SetIterationTime(secondsSince(start));
-            undo(d, i);
-            ++i;
-        }
-    });
+    session.show(state, hostWithLargeFunction(static_cast<int32_t>(state.range(0))),
+                 [&](Driver& d) {
+                     setUp(d);
+                     benchmark::IterationCount i = 0;
+                     for (auto _ : state) {
+                         const auto start = Clock::now();
+                         op(d, i);
+                         state.SetIterationTime(secondsSince(start));
+                         undo(d, i);
+                         ++i;
+                     }
+                 });
     session.requireNoBoxes(state);
 }
 
 void Load(benchmark::State& state) {
     EditorSession session;
-    const auto oSD = hostWithLargeFunction();
+    const auto oSD = hostWithLargeFunction(static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         const auto start = Clock::now();
         session.show(state, oSD, [&](Driver& d) {
@@ -128,7 +128,7 @@ void Ok(benchmark::State& state) {
     EditorSession session;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto oSD = hostWithLargeFunction();
+        const auto oSD = hostWithLargeFunction(static_cast<int32_t>(state.range(0)));
         state.ResumeTiming();
         session.show(state, oSD, [&](Driver& d) {
             const auto start = Clock::now();
@@ -173,15 +173,21 @@ void options(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(Load)->Apply(options);
-constexpr benchmark::IterationCount kAdds = 5'000;
-BENCHMARK_CAPTURE(Add, param, u"cmdAddParam", u"cmdDelParam")->Apply(options)->Iterations(kAdds);
-BENCHMARK_CAPTURE(Add, prop, u"cmdAddProp", u"cmdDelProp")->Apply(options)->Iterations(kAdds);
-BENCHMARK_CAPTURE(CommitName, param, u"grdParams")->Apply(options);
-BENCHMARK_CAPTURE(CommitName, prop, u"grdProps")->Apply(options);
-BENCHMARK_CAPTURE(Move, param, u"grdParams", u"cmdMvParamDwn", u"cmdMvParamUp")->Apply(options);
-BENCHMARK_CAPTURE(Move, prop, u"grdProps", u"cmdMvPropDwn", u"cmdMvPropUp")->Apply(options);
-BENCHMARK(Ok)->Apply(options);
+// Load and OK at 1,000 rows; the row operations at 1,000 and at 30,000.
+void rows(benchmark::internal::Benchmark* b) {
+    options(b);
+    b->Arg(1'000)->Arg(30'000);
+}
+
+BENCHMARK(Load)->Apply(options)->Arg(1'000);
+constexpr benchmark::IterationCount kAdds = 2'000;
+BENCHMARK_CAPTURE(Add, param, u"cmdAddParam", u"cmdDelParam")->Apply(rows)->Iterations(kAdds);
+BENCHMARK_CAPTURE(Add, prop, u"cmdAddProp", u"cmdDelProp")->Apply(rows)->Iterations(kAdds);
+BENCHMARK_CAPTURE(CommitName, param, u"grdParams")->Apply(rows);
+BENCHMARK_CAPTURE(CommitName, prop, u"grdProps")->Apply(rows);
+BENCHMARK_CAPTURE(Move, param, u"grdParams", u"cmdMvParamDwn", u"cmdMvParamUp")->Apply(rows);
+BENCHMARK_CAPTURE(Move, prop, u"grdProps", u"cmdMvPropDwn", u"cmdMvPropUp")->Apply(rows);
+BENCHMARK(Ok)->Apply(options)->Arg(1'000);
 
 }  // namespace
 }  // namespace kelvarin::bench
