@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
-#include <unordered_set>
 
 #include "automation/Text.h"
 #include "model/TextCompare.h"
@@ -97,13 +97,14 @@ bool moveCurrentRow(const ShownRows& rows, int16_t delta, MoveItem&& moveItem) {
 // prefix + n for the first n drawn from next() that no existing name equals ignoring case
 // (nameAt(i) for i = 1 to count). The names are read once: a name can only equal a candidate
 // when it is the prefix in some letter case followed by that number's own digits, so the
-// numbers so taken are collected up front and each candidate costs one look-up. Whatever
-// next() raises (the counter running out) reaches the caller.
+// numbers so taken are marked up front (candidates are 1 to 32767, so a fixed bit set holds
+// them with no allocation) and each candidate costs one look-up. Whatever next() raises (the
+// counter running out) reaches the caller.
 template <class NameAt, class Next>
 Text firstFreeName(TextView prefix, int16_t count, NameAt&& nameAt, Next&& next) {
-    std::unordered_set<int32_t> taken;
+    std::bitset<32768> taken;
     for (int16_t i = 1; i <= count; ++i) {
-        const Text name = nameAt(i);
+        const Text& name = nameAt(i);
         const TextView digits = TextView(name).substr(std::min(prefix.size(), name.size()));
         // Candidates are 1 to 32767 in decimal: one to five digits, never a leading zero.
         if (name.size() <= prefix.size() || digits.size() > 5 || digits.front() == u'0' ||
@@ -118,11 +119,12 @@ Text firstFreeName(TextView prefix, int16_t count, NameAt&& nameAt, Next&& next)
             }
             number = number * 10 + (ch - u'0');
         }
-        if (number > 0)
-            taken.insert(number);
+        if (number > 0 && number < static_cast<int32_t>(taken.size()))
+            taken.set(static_cast<std::size_t>(number));
     }
     int32_t n = next();
-    while (taken.contains(n))
+    while (n > 0 && n < static_cast<int32_t>(taken.size()) &&
+           taken.test(static_cast<std::size_t>(n)))
         n = next();
     return Text(prefix) + decimalText(n);
 }

@@ -228,7 +228,8 @@ void frmFuncDlg::cmdAddParam_Click() {
             return;
         clsFunction& oFunc = func();
         const Text sName = firstFreeName(
-            u"param", oFunc.paramCnt(), [&](int16_t i) { return oFunc.paramName(i); },
+            u"param", oFunc.paramCnt(),
+            [&](int16_t i) -> const Text& { return oFunc.paramName(i); },
             [&] { return oFunc.nextParamIndex(); });
         const enumParamType eType = oFunc.funcMode() == fmSimple ? ptScalar : ptVector;
 

@@ -273,7 +273,7 @@ void frmFuncDlg::cmdAddProp_Click() {
         clsFunction& oFunc = func();
         // Drawn before AddPropRow commits: a rejected pending edit still uses up the number.
         const Text sName = firstFreeName(
-            u"prop", oFunc.propCnt(), [&](int16_t i) { return oFunc.propName(i); },
+            u"prop", oFunc.propCnt(), [&](int16_t i) -> const Text& { return oFunc.propName(i); },
             [&] { return oFunc.nextPropIndex(); });
         AddPropRow(sName, prDouble, u"0", u"");
     });

@@ -49,11 +49,11 @@ int16_t clsFunction::propCnt() const {
     return countOf(m_colProps);
 }
 
-Text clsFunction::paramName(int16_t index) const {
-    return GetParam(index)->paramName();
+const Text& clsFunction::paramName(int16_t index) const {
+    return m_colParams[slotOf(m_colParams, index)]->paramName();
 }
-Text clsFunction::propName(int16_t index) const {
-    return GetProp(index)->propName();
+const Text& clsFunction::propName(int16_t index) const {
+    return m_colProps[slotOf(m_colProps, index)]->propName();
 }
 
 int16_t clsFunction::nextParamIndex() {

@@ -36,8 +36,9 @@ class clsFunction {
     // Counts raise error 6 should a list ever outgrow 16 bits.
     int16_t paramCnt() const;
     int16_t propCnt() const;
-    Text paramName(int16_t index) const;
-    Text propName(int16_t index) const;
+    // The list keeps the item, so the name lives as long as the item stays in it.
+    const Text& paramName(int16_t index) const;
+    const Text& propName(int16_t index) const;
     // 1, 2, 3, ... on successive reads, from 0 for every new object whatever was loaded; error 6
     // (counter unchanged) past 32767.
     int16_t nextParamIndex();

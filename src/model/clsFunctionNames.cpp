@@ -11,15 +11,16 @@ bool clsFunction::NameConflict(const Text& name, int16_t index, bool bIsParam,
                                bool bDispErr) const {
     const int32_t skipParam = bIsParam ? index : 0;
     const int32_t skipProp = bIsParam ? 0 : index;
+    // The lists directly: a name read through the numbered accessors is checked each time.
     for (int32_t i = 1; i <= paramCnt(); ++i) {
-        if (i != skipParam && paramName(static_cast<int16_t>(i)) == name) {
+        if (i != skipParam && m_colParams[static_cast<std::size_t>(i - 1)]->paramName() == name) {
             if (bDispErr)
                 ShowErrorMessage(msg::kParamNameConflict, u"NameConflict");
             return true;
         }
     }
     for (int32_t i = 1; i <= propCnt(); ++i) {
-        if (i != skipProp && propName(static_cast<int16_t>(i)) == name) {
+        if (i != skipProp && m_colProps[static_cast<std::size_t>(i - 1)]->propName() == name) {
             if (bDispErr)
                 ShowErrorMessage(msg::kPropNameConflict, u"NameConflict");
             return true;

@@ -10,7 +10,7 @@ namespace kelvarin {
 // validation (an out-of-range value surfaces when its display text is asked for).
 class clsParameter {
   public:
-    Text paramName() const { return m_paramName; }
+    const Text& paramName() const { return m_paramName; }
     void paramName(Text sParamName) { m_paramName = std::move(sParamName); }
     enumParamType paramType() const { return m_paramType; }
     void paramType(enumParamType eParamType) { m_paramType = eParamType; }

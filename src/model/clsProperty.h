@@ -12,7 +12,7 @@ inline constexpr char16_t kRScriptPropName[] = u"RScriptFile";
 // Members in interface slot order. Puts store values unchanged, without validation.
 class clsProperty {
   public:
-    Text propName() const { return m_propName; }
+    const Text& propName() const { return m_propName; }
     void propName(Text sPropName) { m_propName = std::move(sPropName); }
     enumPropType propType() const { return m_propType; }
     void propType(enumPropType ePropType) { m_propType = ePropType; }
