@@ -59,7 +59,9 @@ GridWidget::GridWidget(const ui::Grid& grid, const TwipsScale& scale)
       m_scale(scale),
       m_vertical(new QScrollBar(Qt::Vertical, this)),
       m_horizontal(new QScrollBar(Qt::Horizontal, this)) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the grid; a click takes the focus only when the form says so, as a click
+    // that lands on no cell keeps the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (QScrollBar* bar : {m_vertical, m_horizontal}) {
         bar->setFocusPolicy(Qt::NoFocus);
