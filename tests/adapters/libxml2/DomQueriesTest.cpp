@@ -23,9 +23,8 @@ class DomQueries : public DocumentFiles {
     // Loads xml, failing the test with the parse error when it does not load.
     std::unique_ptr<XmlDocument> loaded(std::string_view xml) {
         auto doc = newDocument();
-        const bool ok = doc->load(textOf(write("doc.xml", xml)));
-        EXPECT_TRUE(ok) << (doc->parseError() ? toUtf8(doc->parseError()->reason) : "");
-        EXPECT_FALSE(doc->parseError().has_value());
+        const XmlLoadResult result = doc->load(textOf(write("doc.xml", xml)));
+        EXPECT_TRUE(result.loaded()) << toUtf8(result.error.reason);
         return doc;
     }
 
@@ -177,27 +176,27 @@ TEST_F(DomQueries, LineOfCountsPastTheSixteenBitLimit) {
 TEST_F(DomQueries, EachLoadReplacesTheLastOne) {
     auto doc = newDocument();
     EXPECT_FALSE(doc->documentElement());
-    EXPECT_FALSE(doc->parseError().has_value());
 
-    ASSERT_TRUE(doc->load(textOf(write("one.xml", "<one/>"))));
+    ASSERT_TRUE(doc->load(textOf(write("one.xml", "<one/>"))).loaded());
     EXPECT_EQ(doc->baseName(doc->documentElement()), u"one");
 
-    EXPECT_FALSE(doc->load(textOf(write("bad.xml", "<one>"))));
+    const XmlLoadResult bad = doc->load(textOf(write("bad.xml", "<one>")));
+    EXPECT_EQ(bad.status, XmlLoadStatus::NotWellFormed);
     EXPECT_FALSE(doc->documentElement());
-    ASSERT_TRUE(doc->parseError().has_value());
-    EXPECT_EQ(doc->parseError()->errorCode, XML_ERR_TAG_NOT_FINISHED);
+    EXPECT_EQ(bad.error.errorCode, XML_ERR_TAG_NOT_FINISHED);
 
-    ASSERT_TRUE(doc->load(textOf(write("two.xml", "<two/>"))));
+    const XmlLoadResult two = doc->load(textOf(write("two.xml", "<two/>")));
+    ASSERT_TRUE(two.loaded());
     EXPECT_EQ(doc->baseName(doc->documentElement()), u"two");
-    EXPECT_FALSE(doc->parseError().has_value());
+    EXPECT_EQ(two.error.reason, u"") << "a success carries no error text";
 }
 
 TEST_F(DomQueries, TheFactoryMakesIndependentDocuments) {
     Libxml2DomFactory factory;
     auto first = factory.createDocument();
     auto second = factory.createDocument();
-    ASSERT_TRUE(first->load(textOf(write("a.xml", "<a/>"))));
-    ASSERT_TRUE(second->load(textOf(write("b.xml", "<b/>"))));
+    ASSERT_TRUE(first->load(textOf(write("a.xml", "<a/>"))).loaded());
+    ASSERT_TRUE(second->load(textOf(write("b.xml", "<b/>"))).loaded());
     EXPECT_EQ(first->baseName(first->documentElement()), u"a");
     EXPECT_EQ(second->baseName(second->documentElement()), u"b");
 }
