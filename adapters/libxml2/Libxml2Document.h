@@ -31,6 +31,8 @@ class Libxml2Document final : public XmlDocument {
     std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const override;
     std::optional<Text> attribute(XmlElement element, TextView name) const override;
     int32_t lineOf(XmlElement element) const override;
+    std::vector<XmlElement> childElements(XmlElement element) const override;
+    std::vector<Text> attributeNames(XmlElement element) const override;
 
   private:
     XmlDocPtr m_doc;

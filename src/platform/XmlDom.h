@@ -66,6 +66,12 @@ class XmlDocument {
     virtual std::optional<Text> attribute(XmlElement element, TextView name) const = 0;
     // Source line of the element's start tag (1-based), 0 when unknown.
     virtual int32_t lineOf(XmlElement element) const = 0;
+    // Every direct element child in no namespace, in document order: what selectChildren picks
+    // from, for tools that report the names it would not find.
+    virtual std::vector<XmlElement> childElements(XmlElement element) const = 0;
+    // The element's attribute names in document order, each as attribute() matches it
+    // ("NAME", or "p:NAME" for a prefixed one); namespace declarations are not among them.
+    virtual std::vector<Text> attributeNames(XmlElement element) const = 0;
 };
 
 class XmlDomFactory {
