@@ -42,6 +42,22 @@ void FormDialog::closeEvent(QCloseEvent* event) {
         m_closeBox();
 }
 
+void FormDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_finished) {
+        // Queued: the window manager finishes its own state change first.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized())
+                    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void FormDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:

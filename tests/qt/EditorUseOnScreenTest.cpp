@@ -208,12 +208,16 @@ TEST_F(EditorUseOnScreen, TheFormKnowsWhereTabAccessKeysAndClicksPutTheFocus) {
     });
 }
 
-TEST_F(EditorUseOnScreen, TheDialogCannotBeMinimisedOrMaximised) {
+TEST_F(EditorUseOnScreen, TheDialogCannotBeMinimisedOrMaximisedAndComesBackIfItIs) {
     session.run([&](QDialog& dialog) {
         const Qt::WindowFlags flags = dialog.windowFlags();
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        // A window manager that ignores the hint and minimizes it gets it back.
+        dialog.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isMinimized(); }));
+        EXPECT_TRUE(dialog.isVisible());
     });
 }
 
