@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <algorithm>
+#include <optional>
 
 #include "frontends/qt/ControlViews.h"
 #include "frontends/qt/DialogFont.h"
@@ -166,7 +167,10 @@ void FormRenderer::clipInCellEditors() {
             control->kind() != ui::ControlKind::ComboBox) {
             continue;
         }
-        QWidget* widget = view(*control)->widget();
+        ControlView* editorView = view(*control);
+        if (editorView == nullptr)
+            continue;
+        QWidget* widget = editorView->widget();
         const std::optional<QRect> area = control->visible() ? cellArea(*control) : std::nullopt;
         const QRect shown = area ? area->intersected(widget->geometry()) : widget->geometry();
         if (shown == widget->geometry()) {
