@@ -236,6 +236,16 @@ void onDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
     xmlStopParser(ctxt);
 }
 
+// The parser stands at the end of the start tag, whose text is still in its input buffer.
+StartTag startTagOf(xmlParserCtxtPtr ctxt) {
+    const xmlParserInputPtr input = ctxt->input;
+    if (input == nullptr || input->base == nullptr || input->cur == nullptr)
+        return {};
+    const auto* base = reinterpret_cast<const char*>(input->base);
+    const auto end = static_cast<std::size_t>(input->cur - input->base);
+    return StartTag::endingAt(std::string_view(base, end), end, input->line);
+}
+
 // nameNr counts the open ancestors of the element being started. An element's line field stops
 // at 65535 and 2.9.14 keeps the real line only for text nodes, so its ElementInfo keeps it.
 void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
@@ -257,9 +267,8 @@ void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                           defaultedCount, attributes);
     if (ctxt->node == nullptr || ctxt->node == parent)
         return;  // libxml2 already failed
-    const int line = ctxt->input != nullptr ? ctxt->input->line : 0;
     try {
-        stateOf(ctxt).elements->take(ctxt->node, line);
+        stateOf(ctxt).elements->take(ctxt->node, startTagOf(ctxt));
     } catch (...) {
         stateOf(ctxt).lostError = true;
         xmlStopParser(ctxt);
