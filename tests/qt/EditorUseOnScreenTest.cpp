@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "component/KeyScheme.h"
@@ -205,6 +206,21 @@ TEST_F(EditorUseOnScreen, TheFormKnowsWhereTabAccessKeysAndClicksPutTheFocus) {
         EXPECT_TRUE(QTest::qWaitFor([] { return editor().OKButton.hasFocus(); }));
         EXPECT_TRUE(child<QPushButton>(dialog, "OKButton").hasFocus());
         EXPECT_TRUE(dialog.testAttribute(Qt::WA_KeyboardFocusChange));
+    });
+}
+
+TEST_F(EditorUseOnScreen, AFocusedGridShowsItsFocusAlsoWithItsCurrentCellOutOfView) {
+    session.run([&](QDialog& dialog) {
+        GridWidget& props = gridWidget(dialog, "grdProps");
+        props.setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Right);  // the current cell is (1, 1)
+        const QRect client = props.clientRect();
+        const QPoint edge(client.left(), client.center().y());
+        const QColor highlight = props.palette().color(QPalette::Highlight);
+        EXPECT_NE(props.grab().toImage().pixelColor(edge), highlight);
+        props.horizontalBar().triggerAction(QAbstractSlider::SliderToMaximum);
+        ASSERT_FALSE(editor().grdProps.colIsVisible(1));
+        EXPECT_EQ(props.grab().toImage().pixelColor(edge), highlight);
     });
 }
 
