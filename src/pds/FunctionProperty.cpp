@@ -75,7 +75,8 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
         if (const int16_t code = CheckValue(value, *oProp); code != 0) {
             return rejectFunction(u"The default property value '" + defaultText +
                                   u"' for property '" + propName + u"' was found in function '" +
-                                  name + u"'.\r\n" + ErrorMessageText(code));
+                                  name + u"'.\r\n" +
+                                  ErrorMessageText(static_cast<msg::Code>(code)));
         }
         oProp->defValue(std::move(value));
         oFunc.AddProp(std::move(oProp));  // the R script property makes this an R function
