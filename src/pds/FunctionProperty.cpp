@@ -78,7 +78,8 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
             enterAttribute(element, pds::kDefaultAttr);
             return rejectFunction(u"The default property value '" + defaultText +
                                   u"' for property '" + propName + u"' was found in function '" +
-                                  name + u"'.\r\n" + ErrorMessageText(code));
+                                  name + u"'.\r\n" +
+                                  ErrorMessageText(static_cast<msg::Code>(code)));
         }
         oProp->defValue(std::move(value));
         oFunc.AddProp(std::move(oProp));  // the R script property makes this an R function
