@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -24,6 +25,12 @@ constexpr double kMaxImportRatio = 1.3;
 constexpr int kRatioFunctions = 10'000;
 constexpr double kMaxBytesPerInputByte = 12.0;
 constexpr double kMaxEditorOpMicros = 1'000.0;
+// The program end to end: import --json against a bare parse in its own process, its peak
+// memory per input byte, and an edit of 2,000 + 2,000 rows.
+constexpr double kMaxProgramRatio = 1.3;
+constexpr double kMaxProgramBytesPerInputByte = 8.0;
+constexpr double kMaxEditSeconds = 0.1;
+constexpr double kMinConversionsPerSecond = 5e6;
 // Cost per function "flat": the largest full import within this factor of the smallest.
 constexpr double kFlatFactor = 1.5;
 // Instructions per function "linear": within this factor from 1,000 to 10,000 functions.
@@ -209,23 +216,78 @@ void probeRows(Table& table, const std::map<std::string, double>& p) {
                verdict(growth <= kLinearFactor)});
 }
 
+// The program rows, from kelvarin_program_bench and callgrind: NAME_wall_s, NAME_ratio_wall ...
+void programRows(Table& table, const std::map<std::string, double>& p) {
+    for (const int n : {1'000, 10'000}) {
+        const std::string size = std::to_string(n);
+        if (!p.contains("json_" + size + "_wall_s"))
+            continue;
+        const double bytes = p.at("program_" + size + "_bytes");
+        const auto importRow = [&](const std::string& kind, const std::string& what, bool target) {
+            const double ratio = p.at(kind + "_" + size + "_ratio_wall");
+            const double cpuRatio = p.at(kind + "_" + size + "_ratio_cpu");
+            table.add({what + ", " + grouped(n) + " functions (" + fixed(bytes / 1e6, 1) +
+                           " MB), whole process",
+                       duration(p.at(kind + "_" + size + "_wall_s")) + " (CPU " +
+                           duration(p.at(kind + "_" + size + "_cpu_s")) + ")",
+                       fixed(p.at(kind + "_" + size + "_maxrss_kib") * 1024.0 / bytes, 1) +
+                           " bytes per input byte",
+                       "bare parse " + duration(p.at(kind + "_" + size + "_base_wall_s")) + ": **" +
+                           fixed(ratio, 2) + "×** (CPU " + fixed(cpuRatio, 2) + "×)",
+                       target ? "≤ " + fixed(kMaxProgramRatio, 1) + "× bare parse" : "",
+                       target ? verdict(ratio <= kMaxProgramRatio) : ""});
+        };
+        importRow("json", "`kelvarin import F --json`", true);
+        importRow("text", "`kelvarin import F` (output for people)", false);
+        const double instructions = p.at("cg_json_" + size);
+        const double bare = p.at("cg_bare_" + size);
+        table.add(
+            {"Instructions (callgrind), `kelvarin import F --json`, " + grouped(n) + " functions",
+             grouped(instructions), grouped(instructions / n) + " per function",
+             "bare parse " + grouped(bare) + ": **" + fixed(instructions / bare, 2) + "×**",
+             "≤ " + fixed(kMaxProgramRatio, 1) + "× bare parse",
+             verdict(instructions / bare <= kMaxProgramRatio)});
+        if (n == 10'000) {
+            const double perByte = p.at("json_" + size + "_maxrss_kib") * 1024.0 / bytes;
+            table.add({"Peak memory, `kelvarin import F --json`, " + grouped(n) + " functions",
+                       fixed(p.at("json_" + size + "_maxrss_kib") / 1024.0, 1) + " MiB max RSS",
+                       fixed(perByte, 1) + " bytes per input byte",
+                       "bare parse " +
+                           fixed(p.at("json_" + size + "_base_maxrss_kib") * 1024.0 / bytes, 1) +
+                           " bytes per input byte",
+                       "≤ " + fixed(kMaxProgramBytesPerInputByte, 0) + " bytes per input byte",
+                       verdict(perByte <= kMaxProgramBytesPerInputByte)});
+        }
+    }
+    if (p.contains("edit_2000_wall_s")) {
+        const double wall = p.at("edit_2000_wall_s");
+        table.add(
+            {"`kelvarin edit --dict D --script S --json`, 2,000 parameters + 2,000 "
+             "properties, OK (whole process)",
+             duration(wall) + " (CPU " + duration(p.at("edit_2000_cpu_s")) + ")", "", "",
+             "< " + duration(kMaxEditSeconds), verdict(wall < kMaxEditSeconds)});
+    }
+}
+
 void editorRows(Table& table, const std::map<std::string, json>& runs) {
     const std::pair<const char*, const char*> ops[] = {
-        {"Load", "load (open the editor)"},
-        {"Add/param", "Add a parameter"},
-        {"Add/prop", "Add a property"},
-        {"CommitName/param", "commit a parameter name"},
-        {"CommitName/prop", "commit a property name"},
-        {"Move/param", "Move a parameter"},
-        {"Move/prop", "Move a property"},
-        {"Ok", "OK (checks, writes the function)"},
+        {"Load/", "load (open the editor)"},
+        {"Add/param/", "Add a parameter"},
+        {"Add/prop/", "Add a property"},
+        {"CommitName/param/", "commit a parameter name"},
+        {"CommitName/prop/", "commit a property name"},
+        {"Move/param/", "Move a parameter"},
+        {"Move/prop/", "Move a property"},
+        {"Ok/", "OK (checks, writes the function)"},
     };
     for (const auto& [prefix, label] : ops) {
         for (const auto& [name, b] : runs) {
             if (name.rfind(prefix, 0) != 0 || name.find("manual_time") == std::string::npos)
                 continue;
+            // The benchmark's argument, after the prefix, is the number of rows of each grid.
+            const std::string rows = grouped(std::stod(name.substr(std::strlen(prefix))));
             const double micros = seconds(b) * 1e6;
-            table.add({std::string("Editor, 1,000 parameters + 1,000 properties: ") + label,
+            table.add({"Editor, " + rows + " parameters + " + rows + " properties: " + label,
                        duration(seconds(b)), "", "", "< 1 ms",
                        verdict(micros < kMaxEditorOpMicros)});
         }
@@ -236,9 +298,11 @@ void conversionRows(Table& table, const std::map<std::string, json>& runs) {
     for (const auto& [name, b] : runs) {
         const std::string locale = b.value("label", "");
         const std::string op = name.substr(0, name.find('/'));
-        table.add({"Conversions: " + op + ", " + locale,
-                   grouped(b.at("items_per_second").get<double>()) + " per second",
-                   duration(seconds(b)) + " each", "", "", ""});
+        const double perSecond = b.at("items_per_second").get<double>();
+        table.add({"Conversions: " + op + ", " + locale, grouped(perSecond) + " per second",
+                   duration(seconds(b)) + " each", "",
+                   "≥ " + grouped(kMinConversionsPerSecond) + " per second",
+                   verdict(perSecond >= kMinConversionsPerSecond)});
     }
 }
 
@@ -256,6 +320,7 @@ int main(int argc, char** argv) {
         Table table;
         importRows(table, benchmarksIn(argv[1]));
         probeRows(table, probeValues(argv[4]));
+        programRows(table, probeValues(argv[4]));
         editorRows(table, benchmarksIn(argv[2]));
         conversionRows(table, benchmarksIn(argv[3]));
         table.print();

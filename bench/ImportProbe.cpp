@@ -6,6 +6,7 @@
 //   kelvarin_import_probe import FILE                             LoadPDS, every prompt OK
 //   kelvarin_import_probe read FILE                               the reader alone (clsPDS)
 //   kelvarin_import_probe parse FILE                              libxml2 alone, same options
+//   kelvarin_import_probe generate-dict PARAMS PROPS FILE         IN.json of one such function
 #include <libxml/parser.h>
 #include <sys/resource.h>
 
@@ -35,7 +36,8 @@ long maxRssKiB() {
 int usage() {
     std::cerr << "usage: kelvarin_import_probe generate FUNCTIONS PARAMS PROPS FILE\n"
                  "       kelvarin_import_probe generate-size BYTES PARAMS PROPS FILE\n"
-                 "       kelvarin_import_probe import FILE | read FILE | parse FILE\n";
+                 "       kelvarin_import_probe import FILE | read FILE | parse FILE\n"
+                 "       kelvarin_import_probe generate-dict PARAMS PROPS FILE\n";
     return 2;
 }
 
@@ -50,6 +52,50 @@ int generate(bool bySize, const char* amount, const char* params, const char* pr
     std::ofstream(file, std::ios::binary)
         .write(xml.data(), static_cast<std::streamsize>(xml.size()));
     std::cout << "functions=" << shape.functions << " bytes=" << xml.size() << "\n";
+    return 0;
+}
+
+// The editor's single-function keys of a table function with params - 1 inputs, an output and
+// props properties of type long, as the JSON contract writes a dictionary.
+int generateDictionary(const char* params, const char* props, const char* file) {
+    const int paramCount = std::atoi(params);
+    const int propCount = std::atoi(props);
+    std::string json = "{\"dictionary\": [";
+    bool first = true;
+    const auto item = [&](const std::string& key, const char* type, const std::string& value) {
+        json += first ? "\n" : ",\n";
+        first = false;
+        json +=
+            "  {\"key\": \"" + key + "\", \"type\": \"" + type + "\", \"value\": " + value + "}";
+    };
+    const auto text = [](const std::string& value) { return "\"" + value + "\""; };
+    item("Operation", "i2", "1");
+    item("FuncName", "bstr", text("Large"));
+    item("FuncDesc", "bstr", text("A function with many rows"));
+    item("Mode", "i4", "1");
+    item("IsOrderSig", "i2", "0");
+    item("RepCnt", "i2", "0");
+    item("ParamCount", "i2", std::to_string(paramCount));
+    for (int j = 1; j <= paramCount; ++j) {
+        const std::string n = std::to_string(j);
+        const bool output = j == paramCount;
+        item("ParamName" + n, "bstr", text(output ? "result" : "p" + n));
+        item("ParamType" + n, "i4", "1");
+        item("DataType" + n, "i4", "0");
+        item("IOType" + n, "i4", output ? "1" : "0");
+    }
+    item("PropCount", "i2", std::to_string(propCount));
+    for (int j = 1; j <= propCount; ++j) {
+        const std::string n = std::to_string(j);
+        item("PropName" + n, "bstr", text("prop" + n));
+        item("PropType" + n, "i4", "1");
+        item("DefValue" + n, "bstr", text("1"));
+        item("PropDesc" + n, "bstr", text("Setting"));
+    }
+    json += "\n]}\n";
+    std::ofstream(file, std::ios::binary)
+        .write(json.data(), static_cast<std::streamsize>(json.size()));
+    std::cout << "bytes=" << json.size() << "\n";
     return 0;
 }
 
@@ -102,6 +148,8 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if ((command == "generate" || command == "generate-size") && argc == 6)
         return generate(command == "generate-size", argv[2], argv[3], argv[4], argv[5]);
+    if (command == "generate-dict" && argc == 5)
+        return generateDictionary(argv[2], argv[3], argv[4]);
     if (command == "import" && argc == 3)
         return import(argv[2]);
     if (command == "read" && argc == 3)
