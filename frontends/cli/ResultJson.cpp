@@ -220,10 +220,9 @@ class JsonStream {
                     *p++ = '\\', *p++ = 't';
                     break;
                 default:
-                    std::memcpy(p, "\\u00", 4);
-                    p[4] = kHex[c >> 4];
-                    p[5] = kHex[c & 0xF];
-                    p += 6;
+                    *p++ = '\\', *p++ = 'u', *p++ = '0', *p++ = '0';
+                    *p++ = kHex[c >> 4];
+                    *p++ = kHex[c & 0xF];
             }
         }
         return p;
@@ -270,7 +269,7 @@ void nested(JsonStream& out, const nlohmann::ordered_json& value) {
 void writeResultJson(std::ostream& out, const nlohmann::ordered_json& transcript,
                      const HostDictionary& dictionary) {
     checkWritable(dictionary);
-    JsonStream json(out, 64 * 1024);
+    JsonStream json(out, std::size_t{64} * 1024);
     json.raw("{\n  \"transcript\": ");
     nested(json, transcript);
     json.raw(",\n  \"dictionary\": [");

@@ -132,6 +132,8 @@ bool sameKey(const Variant& a, const Variant& b) {
 }
 
 uint32_t keyHash(const Variant& key) {
+    if (key.is(VarType::BStr))  // nearly every key
+        return upperHalf(textHash(key.bstr()));
     return upperHalf(fullHash(key));
 }
 

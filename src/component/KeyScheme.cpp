@@ -63,7 +63,9 @@ class KeyText {
         return base.size();
     }
 
-    char16_t m_text[kMaxBase + 2 * 11 + 1];
+    static constexpr std::size_t kMaxDigits = 11;  // of a 32-bit number with its sign
+
+    char16_t m_text[kMaxBase + 2 * kMaxDigits + 1];
     std::size_t m_size = 0;
 };
 

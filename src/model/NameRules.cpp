@@ -20,6 +20,11 @@ char16_t charAt(const Text& text, std::size_t position) {
     return position <= text.size() ? text[position - 1] : u'\0';
 }
 
+template <std::size_t N>
+constexpr TextView charSet(const char16_t (&chars)[N]) {
+    return {chars, N - 1};
+}
+
 void showInvalidForR(const Text& name) {
     showMessage(u"The name '" + name + u"' is an invalid R name.  Please choose a different name.",
                 MsgButtons::Ok, MsgIcon::None, Text(u"IsInvalidForR"));
@@ -32,8 +37,10 @@ bool HasBadChar(const Text& name, bool bRRules) {
     runReported(u"HasBadChar", [&] {
         if (name.empty())
             return;
-        const TextView firstChars = bRRules ? kRFirstChars : kGeneralFirstChars;
-        const TextView forbidden = bRRules ? kRForbiddenChars : kGeneralForbiddenChars;
+        // Views of the sets' known lengths: every name of a package or an OK is checked here.
+        const TextView firstChars = bRRules ? charSet(kRFirstChars) : charSet(kGeneralFirstChars);
+        const TextView forbidden =
+            bRRules ? charSet(kRForbiddenChars) : charSet(kGeneralForbiddenChars);
         if (firstChars.find(name.front()) != TextView::npos) {
             bBad = true;
             showMessage(u"The name '" + name +
