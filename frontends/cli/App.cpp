@@ -19,6 +19,7 @@ struct Options {
     ImportOptions import;
     EditOptions edit;
     CheckOptions check;
+    ExportOptions exportPackage;
 };
 
 void define(CLI::App& app, Options& options) {
@@ -48,6 +49,17 @@ void define(CLI::App& app, Options& options) {
         app.add_subcommand("check", "Validate PDS packages, every prompt answered OK");
     check->add_option("FILE", options.check.files, "The .pds files")->required();
     check->add_flag("--json", options.check.json, "Print one JSON object");
+
+    CLI::App* exportPackage =
+        app.add_subcommand("export", "Write the functions of a dictionary as a PDS package");
+    exportPackage->add_option("--dict", options.exportPackage.dict, "IN.json: the functions")
+        ->required();
+    exportPackage->add_option("-o,--output", options.exportPackage.output,
+                              "The .pds file to write (default: standard output)");
+    exportPackage
+        ->add_option("--function", options.exportPackage.function,
+                     "Export only function N of an import's output dictionary")
+        ->check(CLI::Range(1, 32767));
 }
 
 }  // namespace
@@ -69,6 +81,10 @@ int runKelvarin(int argc, char** argv) {
     try {
         const bool interactive = stdinIsTerminal();
         const std::string root = app.count("--root") ? options.root : executableFolder(argv[0]);
+        if (app.got_subcommand("export")) {
+            return runExport(options.exportPackage,
+                             {root, nullptr, std::cin, std::cout, std::cerr, false});
+        }
         if (app.got_subcommand("check")) {
             return runCheck(options.check, {root, nullptr, std::cin, std::cout, std::cerr, false});
         }
