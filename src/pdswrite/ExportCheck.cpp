@@ -77,17 +77,19 @@ class FunctionCheck {
     }
 
   private:
-    Text notHeld(const Text& what, int32_t value, const char16_t* accepted) const {
-        return u"Function " + quoted(m_name) + u": " + what + u" " + decimalText(value) +
-               u" cannot be written to a package (" + accepted + u").";
+    // subject: empty for the function itself, else ": parameter 'x'" and the like.
+    Text notHeld(const Text& subject, const char16_t* what, int32_t value,
+                 const char16_t* accepted) const {
+        return u"Function " + quoted(m_name) + subject + u" has the " + what + u" " +
+               decimalText(value) + u", which a package cannot hold (" + accepted + u").";
     }
 
     std::optional<Text> definition() const {
         const int32_t mode = m_func.funcMode();
         if (mode < fmSimple || mode > fmAggregation)
-            return notHeld(u"the mode", mode, u"0 simple, 1 table, 2 aggregation");
+            return notHeld({}, u"mode", mode, u"0 simple, 1 table, 2 aggregation");
         if (m_func.isOrderSig() != 0 && m_func.isOrderSig() != 1)
-            return notHeld(u"the order option", m_func.isOrderSig(), u"0 or 1");
+            return notHeld({}, u"order option", m_func.isOrderSig(), u"0 or 1");
         int32_t inputs = 0;
         for (int32_t j = 1; j <= m_func.paramCnt(); ++j)
             inputs += m_func.GetParam(static_cast<int16_t>(j))->inParam() ? 1 : 0;
@@ -109,18 +111,18 @@ class FunctionCheck {
         for (int32_t j = 1; j <= m_func.paramCnt(); ++j) {
             const auto oParam = m_func.GetParam(static_cast<int16_t>(j));
             const Text name = oParam->paramName();
-            const Text what = u"parameter " + quoted(name) + u" has the ";
+            const Text subject = u": parameter " + quoted(name);
             if (!m_members.insert(name).second) {
                 return u"In function " + quoted(m_name) + u" parameter name " + quoted(name) +
                        u" conflicts with another parameter.";
             }
             if (oParam->paramType() != ptScalar && oParam->paramType() != ptVector)
-                return notHeld(what + u"parameter type", oParam->paramType(), u"0 or 1");
+                return notHeld(subject, u"parameter type", oParam->paramType(), u"0 or 1");
             if (oParam->ioType() != ioInput && oParam->ioType() != ioOutput)
-                return notHeld(what + u"input/output type", oParam->ioType(), u"0 or 1");
+                return notHeld(subject, u"input/output type", oParam->ioType(), u"0 or 1");
             const int32_t dataType = oParam->dataType();
             if (dataType < daDouble || dataType > daBstr)
-                return notHeld(what + u"data type", dataType, u"0 to 2");
+                return notHeld(subject, u"data type", dataType, u"0 to 2");
             ++(oParam->inParam() ? inputs : outputs);
         }
         if (outputs != 1) {
@@ -143,8 +145,7 @@ class FunctionCheck {
             }
             const int32_t type = oProp->propType();
             if (type < prByte || type > prDate) {
-                return notHeld(u"property " + quoted(name) + u" has the property type", type,
-                               u"0 to 7");
+                return notHeld(u": property " + quoted(name), u"property type", type, u"0 to 7");
             }
             Text value = oProp->defValue();
             if (const int16_t code = CheckValue(value, *oProp); code != 0) {
