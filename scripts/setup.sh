@@ -10,6 +10,7 @@ packages=(
   libicu-dev                                     # locale data for the conversions
   qt6-base-dev                                   # the on-screen editor
   libcli11-dev nlohmann-json3-dev                # the kelvarin host program
+  libxml2-utils python3-jsonschema               # the published schemas, checked in the tests
   valgrind                                       # memcheck and callgrind runs
   xvfb xauth                                     # a display for on-screen runs without one
   fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
