@@ -46,7 +46,8 @@ TEST(ExportEndToEnd, AnAuthorsRoundTripGivesBackTheImportedDictionary) {
 }
 
 TEST(ExportEndToEnd, EveryExampleDictionaryWithAFunctionImportsBackUnchanged) {
-    for (const char* name : {"existing-r-function.json", "imported-package.json"}) {
+    for (const char* name :
+         {"existing-r-function.json", "running-sum.json", "imported-package.json"}) {
         SCOPED_TRACE(name);
         const RunResult exported =
             runKelvarin({"export", "--dict", kExamples + "dictionaries/" + name});
@@ -58,11 +59,11 @@ TEST(ExportEndToEnd, EveryExampleDictionaryWithAFunctionImportsBackUnchanged) {
         Json back;
         for (const Json& item : Json::parse(imported.out)["dictionary"])
             back[item["key"].get<std::string>()] = item;
-        const bool single = std::string(name) == "existing-r-function.json";
+        const bool single = std::string(name) != "imported-package.json";
         for (const Json& item :
              Json::parse(readFile(kExamples + "dictionaries/" + name))["dictionary"]) {
             std::string key = item["key"];
-            const bool hostsOwn = key == "Operation" || key == "LocOfRIncls";
+            const bool hostsOwn = key == "Operation" || key == "LocOfRIncls" || key == "OK";
             const bool otherNames =
                 single &&
                 (key == "FuncCount" || (key.rfind("FuncName", 0) == 0 && key != "FuncName"));
