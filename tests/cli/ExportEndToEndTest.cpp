@@ -56,12 +56,13 @@ TEST(ExportEndToEnd, EveryExampleDictionaryWithAFunctionImportsBackUnchanged) {
             {"import", writeTempFile(std::string(name) + ".pds", exported.out), "--json"});
         ASSERT_EQ(imported.status, 0) << imported.err;
         // Each item of the example comes back, numbered as an import numbers it.
+        const Json importedOutput = Json::parse(imported.out);
         Json back;
-        for (const Json& item : Json::parse(imported.out)["dictionary"])
+        for (const Json& item : importedOutput["dictionary"])
             back[item["key"].get<std::string>()] = item;
         const bool single = std::string(name) != "imported-package.json";
-        for (const Json& item :
-             Json::parse(readFile(kExamples + "dictionaries/" + name))["dictionary"]) {
+        const Json example = Json::parse(readFile(kExamples + "dictionaries/" + name));
+        for (const Json& item : example["dictionary"]) {
             std::string key = item["key"];
             const bool hostsOwn = key == "Operation" || key == "LocOfRIncls" || key == "OK";
             const bool otherNames =
