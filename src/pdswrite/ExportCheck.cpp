@@ -151,7 +151,7 @@ class FunctionCheck {
             if (const int16_t code = CheckValue(value, *oProp); code != 0) {
                 return u"The default property value " + quoted(oProp->defValue()) +
                        u" for property " + quoted(name) + u" was found in function " +
-                       quoted(m_name) + u".\r\n" + ErrorMessageText(code);
+                       quoted(m_name) + u".\r\n" + ErrorMessageText(static_cast<msg::Code>(code));
             }
             if (Text shown = m_capture.takeReason(); !shown.empty())
                 return shown;  // CheckValue's own error report
