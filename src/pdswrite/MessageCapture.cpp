@@ -28,15 +28,17 @@ Text MessageCapture::takeReason() {
     const Text closing = Text(u"\r\n\r\n") + kSkipPromptSentence;
     Text reason;
     for (const MessageBoxRequest& box : m_recorder->boxes) {
-        Text part = box.text;
+        TextView part = box.text;
         if (part == kSkipPromptSentence)
             continue;
-        if (part.ends_with(closing))
-            part.erase(part.size() - closing.size());
-        else if (box.title.starts_with(u"Error in "))
-            part = box.title + u": " + part;
         if (!reason.empty())
             reason += u"\r\n";
+        if (part.ends_with(closing)) {
+            part.remove_suffix(closing.size());
+        } else if (box.title.starts_with(u"Error in ")) {
+            reason += box.title;
+            reason += u": ";
+        }
         reason += part;
     }
     m_recorder->boxes.clear();
