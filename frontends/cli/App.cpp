@@ -20,6 +20,7 @@ struct Options {
     EditOptions edit;
     CheckOptions check;
     ExportOptions exportPackage;
+    TopicOptions topic;
 };
 
 void define(CLI::App& app, Options& options) {
@@ -60,6 +61,12 @@ void define(CLI::App& app, Options& options) {
         ->add_option("--function", options.exportPackage.function,
                      "Export only function N of an import's output dictionary")
         ->check(CLI::Range(1, 32767));
+
+    CLI::App* topic = app.add_subcommand("topic", "Open a help topic (OpenTopic)");
+    topic->add_option("N", options.topic.topic, "The help context number, e.g. 1010")
+        ->required()
+        ->check(CLI::Range(-32768, 32767));
+    topic->add_flag("--json", options.topic.json, "Print one JSON object");
 }
 
 }  // namespace
@@ -90,6 +97,8 @@ int runKelvarin(int argc, char** argv) {
         }
         const auto screen = openOnScreenToolkit(argc, argv);
         const HostContext host{root, screen.get(), std::cin, std::cout, std::cerr, interactive};
+        if (app.got_subcommand("topic"))
+            return runTopic(options.topic, host);
         return app.got_subcommand("import") ? runImport(options.import, host)
                                             : runEdit(options.edit, host);
     } catch (const UsageError& error) {
