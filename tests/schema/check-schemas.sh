@@ -2,7 +2,7 @@
 # The published schemas hold for the examples and for what the program really writes: pds.xsd
 # for the example and exported packages, and against each fault of typical-faults.pds on its own
 # (exactly the faults a schema can catch fail it); the JSON Schemas for IN.json files and the
-# --json outputs of import, edit and check.
+# --json outputs of import, edit, check and topic.
 #
 #   check-schemas.sh KELVARIN SOURCE_DIR
 set -euo pipefail
@@ -87,12 +87,14 @@ touch FunctionPluginHelp.chm  # so that Help opens a topic
 "$kelvarin" import "$source/examples/packages/typical-faults.pds" --answers ok,ok,cancel --json >cancelled.json || true
 "$kelvarin" check "$source/examples/packages/all-features.pds" "$source/examples/packages/typical-faults.pds" \
   missing.pds --json >checked.json || true
+"$kelvarin" --root "$work/" topic 1010 --json >topic.json
+"$kelvarin" topic 1011 --json >no-help.json || true
 inputs=()
 for input in "$source"/examples/dictionaries/*.json imported-in.json special-in.json; do
   inputs+=("in=$input")
 done
 python3 "$here/validate_json.py" "$schema" "${inputs[@]}" output=imported.json output=edited.json \
-  output=cancelled.json check=checked.json || fail "a JSON output does not match its schema"
+  output=cancelled.json check=checked.json topic=topic.json topic=no-help.json || fail "a JSON output does not match its schema"
 grep -q '"kind": "state"' edited.json || fail "the edit output holds no state entry"
 grep -q '"kind": "help"' edited.json || fail "the edit output holds no help entry"
 

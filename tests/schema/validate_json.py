@@ -2,7 +2,7 @@
 
     validate_json.py SCHEMA_DIR KIND=FILE...
 
-KIND names the schema: in, output or check. Prints one line per fault and exits 1 when any.
+KIND names the schema: in, output, check or topic. Prints one line per fault and exits 1 when any.
 """
 import json
 import pathlib
