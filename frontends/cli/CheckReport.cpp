@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "frontends/cli/PrintableText.h"
 #include "frontends/cli/ReadableOutput.h"
 
 namespace kelvarin::cli {
@@ -79,15 +80,15 @@ bool checksPassed(const std::vector<FileCheck>& checks) {
 void printCheckMessages(std::ostream& out, const FileCheck& check) {
     for (const auto& entry : check.transcript.entries()) {
         if (const auto* message = std::get_if<MessageRecord>(&entry)) {
-            out << check.file << ":" << message->sourceLine << ": " << oneLine(message->text)
-                << "\n";
+            out << printable(check.file) << ":" << message->sourceLine << ": "
+                << oneLine(message->text) << "\n";
         }
     }
 }
 
 void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks) {
     for (const auto& check : checks) {
-        out << check.file << ": " << (check.rejected ? "rejected, " : "") << check.loaded
+        out << printable(check.file) << ": " << (check.rejected ? "rejected, " : "") << check.loaded
             << " loaded, " << check.skipped << " skipped\n";
     }
     const Totals sum = totals(checks);
