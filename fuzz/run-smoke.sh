@@ -33,6 +33,8 @@ extra_seeds() {
 options() {
   case $1 in
     pds) echo -dict=fuzz/pds.dict -max_len=65536 ;;
+    # Past the readers' fuzzing size limit (fuzz/entries/FuzzEntries.h), so both sides are tried.
+    dictionary_json | action_script) echo -max_len=131072 ;;
     *) echo -max_len=4096 ;;
   esac
 }

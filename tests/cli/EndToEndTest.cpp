@@ -318,6 +318,16 @@ TEST(EndToEnd, EditRunsTheScriptAndCommits) {
     EXPECT_EQ(dictionary.back(), item("OK", "bstr", "OK"));
 }
 
+TEST(EndToEnd, OkEndsWhenTheHostListsTheLargestFunctionCount) {
+    const std::string dict = writeTempFile(
+        "func-count-32767.json", R"({"dictionary":[{"key":"Operation","type":"i2","value":0},)"
+                                 R"({"key":"FuncCount","type":"i2","value":32767}]})");
+    const RunResult run = runKelvarin(
+        {"edit", "--dict", dict, "--script", writeTempFile("sum.txt", kRunningSum), "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(parsed(run)["dictionary"].back(), item("OK", "bstr", "OK"));
+}
+
 TEST(EndToEnd, EveryLineEndRunsTheSameScript) {
     const auto runWith = [](const char* name, const std::string& lineEnd) {
         std::string script = kRunningSum;
