@@ -23,11 +23,13 @@ cmake -S . -B "$build" -G Ninja \
   -DKELVARIN_BUILD_FUZZ=ON -DKELVARIN_BUILD_TESTS=OFF -DKELVARIN_WITH_QT=OFF >/dev/null
 cmake --build "$build" --target "${targets[@]/#/kelvarin_fuzz_}"
 
-# Seeds beyond the stored corpus: the example packages and dictionaries.
+# Seeds beyond the stored corpus: the example packages and dictionaries, and for the readers the
+# replayed inputs, which hold files on both sides of the readers' fuzzing size limit.
 extra_seeds() {
   case $1 in
     pds) echo examples/packages examples/host-cpp ;;
-    dictionary_json) echo examples/dictionaries ;;
+    dictionary_json) echo examples/dictionaries tests/data/malformed/dictionary_json ;;
+    action_script) echo tests/data/malformed/action_script ;;
   esac
 }
 options() {
