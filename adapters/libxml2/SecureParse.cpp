@@ -53,13 +53,28 @@ std::string decoderName(xmlParserCtxtPtr ctxt) {
     return input->buf->encoder->name;
 }
 
+// What a libxml2 error code means to the caller. Its own limits raise codes of their own, except
+// the text-node limit, which borrows the out-of-memory code.
+XmlLoadStatus statusOf(int code) {
+    switch (code) {
+        case XML_ERR_NAME_TOO_LONG:
+            return XmlLoadStatus::LimitExceeded;
+        case XML_ERR_NO_MEMORY:
+            return XmlLoadStatus::OutOfMemory;
+        default:
+            return XmlLoadStatus::NotWellFormed;
+    }
+}
+
 // Called from C frames: nothing may escape.
-void record(xmlParserCtxtPtr ctxt, int code, const char* message, int line, int column) noexcept {
+void record(xmlParserCtxtPtr ctxt, XmlLoadStatus status, int code, const char* message, int line,
+            int column) noexcept {
     ParseState& state = stateOf(ctxt);
     if (state.failure || state.lostError)
         return;
     try {
-        state.failure = ParseFailure{code,
+        state.failure = ParseFailure{status,
+                                     code,
                                      message != nullptr ? message : "",
                                      line,
                                      column,
@@ -71,9 +86,10 @@ void record(xmlParserCtxtPtr ctxt, int code, const char* message, int line, int 
     }
 }
 
-void recordHere(xmlParserCtxtPtr ctxt, int code, const char* message) noexcept {
+void recordHere(xmlParserCtxtPtr ctxt, XmlLoadStatus status, int code,
+                const char* message) noexcept {
     const xmlParserInputPtr input = ctxt->input;
-    record(ctxt, code, message, input != nullptr ? input->line : 0,
+    record(ctxt, status, code, message, input != nullptr ? input->line : 0,
            input != nullptr ? input->col : 0);
 }
 
@@ -81,13 +97,13 @@ void recordHere(xmlParserCtxtPtr ctxt, int code, const char* message) noexcept {
 void onError(void* userData, xmlErrorPtr error) {
     if (userData == nullptr || error == nullptr || error->level < XML_ERR_ERROR)
         return;
-    record(static_cast<xmlParserCtxtPtr>(userData), error->code, error->message, error->line,
-           error->int2);
+    record(static_cast<xmlParserCtxtPtr>(userData), statusOf(error->code), error->code,
+           error->message, error->line, error->int2);
 }
 
 void onDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    recordHere(ctxt, XML_ERR_USER_STOP, kDoctypeMessage);
+    recordHere(ctxt, XmlLoadStatus::Refused, XML_ERR_USER_STOP, kDoctypeMessage);
     xmlStopParser(ctxt);
 }
 
@@ -98,7 +114,7 @@ void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                     int defaultedCount, const xmlChar** attributes) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     if (ctxt->nameNr >= kMaxElementDepth) {
-        recordHere(ctxt, XML_ERR_INTERNAL_ERROR, kDepthMessage);
+        recordHere(ctxt, XmlLoadStatus::LimitExceeded, XML_ERR_INTERNAL_ERROR, kDepthMessage);
         xmlStopParser(ctxt);
         return;
     }
@@ -136,13 +152,19 @@ ParseResult parseSecurely(std::string_view bytes, const std::string& url) {
     initialiseLibxml2();
     ParseResult result;
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        result.failure =
-            ParseFailure{XML_ERR_INTERNAL_ERROR, "Document too large to parse", 0, 0, -1, {}};
+        result.failure = ParseFailure{XmlLoadStatus::LimitExceeded,
+                                      XML_ERR_INTERNAL_ERROR,
+                                      "Document too large to parse",
+                                      0,
+                                      0,
+                                      -1,
+                                      {}};
         return result;
     }
     std::unique_ptr<xmlParserCtxt, FreeParserCtxt> ctxt(xmlNewParserCtxt());
     if (!ctxt || ctxt->sax == nullptr) {
-        result.failure = ParseFailure{XML_ERR_NO_MEMORY, "Out of memory", 0, 0, -1, {}};
+        result.failure = ParseFailure{
+            XmlLoadStatus::OutOfMemory, XML_ERR_NO_MEMORY, "Out of memory", 0, 0, -1, {}};
         return result;
     }
     ParseState state;
@@ -158,11 +180,13 @@ ParseResult parseSecurely(std::string_view bytes, const std::string& url) {
     if (state.failure) {
         result.failure = std::move(state.failure);
     } else if (state.lostError) {
-        result.failure = ParseFailure{XML_ERR_NO_MEMORY, "Out of memory", 0, 0, -1, {}};
+        result.failure = ParseFailure{
+            XmlLoadStatus::OutOfMemory, XML_ERR_NO_MEMORY, "Out of memory", 0, 0, -1, {}};
     } else if (!doc || !ctxt->wellFormed || !ctxt->nsWellFormed) {
         // libxml2 failed without telling the handler; keep its flag rather than the tree.
         const int code = ctxt->errNo != 0 ? ctxt->errNo : XML_ERR_INTERNAL_ERROR;
-        result.failure = ParseFailure{code, "The document is not well-formed", 0, 0, -1, {}};
+        result.failure = ParseFailure{
+            XmlLoadStatus::NotWellFormed, code, "The document is not well-formed", 0, 0, -1, {}};
     } else {
         result.doc = std::move(doc);
         result.elements = std::move(state.elements);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "adapters/libxml2/ElementInfo.h"
+#include "platform/XmlDom.h"
 
 namespace kelvarin::libxml2 {
 
@@ -48,6 +49,7 @@ using XmlDocPtr = std::unique_ptr<xmlDoc, FreeXmlDoc>;
 // libxml2 codes of the same meaning: XML_ERR_USER_STOP for a DOCTYPE, XML_ERR_INTERNAL_ERROR
 // (libxml2's own depth code) for excessive depth.
 struct ParseFailure {
+    XmlLoadStatus status = XmlLoadStatus::NotWellFormed;
     int32_t code = 0;
     std::string message;  // UTF-8, as libxml2 wrote it (a trailing newline included)
     int32_t line = 0;

@@ -23,9 +23,8 @@ class DomQueries : public DocumentFiles {
     // Loads xml, failing the test with the parse error when it does not load.
     std::unique_ptr<XmlDocument> loaded(std::string_view xml) {
         auto doc = newDocument();
-        const bool ok = doc->load(textOf(write("doc.xml", xml)));
-        EXPECT_TRUE(ok) << (doc->parseError() ? toUtf8(doc->parseError()->reason) : "");
-        EXPECT_FALSE(doc->parseError().has_value());
+        const XmlLoadResult result = doc->load(textOf(write("doc.xml", xml)));
+        EXPECT_TRUE(result.loaded()) << toUtf8(result.error.reason);
         return doc;
     }
 
@@ -115,6 +114,27 @@ TEST_F(DomQueries, SelectsOnlyDirectChildrenInNoNamespaceByExactName) {
               (std::vector<Text>{u"grandchild"}));
 }
 
+TEST_F(DomQueries, ChildElementsAreThoseInNoNamespaceWhateverTheirName) {
+    auto doc = loaded(R"(<QORPACKAGE xmlns:p="urn:p">
+  <QOROBJECT id="1"><QOROBJECT id="grandchild"/></QOROBJECT>
+  text <!-- comment --> <?QOROBJECT pi?>
+  <qorobject id="lower case"/>
+  <p:QOROBJECT id="prefixed"/>
+  <x xmlns="urn:d" id="default namespace"/>
+  <Other id="2"/>
+</QORPACKAGE>)");
+    EXPECT_EQ(namesOf(*doc, doc->childElements(doc->documentElement())),
+              (std::vector<Text>{u"1", u"lower case", u"2"}));
+    EXPECT_TRUE(doc->childElements(XmlElement{}).empty());
+}
+
+TEST_F(DomQueries, AttributeNamesInDocumentOrderAsAttributeMatchesThem) {
+    auto doc = loaded(R"(<e B="1" xmlns:p="urn:p" p:NAME="2" a="3" xmlns="urn:d"/>)");
+    EXPECT_EQ(doc->attributeNames(doc->documentElement()),
+              (std::vector<Text>{u"B", u"p:NAME", u"a"}));
+    EXPECT_TRUE(doc->attributeNames(XmlElement{}).empty());
+}
+
 TEST_F(DomQueries, BaseNameIsTheLocalName) {
     const struct {
         const char* name;
@@ -177,27 +197,27 @@ TEST_F(DomQueries, LineOfCountsPastTheSixteenBitLimit) {
 TEST_F(DomQueries, EachLoadReplacesTheLastOne) {
     auto doc = newDocument();
     EXPECT_FALSE(doc->documentElement());
-    EXPECT_FALSE(doc->parseError().has_value());
 
-    ASSERT_TRUE(doc->load(textOf(write("one.xml", "<one/>"))));
+    ASSERT_TRUE(doc->load(textOf(write("one.xml", "<one/>"))).loaded());
     EXPECT_EQ(doc->baseName(doc->documentElement()), u"one");
 
-    EXPECT_FALSE(doc->load(textOf(write("bad.xml", "<one>"))));
+    const XmlLoadResult bad = doc->load(textOf(write("bad.xml", "<one>")));
+    EXPECT_EQ(bad.status, XmlLoadStatus::NotWellFormed);
     EXPECT_FALSE(doc->documentElement());
-    ASSERT_TRUE(doc->parseError().has_value());
-    EXPECT_EQ(doc->parseError()->errorCode, XML_ERR_TAG_NOT_FINISHED);
+    EXPECT_EQ(bad.error.errorCode, XML_ERR_TAG_NOT_FINISHED);
 
-    ASSERT_TRUE(doc->load(textOf(write("two.xml", "<two/>"))));
+    const XmlLoadResult two = doc->load(textOf(write("two.xml", "<two/>")));
+    ASSERT_TRUE(two.loaded());
     EXPECT_EQ(doc->baseName(doc->documentElement()), u"two");
-    EXPECT_FALSE(doc->parseError().has_value());
+    EXPECT_EQ(two.error.reason, u"") << "a success carries no error text";
 }
 
 TEST_F(DomQueries, TheFactoryMakesIndependentDocuments) {
     Libxml2DomFactory factory;
     auto first = factory.createDocument();
     auto second = factory.createDocument();
-    ASSERT_TRUE(first->load(textOf(write("a.xml", "<a/>"))));
-    ASSERT_TRUE(second->load(textOf(write("b.xml", "<b/>"))));
+    ASSERT_TRUE(first->load(textOf(write("a.xml", "<a/>"))).loaded());
+    ASSERT_TRUE(second->load(textOf(write("b.xml", "<b/>"))).loaded());
     EXPECT_EQ(first->baseName(first->documentElement()), u"a");
     EXPECT_EQ(second->baseName(second->documentElement()), u"b");
 }

@@ -59,9 +59,10 @@ TEST_F(ParseErrorFields, PointAtTheFirstError) {
         SCOPED_TRACE(row.name);
         const auto path = write("bad.pds", row.bytes);
         auto doc = newDocument();
-        ASSERT_FALSE(doc->load(textOf(path)));
-        const auto error = doc->parseError();
-        ASSERT_TRUE(error.has_value());
+        const XmlLoadResult result = doc->load(textOf(path));
+        EXPECT_EQ(result.status, row.code == XML_ERR_USER_STOP ? XmlLoadStatus::Refused
+                                                               : XmlLoadStatus::NotWellFormed);
+        const XmlParseError* error = &result.error;
         EXPECT_EQ(error->errorCode, row.code);
         EXPECT_EQ(error->reason, row.reason);
         EXPECT_EQ(error->line, row.line);
@@ -76,9 +77,10 @@ TEST_F(ParseErrorFields, ALongLineIsClippedAroundTheError) {
     const std::string before(5'000, 'x');
     const std::string after(5'000, 'y');
     auto doc = newDocument();
-    ASSERT_FALSE(doc->load(textOf(write("long.pds", "<a>" + before + "</b>" + after + "</a>"))));
-    const auto error = doc->parseError();
-    ASSERT_TRUE(error.has_value());
+    const XmlLoadResult result =
+        doc->load(textOf(write("long.pds", "<a>" + before + "</b>" + after + "</a>")));
+    ASSERT_FALSE(result.loaded());
+    const XmlParseError* error = &result.error;
     EXPECT_EQ(error->line, 1);
     const std::string src = toUtf8(error->srcText);
     EXPECT_LE(src.size(), 1024u);
@@ -90,10 +92,10 @@ TEST_F(ParseErrorFields, AClippedUtf8LineDropsBrokenCharacters) {
     for (int i = 0; i < 2'000; ++i)
         multibyte += "\xE2\x82\xAC";  // three bytes each
     auto doc = newDocument();
-    ASSERT_FALSE(
-        doc->load(textOf(write("euro.pds", "<a>" + multibyte + "</b>" + multibyte + "</a>"))));
-    const auto error = doc->parseError();
-    ASSERT_TRUE(error.has_value());
+    const XmlLoadResult result =
+        doc->load(textOf(write("euro.pds", "<a>" + multibyte + "</b>" + multibyte + "</a>")));
+    ASSERT_FALSE(result.loaded());
+    const XmlParseError* error = &result.error;
     EXPECT_EQ(error->srcText.find(u'\uFFFD'), Text::npos);
     EXPECT_NE(error->srcText.find(u"€</b>€"), Text::npos);
 }
