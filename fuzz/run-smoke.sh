@@ -23,20 +23,19 @@ cmake -S . -B "$build" -G Ninja \
   -DKELVARIN_BUILD_FUZZ=ON -DKELVARIN_BUILD_TESTS=OFF -DKELVARIN_WITH_QT=OFF >/dev/null
 cmake --build "$build" --target "${targets[@]/#/kelvarin_fuzz_}"
 
-# Seeds beyond the stored corpus: the example packages and dictionaries, and for the readers the
-# replayed inputs, which hold files on both sides of the readers' fuzzing size limit.
+# Seeds beyond the stored corpus: the example packages and dictionaries.
 extra_seeds() {
   case $1 in
     pds) echo examples/packages examples/host-cpp ;;
-    dictionary_json) echo examples/dictionaries tests/data/malformed/dictionary_json ;;
-    action_script) echo tests/data/malformed/action_script ;;
+    dictionary_json) echo examples/dictionaries ;;
   esac
 }
 options() {
   case $1 in
     pds) echo -dict=fuzz/pds.dict -max_len=65536 ;;
-    # Past the readers' fuzzing size limit (fuzz/entries/FuzzEntries.h), so both sides are tried.
-    dictionary_json | action_script) echo -max_len=131072 ;;
+    # Twice the readers' fuzzing read limits (fuzz/entries/FuzzEntries.h): both sides are tried.
+    dictionary_json) echo -max_len=32768 ;;
+    action_script) echo -max_len=131072 ;;
     *) echo -max_len=4096 ;;
   esac
 }

@@ -28,10 +28,13 @@ void importPackage(std::span<const uint8_t> bytes);
 void convertText(std::span<const uint8_t> bytes);
 
 // The two readers below first read their bytes from a file through the program's bounded file
-// read, with this limit in place of the program's own (which no fuzzer input reaches): the read
-// must refuse exactly the inputs above it and give back the others unchanged. The parser then
-// reads the bytes whatever their size.
-inline constexpr std::size_t kReaderInputLimit = 65536;
+// read, with these limits in place of the program's own (which no fuzzer input reaches): the read
+// must refuse exactly the inputs above the limit and give back the others unchanged. The parser
+// then reads the bytes whatever their size. The IN.json limit is the smaller one because the
+// reader still finds each value's line by counting from the start of the text, so larger inputs
+// would spend the fuzzer's time on that alone.
+inline constexpr std::size_t kDictionaryInputLimit = 16384;
+inline constexpr std::size_t kScriptInputLimit = 65536;
 
 // The bytes as IN.json: the reader raises nothing but a UsageError, and a dictionary it accepts
 // reads back unchanged from the JSON it is written as.

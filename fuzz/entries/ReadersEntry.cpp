@@ -21,7 +21,7 @@ std::string_view textOf(std::span<const uint8_t> bytes) {
 
 // The bytes as a file read by the program's bounded read, with a limit that inputs reach: it
 // must refuse exactly the inputs above the limit and give back the others unchanged.
-void checkBoundedRead(std::span<const uint8_t> bytes, const char* what) {
+void checkBoundedRead(std::span<const uint8_t> bytes, const char* what, std::size_t limit) {
     const int fd = ::memfd_create("fuzz-input", MFD_CLOEXEC);
     if (fd < 0)
         throw Finding("memfd_create failed");
@@ -36,11 +36,11 @@ void checkBoundedRead(std::span<const uint8_t> bytes, const char* what) {
     }
     std::optional<std::string> read;
     try {
-        read = cli::readInputFile("/proc/self/fd/" + std::to_string(fd), what, kReaderInputLimit);
+        read = cli::readInputFile("/proc/self/fd/" + std::to_string(fd), what, limit);
     } catch (const cli::UsageError&) {
     }
     ::close(fd);
-    if (read.has_value() == (bytes.size() > kReaderInputLimit))
+    if (read.has_value() == (bytes.size() > limit))
         throw Finding("the size limit let through or refused the wrong input");
     if (read && *read != text)
         throw Finding("the file read back differs from what was written");
@@ -50,7 +50,7 @@ void checkBoundedRead(std::span<const uint8_t> bytes, const char* what) {
 
 void readDictionary(std::span<const uint8_t> bytes) {
     // The parser still sees inputs above the read's limit: its own faults do not hide behind it.
-    checkBoundedRead(bytes, "dictionary");
+    checkBoundedRead(bytes, "dictionary", kDictionaryInputLimit);
     std::shared_ptr<Dictionary> first;
     try {
         first = cli::readDictionaryJson(textOf(bytes), "fuzz.json");
@@ -70,7 +70,7 @@ void readDictionary(std::span<const uint8_t> bytes) {
 }
 
 void readActionScript(std::span<const uint8_t> bytes) {
-    checkBoundedRead(bytes, "script");
+    checkBoundedRead(bytes, "script", kScriptInputLimit);
     std::vector<cli::ScriptStep> steps;
     try {
         steps = cli::parseActionScript(textOf(bytes), "fuzz.script");
