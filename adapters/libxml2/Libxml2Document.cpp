@@ -203,6 +203,21 @@ std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name
     return std::nullopt;
 }
 
+int32_t Libxml2Document::lineOfAttribute(XmlElement element, TextView name) const {
+    const xmlNode* node = nodeOf(element);
+    const Utf8Name wanted(name);
+    if (node == nullptr || node->type != XML_ELEMENT_NODE || !wanted.usable())
+        return 0;
+    if (const ElementInfo* info = infoOf(node)) {
+        for (uint32_t i = 0; i < info->count; ++i) {
+            const CompactAttribute& attr = info->attributes[i];
+            if (attributeIs(attr.ns, attr.name, wanted.view()))
+                return attr.line;
+        }
+    }
+    return 0;
+}
+
 int32_t Libxml2Document::lineOf(XmlElement element) const {
     const xmlNode* node = nodeOf(element);
     if (node == nullptr)

@@ -20,7 +20,7 @@ namespace kelvarin::libxml2 {
 // - url: the file's "file://" URL (see fileUrl), also for file faults.
 // Attributes are matched by qualified name: "NAME" finds only an unprefixed attribute, "p:NAME"
 // the one written with that prefix; namespace declarations are not attributes here.
-// lineOf gives the line on which the element's start tag ends, as libxml2 records it.
+// Lines count line feeds, as libxml2 does (a lone carriage return ends no line).
 class Libxml2Document final : public XmlDocument {
   public:
     Libxml2Document();
@@ -31,6 +31,7 @@ class Libxml2Document final : public XmlDocument {
     std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const override;
     std::optional<Text> attribute(XmlElement element, TextView name) const override;
     int32_t lineOf(XmlElement element) const override;
+    int32_t lineOfAttribute(XmlElement element, TextView name) const override;
     std::vector<XmlElement> childElements(XmlElement element) const override;
     std::vector<Text> attributeNames(XmlElement element) const override;
 

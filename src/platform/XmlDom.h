@@ -64,8 +64,11 @@ class XmlDocument {
     virtual std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const = 0;
     // The attribute's value by exact name, or nullopt when absent.
     virtual std::optional<Text> attribute(XmlElement element, TextView name) const = 0;
-    // Source line of the element's start tag (1-based), 0 when unknown.
+    // Source line (1-based) where the element's start tag begins, 0 when unknown.
     virtual int32_t lineOf(XmlElement element) const = 0;
+    // Source line (1-based) of the attribute's name, found by exact name as attribute() finds
+    // it; 0 when the element has no such attribute or the line is unknown.
+    virtual int32_t lineOfAttribute(XmlElement element, TextView name) const = 0;
     // Every direct element child in no namespace, in document order: what selectChildren picks
     // from, for tools that report the names it would not find.
     virtual std::vector<XmlElement> childElements(XmlElement element) const = 0;

@@ -194,6 +194,64 @@ TEST_F(DomQueries, LineOfCountsPastTheSixteenBitLimit) {
     EXPECT_EQ(doc->lineOf(XmlElement{}), 0);
 }
 
+TEST_F(DomQueries, LinesAreWhereStartTagsAndAttributeNamesStand) {
+    auto doc = loaded(
+        "<QORPACKAGE>\n"                                           // 1
+        "<QOROBJECT TYPE=\"Function\"\n"                           // 2
+        "  xmlns:p=\"urn:p\"\n"                                    // 3
+        "  NAME=\"two\n"                                           // 4
+        "lines\" p:NAME=\"x\"\r\n"                                 // 5
+        "\n"                                                       // 6
+        "  DESCRIPTION\n"                                          // 7
+        "  =\n"                                                    // 8
+        "  'd'>\n"                                                 // 9
+        "<FUNCTIONDEF A_TYPE=\"1\" ISORDERSIG=\"&amp;&#10;\"/>\n"  // 10
+        "<PARAMETERTYPE\r\n"                                       // 11
+        "/>\r"                                                     // 12; a lone CR ends no line
+        "<PARAMETERTYPE INDEX=\"1\"/>\n"                           // 12
+        "</QOROBJECT></QORPACKAGE>");
+    const XmlElement root = doc->documentElement();
+    const XmlElement object = doc->selectChildren(root, u"QOROBJECT").at(0);
+    const XmlElement definition = doc->selectChildren(object, u"FUNCTIONDEF").at(0);
+    const auto parameters = doc->selectChildren(object, u"PARAMETERTYPE");
+    ASSERT_EQ(parameters.size(), 2u);
+    const struct {
+        const char* name;
+        int32_t line;
+        int32_t expected;
+    } rows[] = {
+        {"root", doc->lineOf(root), 1},
+        {"element over several lines", doc->lineOf(object), 2},
+        {"attribute on the first line", doc->lineOfAttribute(object, u"TYPE"), 2},
+        {"after a namespace declaration", doc->lineOfAttribute(object, u"NAME"), 4},
+        {"after a value over two lines", doc->lineOfAttribute(object, u"p:NAME"), 5},
+        {"name apart from its value", doc->lineOfAttribute(object, u"DESCRIPTION"), 7},
+        {"namespace declarations are no attributes", doc->lineOfAttribute(object, u"xmlns:p"), 0},
+        {"absent attribute", doc->lineOfAttribute(object, u"INDEX"), 0},
+        {"one-line element", doc->lineOf(definition), 10},
+        {"its second attribute", doc->lineOfAttribute(definition, u"ISORDERSIG"), 10},
+        {"empty element over two lines", doc->lineOf(parameters[0]), 11},
+        {"after a lone carriage return", doc->lineOf(parameters[1]), 12},
+        {"no element", doc->lineOfAttribute(XmlElement{}, u"NAME"), 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.line, row.expected);
+    }
+}
+
+TEST_F(DomQueries, AttributeLinesCountPastTheSixteenBitLimit) {
+    std::string xml = "<QORPACKAGE>\n";
+    for (int line = 2; line < 70'001; ++line)
+        xml += "<QOROBJECT/>\n";
+    xml += "<QOROBJECT\nA=\"1\"\nB=\"2\"/>\n</QORPACKAGE>\n";
+    auto doc = loaded(xml);
+    const XmlElement last = doc->selectChildren(doc->documentElement(), u"QOROBJECT").back();
+    EXPECT_EQ(doc->lineOf(last), 70'001);
+    EXPECT_EQ(doc->lineOfAttribute(last, u"A"), 70'002);
+    EXPECT_EQ(doc->lineOfAttribute(last, u"B"), 70'003);
+}
+
 TEST_F(DomQueries, EachLoadReplacesTheLastOne) {
     auto doc = newDocument();
     EXPECT_FALSE(doc->documentElement());

@@ -25,8 +25,7 @@ std::string nested(int depth) {
     return xml;
 }
 
-// Text runs broken by character references, so libxml2 joins them into one node past its
-// 10,000,000-byte limit; it then reports an error but still returns a tree.
+// Text runs broken by character references, which the parser hands on piece by piece.
 std::string hugeTextNode() {
     std::string chunk(200, 'x');
     chunk += "&#65;";
@@ -134,10 +133,11 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
          "Excessive depth in document: more than 256 nested elements"},
         {"nesting of 100000 elements", bytes(nested(100'000)), LimitExceeded,
          XML_ERR_INTERNAL_ERROR, "Excessive depth in document"},
-        {"20 MB attribute", bytes("<r a=\"" + std::string(20'000'000, 'v') + "\"/>"), NotWellFormed,
-         XML_ERR_ATTRIBUTE_NOT_FINISHED, "AttValue length too long"},
-        {"text node over the limit (libxml2 still returns a tree)", bytes(hugeTextNode()),
-         OutOfMemory, XML_ERR_NO_MEMORY, "huge text node"},
+        {"20 MB attribute", bytes("<r a=\"" + std::string(20'000'000, 'v') + "\"/>"), LimitExceeded,
+         XML_ERR_INTERNAL_ERROR,
+         "Excessive length in document: an attribute value of more than 10,000,000 bytes"},
+        {"text node over the limit, broken by references", bytes(hugeTextNode()), LimitExceeded,
+         XML_ERR_INTERNAL_ERROR, "Excessive length in document: a text of more than 10,000,000"},
         {"undeclared prefix (libxml2 still returns a tree)", bytes("<p:QORPACKAGE/>"),
          NotWellFormed, XML_NS_ERR_UNDEFINED_NAMESPACE,
          "Namespace prefix p on QORPACKAGE is not defined"},
@@ -165,6 +165,88 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
         }
         fs::remove_all(root / "input.xml");
     }
+}
+
+// As many whole units as fit in bytes.
+std::string repeated(std::string_view unit, std::size_t bytes) {
+    const std::size_t count = bytes / unit.size();
+    std::string text(unit);
+    text.reserve(count * unit.size());
+    while (text.size() * 2 <= count * unit.size())
+        text += text;
+    text.append(text.data(), count * unit.size() - text.size());
+    return text;
+}
+
+// Each limit with content of exactly its size and of one character more, in ASCII and in
+// characters of two and three bytes; where a piece stands in the file makes no difference.
+TEST_F(LoadFailures, EachLengthLimitHoldsAtItsEdgeWhateverTheCharacters) {
+    constexpr std::size_t kValue = 10'000'000;
+    constexpr std::size_t kName = 50'000;
+    const auto inAttribute = [](const std::string& value) { return "<r a=\"" + value + "\"/>"; };
+    const auto inText = [](const std::string& text) { return "<r>" + text + "</r>"; };
+    const auto asName = [](const std::string& name) { return "<" + name + "/>"; };
+    const auto asAttributeName = [](const std::string& name) { return "<r " + name + "=\"1\"/>"; };
+    const auto inComment = [](const std::string& text) { return "<r><!--" + text + "--></r>"; };
+    const auto inInstruction = [](const std::string& text) { return "<r><?pi " + text + "?></r>"; };
+    const auto inCdata = [](const std::string& text) { return "<r><![CDATA[" + text + "]]></r>"; };
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> document;
+        std::string_view unit;
+        std::size_t limit;
+        std::string_view reason;
+    } rows[] = {
+        {"attribute value, ASCII", inAttribute, "x", kValue, "an attribute value of more than"},
+        {"attribute value, two-byte characters", inAttribute, "\xC3\xA9", kValue,
+         "an attribute value of more than"},
+        {"text, ASCII", inText, "x", kValue, "a text of more than"},
+        {"text, two-byte characters", inText, "\xC3\xA9", kValue, "a text of more than"},
+        {"CDATA section", inCdata, "x", kValue, "a text of more than"},
+        {"comment", inComment, "x", kValue, "a comment of more than"},
+        {"processing instruction", inInstruction, "x", kValue,
+         "a processing instruction of more than"},
+        {"element name, ASCII", asName, "n", kName, "a name of more than 50,000 bytes"},
+        {"element name, two-byte characters", asName, "\xC3\xA9", kName, "a name of more than"},
+        {"attribute name, three-byte characters", asAttributeName, "\xE2\x82\xAC", kName - 2,
+         "a name of more than"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string inside = repeated(row.unit, row.limit);
+        ASSERT_LE(row.limit - inside.size(), row.unit.size() - 1);
+        auto doc = newDocument();
+        const XmlLoadResult fits = doc->load(textOf(write("fits.xml", row.document(inside))));
+        EXPECT_TRUE(fits.loaded()) << toUtf8(fits.error.reason);
+
+        const std::string beyond = repeated(row.unit, row.limit + row.unit.size());
+        ASSERT_GT(beyond.size(), row.limit);
+        const XmlLoadResult over = doc->load(textOf(write("over.xml", row.document(beyond))));
+        EXPECT_EQ(over.status, XmlLoadStatus::LimitExceeded);
+        EXPECT_EQ(over.error.errorCode, XML_ERR_INTERNAL_ERROR);
+        EXPECT_NE(toUtf8(over.error.reason).find(row.reason), std::string::npos)
+            << toUtf8(over.error.reason);
+    }
+}
+
+// References count as the characters they stand for, and a long value far into a large file
+// loads as it does at the start.
+TEST_F(LoadFailures, LengthsCountWhatTheValueHoldsAnywhereInTheFile) {
+    constexpr std::size_t kValue = 10'000'000;
+    auto doc = newDocument();
+    const auto withValue = [](const std::string& value) { return "<r a=\"" + value + "\"/>"; };
+    const std::string referenced = std::string(kValue - 1, 'x') + "&amp;";
+    EXPECT_TRUE(doc->load(textOf(write("refs.xml", withValue(referenced)))).loaded());
+    EXPECT_EQ(doc->load(textOf(write("refs-over.xml", withValue(referenced + "x")))).status,
+              XmlLoadStatus::LimitExceeded);
+
+    std::string late = "<r>";
+    while (late.size() < 12'000'000)
+        late += "<e a=\"12345\"/>\n";
+    late +=
+        "<e a=\"" + repeated("\xC3\xA9", 200'000) + "\">" + std::string(300'000, 't') + "</e></r>";
+    const XmlLoadResult loaded = doc->load(textOf(write("late.xml", late)));
+    EXPECT_TRUE(loaded.loaded()) << toUtf8(loaded.error.reason);
 }
 
 TEST_F(LoadFailures, EncodingFaultsAreReportedNotPrinted) {

@@ -15,6 +15,8 @@ std::string utf16le(std::u16string_view text) {
     return out;
 }
 
+constexpr const char16_t* kNul = u"Char 0x0 is not allowed anywhere in a document";
+
 using ParseErrorFields = DocumentFiles;
 
 TEST_F(ParseErrorFields, PointAtTheFirstError) {
@@ -54,6 +56,18 @@ TEST_F(ParseErrorFields, PointAtTheFirstError) {
          u"<!DOCTYPE r [<!ENTITY e \"x\">]>"},
         {"premature end on the last line", "<a>\n<b/>", XML_ERR_TAG_NOT_FINISHED,
          u"Premature end of data in tag a line 1", 2, 5, 8, u"<b/>"},
+        {"NUL after a whole document", std::string("<a>\n</a>\0<<< &&&", 17), XML_ERR_INVALID_CHAR,
+         kNul, 2, 5, 8, u"</a>"},
+        {"NUL between elements", std::string("<a>\n \0<b/></a>", 14), XML_ERR_INVALID_CHAR, kNul, 2,
+         2, 5, u" "},
+        {"NUL in an attribute after UTF-8", std::string("<a b=\"\xC3\xA9\0\"/>", 10),
+         XML_ERR_INVALID_CHAR, kNul, 1, 8, 8, u"<a b=\"é"},
+        {"NUL first", std::string("\0<a/>", 5), XML_ERR_INVALID_CHAR, kNul, 1, 1, 0, u""},
+        {"NUL in UTF-16", utf16le(std::u16string(u"<r>\n<b>\0</b></r>", 16)), XML_ERR_INVALID_CHAR,
+         kNul, 2, 4, 16, u"<b>"},
+        {"an error before a NUL comes first", std::string("<a></b> \0", 9),
+         XML_ERR_TAG_NAME_MISMATCH, u"Opening and ending tag mismatch: a line 1 and b", 1, 8, 7,
+         u"<a></b> "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
