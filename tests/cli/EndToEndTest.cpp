@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "frontends/cli/InputFile.h"
 #include "tests/cli/RunKelvarin.h"
 
 namespace kelvarin::cli::test {
@@ -452,8 +451,9 @@ TEST(EndToEnd, UsageErrorsExitWithTwoAndOneLine) {
         std::filesystem::resize_file(path, size);
         return path;
     };
-    const std::string bigDict = oversized("big.json", kMaxDictionaryBytes + 1);
-    const std::string bigScript = oversized("big.txt", kMaxScriptBytes + 1);
+    // The documented limits: 256 MiB for IN.json, 16 MiB for a script.
+    const std::string bigDict = oversized("big.json", 268'435'456 + 1);
+    const std::string bigScript = oversized("big.txt", 16'777'216 + 1);
     const std::string fifo = writeTempFile("fifo", "");
     std::filesystem::remove(fifo);
     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
