@@ -7,9 +7,9 @@
 namespace kelvarin::cli {
 
 // The largest IN.json: as large as the largest package, whose import output it may hold.
-inline constexpr std::uintmax_t kMaxDictionaryBytes = 256U * 1024U * 1024U;
+inline constexpr std::uintmax_t kMaxDictionaryBytes = std::uintmax_t{256} << 20U;
 // The largest action script.
-inline constexpr std::uintmax_t kMaxScriptBytes = 16U * 1024U * 1024U;
+inline constexpr std::uintmax_t kMaxScriptBytes = std::uintmax_t{16} << 20U;
 
 // The whole file as bytes. Only a regular file of at most maxBytes bytes is read, so a device,
 // a FIFO or an endless file is refused instead of read without end. Raises UsageError
