@@ -132,56 +132,32 @@ TEST_F(CommitTest, TheNameMustDifferFromEveryListedFunctionIgnoringCase) {
     EXPECT_TRUE(pressOk(validFunction(), [](Driver& d) { d.type(u"txtFuncName", u"Third"); }));
 }
 
-TEST_F(CommitTest, EveryLoopOfOkEndsAtTheLargest16BitCount) {
+TEST_F(CommitTest, TheNameCheckReadsEveryOneOf32767ListedNamesAndEnds) {
     // The largest count a 16-bit counter reaches: a loop counting in 16 bits up to it never ends.
+    // (The other loops at 32767 are in the hardening tests: too slow for the memory checker.)
     constexpr int16_t kLargest = 32767;
-    const auto manyParams = [] {
-        FuncSpec funcData = validFunction();
-        funcData.mode = fmSimple;
-        funcData.params.clear();
-        for (int32_t j = 1; j < kLargest; ++j)
-            funcData.params.push_back({u"p" + decimalText(j), ptScalar, daDouble, ioInput});
-        funcData.params.push_back({u"result", ptScalar, daDouble, ioOutput});
-        return funcData;
-    };
     struct Row {
         const char* name;
-        FuncSpec funcData;
-        Text lastListedName;  // FuncName32767 when FuncCount is 32767
+        Text lastListedName;  // under FuncName32767
         std::vector<MessageShown> boxes;
-        bool bWritten;
     };
     const Row rows[] = {
-        {"32767 other names, all different", validFunction(), u"Other", {}, true},
-        {"the last of 32767 other names is the edited one's",
-         validFunction(),
+        {"all different", u"Other", {}},
+        {"the last is the edited one's",
          u"myfunc",
-         {okBox(u"Error in Add Function", u"Function name must be unique within package.")},
-         false},
-        // The grid holds one row fewer; OK still checks and writes every parameter.
-        {"32767 parameters",
-         manyParams(),
-         {},
-         {okBox(u"Error in Form_Load", u"0x6: Overflow")},
-         true},
+         {okBox(u"Error in Add Function", u"Function name must be unique within package.")}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fakes.transcript->clear();
         sd->removeAll();
-        if (!row.lastListedName.empty()) {
-            sd->setItem(Text(keys::kFuncCount), kLargest);
-            for (int32_t b = 1; b < kLargest; ++b)
-                sd->setItem(numberedKey(keys::kFuncName, b), u"Other" + decimalText(b));
-            sd->setItem(numberedKey(keys::kFuncName, kLargest), row.lastListedName);
-        }
-        EXPECT_EQ(pressOk(row.funcData), row.bWritten);
+        sd->setItem(Text(keys::kFuncCount), kLargest);
+        for (int32_t b = 1; b < kLargest; ++b)
+            sd->setItem(numberedKey(keys::kFuncName, b), u"Other" + decimalText(b));
+        sd->setItem(numberedKey(keys::kFuncName, kLargest), row.lastListedName);
+        EXPECT_EQ(pressOk(validFunction()), row.boxes.empty());
         EXPECT_EQ(shown(), row.boxes);
-        EXPECT_EQ(sd->exists(Text(keys::kOK)), row.bWritten);
-        if (row.bWritten) {
-            EXPECT_EQ(sd->item(Text(keys::kParamCount)),
-                      Variant(static_cast<int16_t>(row.funcData.params.size())));
-        }
+        EXPECT_EQ(sd->exists(Text(keys::kOK)), row.boxes.empty());
     }
 }
 

@@ -259,47 +259,6 @@ TEST_F(FunctionChecks, NamesAreValidStopsAtTheFirstBadName) {
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(FunctionChecks, NameLoopsReachTheLastOf32767Items) {
-    // The largest 16-bit count: a loop counting in 16 bits up to it would never end.
-    const auto largest = [](bool bParams, const Text& sLast) {
-        auto f = std::make_shared<clsFunction>();
-        for (int32_t i = 1; i <= 32767; ++i) {
-            const Text sName = i == 32767 ? sLast : u"n" + decimalText(i);
-            if (bParams) {
-                auto p = std::make_shared<clsParameter>();
-                p->paramName(sName);
-                f->AddParam(p);
-            } else {
-                auto p = std::make_shared<clsProperty>();
-                p->propName(sName);
-                f->AddProp(p);
-            }
-        }
-        return f;
-    };
-    struct Row {
-        const char* name;
-        bool bParams;
-        Text sLast;
-        bool bConflict;  // with "last" outside the list
-        bool bValid;
-    };
-    const Row rows[] = {
-        {"parameters", true, u"last", true, true},
-        {"properties", false, u"last", true, true},
-        {"parameters, the last name bad", true, u"a;b", false, false},
-        {"properties, the last name bad", false, u"a;b", false, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        fakes.transcript->clear();
-        const auto f = largest(row.bParams, row.sLast);
-        EXPECT_EQ(f->NameConflict(u"last", 0, !row.bParams, false), row.bConflict);
-        EXPECT_EQ(f->NamesAreValid(false), row.bValid);
-        EXPECT_EQ(shown().size(), row.bValid ? 0U : 1U);
-    }
-}
-
 TEST_F(FunctionChecks, NamesAreValidReportsWhatReachesIt) {
     const auto f = functionWith({u"NULL"}, {});
     f->isRFunc(true);
