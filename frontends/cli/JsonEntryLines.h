@@ -21,15 +21,16 @@ struct JsonFault {
 };
 
 struct DocumentLines {
-    std::optional<JsonFault> fault;   // set when the text is not JSON; the rest is then partial
-    long dictionary = 1;              // line of the top-level "dictionary" member name
-    std::vector<EntryLines> entries;  // one per element of its array
-    nlohmann::json document;          // the parsed text, when there is no fault
+    std::optional<JsonFault> fault;      // set when the text is not JSON; the rest is then partial
+    std::optional<JsonFault> duplicate;  // a member name repeated in one object; the pass stops
+    long dictionary = 1;                 // line of the top-level "dictionary" member name
+    std::vector<EntryLines> entries;     // one per element of its array
+    nlohmann::json document;             // the parsed text, when there is no fault nor duplicate
 };
 
-// The parsed IN.json document and where its parts lie, or where it stops being JSON, in one pass
-// over the text. When "dictionary" appears twice the last one counts, as the parser keeps the
-// last.
+// The parsed IN.json document and where its parts lie, in one pass over the text, or where it
+// stops being JSON, or the first member name that one object repeats (the parser would keep the
+// last of them silently).
 DocumentLines dictionaryLines(std::string_view json);
 
 }  // namespace kelvarin::cli

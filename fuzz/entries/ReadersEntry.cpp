@@ -1,10 +1,15 @@
-// The fuzz entries of the host program's two input readers: IN.json and action scripts.
+// The fuzz entries of the host program's two input readers: IN.json and action scripts, each
+// read as the program reads its files, through the bounded file read.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "frontends/cli/ActionScript.h"
 #include "frontends/cli/DictionaryJson.h"
+#include "frontends/cli/InputFile.h"
 #include "frontends/cli/ResultJson.h"
 #include "frontends/cli/UsageError.h"
 #include "fuzz/entries/FuzzEntries.h"
@@ -23,9 +28,38 @@ std::string writtenText(const HostDictionary& dictionary) {
     return std::move(out).str();
 }
 
+// The bytes as a file read by the program's bounded read, with a limit that inputs reach: it
+// must refuse exactly the inputs above the limit and give back the others unchanged.
+void checkBoundedRead(std::span<const uint8_t> bytes, const char* what, std::size_t limit) {
+    const int fd = ::memfd_create("fuzz-input", MFD_CLOEXEC);
+    if (fd < 0)
+        throw Finding("memfd_create failed");
+    const std::string_view text = textOf(bytes);
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote <= 0) {
+            ::close(fd);
+            throw Finding("writing the input file failed");
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    std::optional<std::string> read;
+    try {
+        read = cli::readInputFile("/proc/self/fd/" + std::to_string(fd), what, limit);
+    } catch (const cli::UsageError&) {
+    }
+    ::close(fd);
+    if (read.has_value() == (bytes.size() > limit))
+        throw Finding("the size limit let through or refused the wrong input");
+    if (read && *read != text)
+        throw Finding("the file read back differs from what was written");
+}
+
 }  // namespace
 
 void readDictionary(std::span<const uint8_t> bytes) {
+    // The parser still sees inputs above the read's limit: its own faults do not hide behind it.
+    checkBoundedRead(bytes, "dictionary", kDictionaryInputLimit);
     std::shared_ptr<Dictionary> first;
     try {
         first = cli::readDictionaryJson(textOf(bytes), "fuzz.json");
@@ -44,6 +78,7 @@ void readDictionary(std::span<const uint8_t> bytes) {
 }
 
 void readActionScript(std::span<const uint8_t> bytes) {
+    checkBoundedRead(bytes, "script", kScriptInputLimit);
     std::vector<cli::ScriptStep> steps;
     try {
         steps = cli::parseActionScript(textOf(bytes), "fuzz.script");

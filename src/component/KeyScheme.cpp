@@ -52,6 +52,7 @@ class KeyText {
         writeDecimal(m_text + m_size, j);
     }
     TextView view() const { return {m_text, m_size}; }
+    operator TextView() const { return view(); }  // NOLINT(google-explicit-constructor)
 
     static constexpr std::size_t kMaxBase = 16;
 
@@ -83,31 +84,45 @@ int32_t readI4(HostDictionary& oSD, TextView k) {
     return conv::toI4(oSD.textItem(k), userLocale());
 }
 
-void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
+// keyOf builds a parameter or property key from a base name and j, as a KeyText.
+template <class KeyOf>
+void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oParam = std::make_shared<clsParameter>();
-        oParam->paramName(readText(oSD, KeyText(baseName(keys::kParamName), j).view()));
+        oParam->paramName(readText(oSD, keyOf(baseName(keys::kParamName), j)));
         oParam->paramType(
-            static_cast<enumParamType>(readI4(oSD, KeyText(baseName(keys::kParamType), j).view())));
+            static_cast<enumParamType>(readI4(oSD, keyOf(baseName(keys::kParamType), j))));
         oParam->dataType(
-            static_cast<enumDataType>(readI4(oSD, KeyText(baseName(keys::kDataType), j).view())));
-        oParam->ioType(
-            static_cast<enumIOType>(readI4(oSD, KeyText(baseName(keys::kIOType), j).view())));
+            static_cast<enumDataType>(readI4(oSD, keyOf(baseName(keys::kDataType), j))));
+        oParam->ioType(static_cast<enumIOType>(readI4(oSD, keyOf(baseName(keys::kIOType), j))));
         oFunc.AddParam(std::move(oParam));
     }
 }
 
 // AddProp marks the function as an R function when the reserved property arrives.
-void readProperties(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
+template <class KeyOf>
+void readProperties(HostDictionary& oSD, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oProp = std::make_shared<clsProperty>();
-        oProp->propName(readText(oSD, KeyText(baseName(keys::kPropName), j).view()));
+        oProp->propName(readText(oSD, keyOf(baseName(keys::kPropName), j)));
         oProp->propType(
-            static_cast<enumPropType>(readI4(oSD, KeyText(baseName(keys::kPropType), j).view())));
-        oProp->defValue(readText(oSD, KeyText(baseName(keys::kDefValue), j).view()));
-        oProp->propDesc(readText(oSD, KeyText(baseName(keys::kPropDesc), j).view()));
+            static_cast<enumPropType>(readI4(oSD, keyOf(baseName(keys::kPropType), j))));
+        oProp->defValue(readText(oSD, keyOf(baseName(keys::kDefValue), j)));
+        oProp->propDesc(readText(oSD, keyOf(baseName(keys::kPropDesc), j)));
         oFunc.AddProp(std::move(oProp));
     }
+}
+
+// One function in the protocol's order; fnKey builds its function-level keys, keyOf the others.
+template <class FnKey, class KeyOf>
+void readFunctionKeys(HostDictionary& oSD, clsFunction& oFunc, FnKey fnKey, KeyOf keyOf) {
+    oFunc.funcName(readText(oSD, fnKey(baseName(keys::kFuncName))));
+    oFunc.funcDesc(readText(oSD, fnKey(baseName(keys::kFuncDesc))));
+    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, fnKey(baseName(keys::kMode)))));
+    oFunc.repCnt(readI2(oSD, fnKey(baseName(keys::kRepCnt))));
+    oFunc.isOrderSig(readI2(oSD, fnKey(baseName(keys::kIsOrderSig))));
+    readParameters(oSD, oFunc, readI2(oSD, fnKey(baseName(keys::kParamCount))), keyOf);
+    readProperties(oSD, oFunc, readI2(oSD, fnKey(baseName(keys::kPropCount))), keyOf);
 }
 
 // The parameter and property keys of one function; keyOf builds a key from a base name and j.
@@ -176,13 +191,26 @@ bool allParamsDouble(const clsFunction& oFunc) {
 }
 
 void readFunction(HostDictionary& oSD, clsFunction& oFunc) {
-    oFunc.funcName(readText(oSD, baseName(keys::kFuncName)));
-    oFunc.funcDesc(readText(oSD, baseName(keys::kFuncDesc)));
-    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, baseName(keys::kMode))));
-    oFunc.repCnt(readI2(oSD, baseName(keys::kRepCnt)));
-    oFunc.isOrderSig(readI2(oSD, baseName(keys::kIsOrderSig)));
-    readParameters(oSD, oFunc, readI2(oSD, baseName(keys::kParamCount)));
-    readProperties(oSD, oFunc, readI2(oSD, baseName(keys::kPropCount)));
+    readFunctionKeys(
+        oSD, oFunc, [](TextView base) { return base; },
+        [](TextView base, int32_t j) { return KeyText(base, j); });
+}
+
+void readImportedFunction(HostDictionary& oSD, int16_t i, clsFunction& oFunc) {
+    readFunctionKeys(
+        oSD, oFunc, [i](TextView base) { return KeyText(base, i); },
+        [i](TextView base, int32_t j) { return KeyText(base, i, j); });
+}
+
+DictionaryForm dictionaryForm(const HostDictionary& oSD) {
+    if (oSD.exists(key(baseName(keys::kFuncName))))
+        return DictionaryForm::SingleFunction;
+    // Every function an import writes has a parameter count, which a mere list of names lacks.
+    if (oSD.exists(Variant(numberedKey(baseName(keys::kFuncName), 1))) &&
+        oSD.exists(Variant(numberedKey(baseName(keys::kParamCount), 1)))) {
+        return DictionaryForm::MultiFunction;
+    }
+    return DictionaryForm::None;
 }
 
 bool readIsAddOperation(HostDictionary& oSD) {
