@@ -51,7 +51,7 @@ bool isControl(char32_t code) {
 }
 
 std::string escaped(const char* format, unsigned value) {
-    char text[8];
+    char text[16];  // room for any unsigned value, which the optimiser cannot rule out
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
