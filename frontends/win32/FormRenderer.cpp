@@ -200,10 +200,9 @@ void FormRenderer::syncHosting() {
                     !other->control().visibleInForm()) {
                     continue;
                 }
-                const auto& grid = static_cast<const ui::Grid&>(other->control());
-                const ui::Rect client = grid.clientFormRect();
-                if (placed.left >= client.left && placed.left < client.right() &&
-                    placed.top >= client.top && placed.top < client.bottom()) {
+                const ui::Rect area = other->control().formRect();
+                if (placed.left >= area.left && placed.left < area.right() &&
+                    placed.top >= area.top && placed.top < area.bottom()) {
                     host = other->hwnd();
                     break;
                 }

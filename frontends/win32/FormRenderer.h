@@ -46,7 +46,7 @@ class FormRenderer final : public ActionSink, public FormWindowEvents {
     void syncForm();
     void syncGeometry();
     void syncVisibleAndEnabled();
-    // A text box or combo box placed on the form over a grid's cells becomes the grid's child
+    // A text box or combo box placed on the form over a grid becomes the grid's child
     // window, so the grid clips it; anywhere else it is the dialog's.
     void syncHosting();
     void followFocus();

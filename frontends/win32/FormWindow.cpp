@@ -25,6 +25,11 @@ bool isKeyDown(const MSG& message) {
     return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
 }
 
+bool isInput(const MSG& message) {
+    return (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+           (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
+}
+
 }  // namespace
 
 HWND activeFormWindow() {
@@ -96,8 +101,8 @@ void FormWindow::dispatch(MSG& message) {
     const bool ours = message.hwnd == m_hwnd || IsChild(m_hwnd, message.hwnd);
     if (ours && isKeyDown(message) && m_events != nullptr && m_events->previewKey(message))
         return;
-    if (m_finished && ours)
-        return;  // the form has gone: nothing more reaches its windows
+    if (m_finished && ours && isInput(message))
+        return;  // the form has gone: what a person does no longer reaches its windows
     if (ours && IsDialogMessageW(m_hwnd, &message))
         return;
     TranslateMessage(&message);
@@ -120,7 +125,7 @@ void FormWindow::runUntilFinished() {
 
 void FormWindow::processPending() {
     MSG message{};
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (!m_finished && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(message.wParam));
             return;

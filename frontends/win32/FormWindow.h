@@ -48,7 +48,7 @@ class FormWindow {
     // Handles messages until finish(). A WM_QUIT ends the loop too; it is posted again for the
     // loop around this one, and the caller closes the form.
     void runUntilFinished();
-    // Handles the messages already queued, then returns.
+    // Handles the messages already queued, then returns; also once the form has finished.
     void processPending();
 
   private:

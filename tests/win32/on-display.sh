@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# on-display.sh PREFIX PROGRAM [ARGS...]: runs a Windows program under Wine on a virtual display
+# (Xvfb), in a Wine prefix of its own, so that its windows meet no other test's wineserver.
+set -euo pipefail
+prefix=$1
+shift
+export WINEPREFIX=$prefix WINEDEBUG=-all
+if [[ ! -f $prefix/system.reg ]]; then
+  mkdir -p "$prefix"
+  wineboot -i >/dev/null 2>&1
+  # Windows that no window manager manages: without one, Wine waits two seconds for each
+  # window to be withdrawn.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  wineserver -w
+fi
+status=0
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" wine "$@" || status=$?
+wineserver -k 2>/dev/null || true
+exit $status
