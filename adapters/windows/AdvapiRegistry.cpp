@@ -1,8 +1,8 @@
 #include "adapters/windows/AdvapiRegistry.h"
 
-#include <windows.h>
-
 #include <limits>
+
+#include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::windows {
 namespace {

@@ -1,12 +1,10 @@
 // Calling a member of an automation object by name, with failures as AutomationErrors.
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
-
 #include <initializer_list>
 
 #include "adapters/windows/VariantConversion.h"
+#include "adapters/windows/WindowsApi.h"
 #include "automation/AutomationError.h"
 
 namespace kelvarin::windows {

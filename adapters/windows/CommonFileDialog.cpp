@@ -1,12 +1,10 @@
 #include "adapters/windows/CommonFileDialog.h"
 
-#include <commdlg.h>
-#include <windows.h>
-
 #include <algorithm>
 #include <string>
 
 #include "adapters/windows/WideText.h"
+#include "adapters/windows/WindowsApi.h"
 #include "automation/AutomationError.h"
 
 namespace kelvarin::windows {

@@ -2,9 +2,7 @@
 // core's HostDictionary, reached through IDispatch by member name.
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
-
+#include "adapters/windows/WindowsApi.h"
 #include "automation/HostDictionary.h"
 
 namespace kelvarin::windows {

@@ -1,11 +1,10 @@
 #include "adapters/windows/HtmlHelpViewer.h"
 
-#include <windows.h>
-
 #include <mutex>
 #include <string>
 
 #include "adapters/windows/WideText.h"
+#include "adapters/windows/WindowsApi.h"
 #include "automation/AutomationError.h"
 
 namespace kelvarin::windows {

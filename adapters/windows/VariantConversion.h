@@ -1,9 +1,7 @@
 // The core's Variant and the automation VARIANT, with exact subtypes both ways.
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
-
+#include "adapters/windows/WindowsApi.h"
 #include "automation/Variant.h"
 
 namespace kelvarin::windows {

@@ -1,11 +1,9 @@
 // The core's UTF-16 text as the Windows API and automation take it (wchar_t is 16 bits there).
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
-
 #include <string>
 
+#include "adapters/windows/WindowsApi.h"
 #include "automation/Text.h"
 
 namespace kelvarin::windows {

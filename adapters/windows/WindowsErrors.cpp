@@ -1,10 +1,9 @@
 #include "adapters/windows/WindowsErrors.h"
 
-#include <windows.h>
-
 #include <string>
 
 #include "adapters/windows/WideText.h"
+#include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::windows {
 

@@ -1,8 +1,7 @@
 #include "adapters/windows/WindowsLocale.h"
 
-#include <windows.h>
-
 #include "adapters/windows/WideText.h"
+#include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::windows {
 namespace {

@@ -1,12 +1,10 @@
 // Reading the arguments and filling the results of COM members, with the core's types.
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
-
 #include <cstdint>
 
 #include "adapters/windows/WideText.h"
+#include "adapters/windows/WindowsApi.h"
 #include "automation/AutomationError.h"
 
 namespace kelvarin::com {

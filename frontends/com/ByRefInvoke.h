@@ -3,8 +3,7 @@
 // dispatch refuses for a typed by-reference parameter.
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
+#include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::com {
 

@@ -1,8 +1,7 @@
 // The class objects DllGetClassObject hands out, one per creatable class.
 #pragma once
 
-#include <unknwn.h>
-#include <windows.h>
+#include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::com {
 

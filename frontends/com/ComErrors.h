@@ -1,11 +1,9 @@
 // The boundary of every COM member: C++ exceptions become an HRESULT with an IErrorInfo.
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
-
 #include <exception>
 
+#include "adapters/windows/WindowsApi.h"
 #include "automation/AutomationError.h"
 
 namespace kelvarin::com {

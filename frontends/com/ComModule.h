@@ -2,9 +2,9 @@
 // that DllCanUnloadNow answers from.
 #pragma once
 
-#include <windows.h>
-
 #include <string>
+
+#include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::com {
 

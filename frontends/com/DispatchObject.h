@@ -3,11 +3,9 @@
 // module and on its thread's session for as long as it lives.
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
-
 #include <atomic>
 
+#include "adapters/windows/WindowsApi.h"
 #include "frontends/com/ByRefInvoke.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/com/ThreadSession.h"

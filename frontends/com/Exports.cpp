@@ -1,7 +1,6 @@
 // The four exports of an in-process server, and the module handle from DllMain. Nothing runs at
 // process detach: per-thread state is ended by its owners on their threads (ThreadSession).
-#include <windows.h>
-
+#include "adapters/windows/WindowsApi.h"
 #include "frontends/com/ClassFactory.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/com/Registration.h"

@@ -1,10 +1,8 @@
 #include "frontends/com/Registration.h"
 
-#include <oleauto.h>
-#include <olectl.h>
-
 #include <string>
 
+#include "adapters/windows/WindowsApi.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/com/Kelvarin_h.h"
 

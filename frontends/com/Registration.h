@@ -2,7 +2,7 @@
 // keys (in-process server, apartment threading, type library) and the type library itself.
 #pragma once
 
-#include <windows.h>
+#include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::com {
 

@@ -2,10 +2,9 @@
 // object made on a thread begins its session, the release of its last object ends it.
 #pragma once
 
-#include <oleauto.h>
-#include <windows.h>
-
 #include <unordered_map>
+
+#include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::com {
 
