@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev                                   # the on-screen editor
   libcli11-dev nlohmann-json3-dev                # the kelvarin host program
   valgrind                                       # memcheck and callgrind runs
+  python3                                        # the documented-commands test
   xvfb xauth                                     # a display for on-screen runs without one
   fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
 )

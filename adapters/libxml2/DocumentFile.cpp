@@ -48,13 +48,14 @@ int32_t ioCode(int error) {
 }
 
 FileFailure failure(const char* what, int error) {
-    return {ioCode(error), std::string(what) + ": " + std::generic_category().message(error) + "."};
+    return {XmlLoadStatus::FileUnreadable, ioCode(error),
+            std::string(what) + ": " + std::generic_category().message(error) + "."};
 }
 
 FileFailure tooLarge(std::uint64_t size) {
-    return {XML_IO_EFBIG, "The file is too large: " + std::to_string(size) +
-                              " bytes, the limit is " + std::to_string(kMaxDocumentBytes) +
-                              " bytes."};
+    return {XmlLoadStatus::LimitExceeded, XML_IO_EFBIG,
+            "The file is too large: " + std::to_string(size) + " bytes, the limit is " +
+                std::to_string(kMaxDocumentBytes) + " bytes."};
 }
 
 class FileDescriptor {
@@ -96,7 +97,7 @@ std::variant<std::string, FileFailure> readDocumentFile(const std::string& path)
     if (S_ISDIR(info.st_mode))
         return failure(kCannotRead, EISDIR);
     if (!S_ISREG(info.st_mode)) {
-        return FileFailure{XML_IO_UNKNOWN,
+        return FileFailure{XmlLoadStatus::FileUnreadable, XML_IO_UNKNOWN,
                            std::string(kCannotRead) + ": it is not a regular file."};
     }
     const auto size = static_cast<std::uint64_t>(info.st_size);

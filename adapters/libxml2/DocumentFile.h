@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/XmlDom.h"
+
 namespace kelvarin::libxml2 {
 
 // Larger files are refused unread: the DOM takes about ten bytes of memory per byte of markup,
@@ -14,6 +16,7 @@ inline constexpr std::uint64_t kMaxDocumentBytes = std::uint64_t{256} << 20;
 
 // Why a file could not be read: a libxml2 I/O error code (XML_IO_*) and an English reason.
 struct FileFailure {
+    XmlLoadStatus status = XmlLoadStatus::FileUnreadable;  // LimitExceeded for a file too large
     int32_t code = 0;
     std::string reason;
 };

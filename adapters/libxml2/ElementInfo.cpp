@@ -74,12 +74,17 @@ void* ElementInfoStore::allocate(std::size_t bytes, std::size_t alignment) {
     return result;
 }
 
-void ElementInfoStore::take(xmlNode* element, int32_t line) {
+void ElementInfoStore::take(xmlNode* element, const StartTag& tag) {
     uint32_t count = 0;
     for (const xmlAttr* attr = element->properties; attr != nullptr; attr = attr->next)
         ++count;
+    const int32_t line = tag.startLine();
+    element->line = static_cast<unsigned short>(std::clamp(line, 0, kLineFieldLimit));
     if (count == 0 && line < kLineFieldLimit)
         return;
+    std::vector<int32_t> lines(count, line);
+    if (count > 0 && tag.spansLines())
+        tag.attributeLines(lines);
 
     auto* info = static_cast<ElementInfo*>(allocate(sizeof(ElementInfo), alignof(ElementInfo)));
     auto* attributes = static_cast<CompactAttribute*>(
@@ -93,7 +98,7 @@ void ElementInfoStore::take(xmlNode* element, int32_t line) {
         std::memcpy(copy, value.text.data(), value.text.size());
         copy[value.text.size()] = '\0';
         attributes[i] = {attr->ns, lastingName(element->doc, attr->name), copy,
-                         static_cast<uint32_t>(value.text.size())};
+                         static_cast<uint32_t>(value.text.size()), lines[i]};
     }
     *info = ElementInfo{line, count, attributes};
     xmlFreePropList(element->properties);

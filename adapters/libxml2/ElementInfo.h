@@ -1,5 +1,5 @@
-// What the queries need of an element beyond libxml2's node: its attributes, moved out of the
-// tree as it is built, and its line past the node's 16-bit field.
+// What the queries need of an element beyond libxml2's node: its attributes with their lines,
+// moved out of the tree as it is built, and its line past the node's 16-bit field.
 #pragma once
 
 #include <libxml/tree.h>
@@ -10,19 +10,22 @@
 #include <string_view>
 #include <vector>
 
+#include "adapters/libxml2/StartTagLines.h"
+
 namespace kelvarin::libxml2 {
 
 // libxml2 keeps an attribute as an xmlAttr and a text node, about 250 bytes in all; here it is
-// 24 bytes and its value, so a package of many short attributes takes a third of the memory.
+// 32 bytes and its value, so a package of many short attributes takes a third of the memory.
 struct CompactAttribute {
     const xmlNs* ns;      // the prefix's declaration (owned by the tree), or null
     const xmlChar* name;  // local name, lasting as long as the document
     const char* value;    // UTF-8, entity and character references decoded, as the DOM gives it
     uint32_t length;
+    int32_t line;  // of the attribute's name
 };
 
 struct ElementInfo {
-    int32_t line = 0;  // where libxml2 recorded the element (the end of its start tag)
+    int32_t line = 0;  // where the element's start tag begins
     uint32_t count = 0;
     const CompactAttribute* attributes = nullptr;
 };
@@ -31,9 +34,9 @@ struct ElementInfo {
 // reach theirs through xmlNode::psvi, which nothing else uses in a tree that is never validated.
 class ElementInfoStore {
   public:
-    // Moves the element's attributes into the store (the tree keeps none) and records line.
-    // Raises std::bad_alloc with the element unchanged.
-    void take(xmlNode* element, int32_t line);
+    // Moves the element's attributes into the store (the tree keeps none) with their lines, and
+    // records the line where tag begins. Raises std::bad_alloc with the element unchanged.
+    void take(xmlNode* element, const StartTag& tag);
 
   private:
     void* allocate(std::size_t bytes, std::size_t alignment);

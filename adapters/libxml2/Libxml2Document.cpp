@@ -104,8 +104,9 @@ int32_t toInt32(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, 0, INT32_MAX));
 }
 
-XmlParseError describe(const ParseFailure& failure, std::string_view bytes, const Text& url) {
-    XmlParseError error;
+XmlLoadResult describe(const ParseFailure& failure, std::string_view bytes, const Text& url) {
+    XmlLoadResult result{failure.status, {}};
+    XmlParseError& error = result.error;
     error.errorCode = failure.code;
     error.reason = fromUtf8(withoutTrailingNewline(failure.message));
     error.line = failure.line;
@@ -116,7 +117,7 @@ XmlParseError describe(const ParseFailure& failure, std::string_view bytes, cons
             sourceLineText(bytes, static_cast<std::size_t>(failure.offset), failure.encoding);
     }
     error.url = url;
-    return error;
+    return result;
 }
 
 }  // namespace
@@ -125,39 +126,32 @@ Libxml2Document::Libxml2Document() {
     initialiseLibxml2();
 }
 
-bool Libxml2Document::load(const Text& path) {
+XmlLoadResult Libxml2Document::load(const Text& path) {
     m_doc.reset();
     m_elements.reset();
-    m_error.reset();
     const std::string file = toUtf8(path);
     const std::string url = fileUrl(file);
-    const auto fail = [&](int32_t code, std::string_view reason) {
-        m_error = XmlParseError{code, fromUtf8(reason), 0, 0, 0, {}, fromUtf8(url)};
-        return false;
+    const auto fail = [&](XmlLoadStatus status, int32_t code, std::string_view reason) {
+        return XmlLoadResult{status, {code, fromUtf8(reason), 0, 0, 0, {}, fromUtf8(url)}};
     };
     try {
         std::variant<std::string, FileFailure> read = readDocumentFile(file);
         if (const auto* failure = std::get_if<FileFailure>(&read)) {
-            return fail(failure->code, failure->reason);
+            return fail(failure->status, failure->code, failure->reason);
         }
         const std::string& bytes = std::get<std::string>(read);
         ParseResult parsed = parseSecurely(bytes, url);
-        if (parsed.failure) {
-            m_error = describe(*parsed.failure, bytes, fromUtf8(url));
-            return false;
-        }
+        if (parsed.failure)
+            return describe(*parsed.failure, bytes, fromUtf8(url));
         m_doc = std::move(parsed.doc);
         m_elements = std::move(parsed.elements);
-        return true;
+        return {};
     } catch (const std::bad_alloc&) {
         m_doc.reset();
         m_elements.reset();
-        return fail(XML_ERR_NO_MEMORY, "Not enough memory to load the document.");
+        return fail(XmlLoadStatus::OutOfMemory, XML_ERR_NO_MEMORY,
+                    "Not enough memory to load the document.");
     }
-}
-
-std::optional<XmlParseError> Libxml2Document::parseError() const {
-    return m_error;
 }
 
 XmlElement Libxml2Document::documentElement() const {
@@ -209,6 +203,21 @@ std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name
     return std::nullopt;
 }
 
+int32_t Libxml2Document::lineOfAttribute(XmlElement element, TextView name) const {
+    const xmlNode* node = nodeOf(element);
+    const Utf8Name wanted(name);
+    if (node == nullptr || node->type != XML_ELEMENT_NODE || !wanted.usable())
+        return 0;
+    if (const ElementInfo* info = infoOf(node)) {
+        for (uint32_t i = 0; i < info->count; ++i) {
+            const CompactAttribute& attr = info->attributes[i];
+            if (attributeIs(attr.ns, attr.name, wanted.view()))
+                return attr.line;
+        }
+    }
+    return 0;
+}
+
 int32_t Libxml2Document::lineOf(XmlElement element) const {
     const xmlNode* node = nodeOf(element);
     if (node == nullptr)
@@ -218,6 +227,40 @@ int32_t Libxml2Document::lineOf(XmlElement element) const {
             return info->line;
     }
     return toInt32(xmlGetLineNo(node));
+}
+
+std::vector<XmlElement> Libxml2Document::childElements(XmlElement element) const {
+    std::vector<XmlElement> found;
+    const xmlNode* parent = nodeOf(element);
+    if (parent == nullptr)
+        return found;
+    for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr)
+            found.push_back(XmlElement{child});
+    }
+    return found;
+}
+
+std::vector<Text> Libxml2Document::attributeNames(XmlElement element) const {
+    std::vector<Text> names;
+    const xmlNode* node = nodeOf(element);
+    if (node == nullptr || node->type != XML_ELEMENT_NODE)
+        return names;
+    const auto add = [&](const xmlNs* ns, const xmlChar* name) {
+        std::string qualified;
+        if (ns != nullptr && ns->prefix != nullptr)
+            qualified = std::string(chars(ns->prefix)) + ":";
+        qualified += chars(name);
+        names.push_back(fromUtf8(qualified));
+    };
+    if (const ElementInfo* info = infoOf(node)) {
+        for (uint32_t i = 0; i < info->count; ++i)
+            add(info->attributes[i].ns, info->attributes[i].name);
+        return names;
+    }
+    for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next)
+        add(attr->ns, attr->name);
+    return names;
 }
 
 }  // namespace kelvarin::libxml2

@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,12 +13,20 @@
 #include <string_view>
 
 #include "adapters/libxml2/ElementInfo.h"
+#include "platform/XmlDom.h"
 
 namespace kelvarin::libxml2 {
 
 // Deeper nesting is a parse error. libxml2's own limit, the process-wide xmlParserMaxDepth, lets
 // 257 levels pass and is not ours to change, so the parse checks each element as it opens.
 inline constexpr int kMaxElementDepth = 256;
+
+// Longer names (of elements, attributes, namespace prefixes, processing instructions) are a parse
+// error, as are longer attribute values, comments, processing instructions and texts between two
+// tags (white space between elements aside). Lengths count bytes of UTF-8 after references are
+// replaced, whatever the document's encoding.
+inline constexpr std::size_t kMaxNameBytes = 50'000;
+inline constexpr std::size_t kMaxValueBytes = 10'000'000;
 
 // xmlNode::line holds at most this; elements from this line on carry their line in their
 // ElementInfo.
@@ -48,6 +57,7 @@ using XmlDocPtr = std::unique_ptr<xmlDoc, FreeXmlDoc>;
 // libxml2 codes of the same meaning: XML_ERR_USER_STOP for a DOCTYPE, XML_ERR_INTERNAL_ERROR
 // (libxml2's own depth code) for excessive depth.
 struct ParseFailure {
+    XmlLoadStatus status = XmlLoadStatus::NotWellFormed;
     int32_t code = 0;
     std::string message;  // UTF-8, as libxml2 wrote it (a trailing newline included)
     int32_t line = 0;
@@ -68,7 +78,8 @@ struct ParseResult {
 void initialiseLibxml2();
 
 // Parses bytes (at most INT_MAX of them) as a document located at url. Any error, warnings
-// excepted, is a failure, including those after which libxml2 would still hand back a tree.
+// excepted, is a failure, including those after which libxml2 would still hand back a tree, and
+// so is a NUL character anywhere.
 // White space between elements is dropped, and every element's attributes live in its
 // ElementInfo, not in the tree.
 ParseResult parseSecurely(std::string_view bytes, const std::string& url);

@@ -47,7 +47,8 @@ struct Units {
             return p[0];
         return static_cast<char16_t>(bigEndian ? (p[0] << 8) | p[1] : (p[1] << 8) | p[0]);
     }
-    bool isBreak(std::size_t i) const { return at(i) == u'\n' || at(i) == u'\r'; }
+    // A NUL ends the text too: it is never shown, and many message boxes would stop there.
+    bool isBreak(std::size_t i) const { return at(i) == u'\n' || at(i) == u'\r' || at(i) == u'\0'; }
 };
 
 bool isUtf8Continuation(std::string_view bytes, std::size_t i) {

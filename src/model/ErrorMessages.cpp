@@ -47,8 +47,7 @@ const std::array<Text, 34>& messageTable() {
         t[27] = incompatible + u"Valid range: -2,147,483,648 .. 2,147,483,647";
         t[28] = incompatible + u"Valid range: approximately -3.4e38 .. 3.4e38";
         t[29] = incompatible + u"Valid range: approximately -1.7e308 .. 1.7e308";
-        t[30] =
-            incompatible + u"Valid values: 0 for false" + kCrLf + Text(21, u' ') + u"1 for true";
+        t[30] = incompatible + u"Valid values: false" + kCrLf + Text(21, u' ') + u"true";
         t[31] = Text(u"The default value cannot contain the following characters: ") +
                 kForbiddenTextChars;
         t[32] = incompatible + u"Valid formats:";

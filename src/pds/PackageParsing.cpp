@@ -41,10 +41,10 @@ void clsPDS::ParsePDS(const Text& path) {
     const bool completed = runReported(u"ParsePDS", [&] {
         if (!CreateDOM())
             return;
-        if (!moDOM->load(path)) {
-            const std::optional<XmlParseError> error = moDOM->parseError();
-            setCurrentSourceLine(error ? error->line : 0);
-            showDocumentError(u"XML parse error: " + GetDomError(error));
+        const XmlLoadResult loaded = moDOM->load(path);
+        if (!loaded.loaded()) {
+            setCurrentSourceLine(loaded.error.line);
+            showDocumentError(u"XML parse error: " + GetDomError(loaded.error));
             return;
         }
         const XmlElement root = moDOM->documentElement();

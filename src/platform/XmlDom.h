@@ -17,7 +17,9 @@ struct XmlElement {
     friend bool operator==(XmlElement, XmlElement) = default;
 };
 
-// The fields of a parse failure; the values are the parser's own.
+// The fields of a failed load. errorCode is the parser's own number, kept only for the message
+// that shows it; code deciding what to do reads XmlLoadStatus instead, which means the same on
+// every platform.
 struct XmlParseError {
     int32_t errorCode = 0;
     Text reason;
@@ -28,15 +30,33 @@ struct XmlParseError {
     Text url;
 };
 
+// Why a load ended, in words every DOM adapter can map its parser's outcomes onto.
+enum class XmlLoadStatus {
+    Loaded,
+    FileUnreadable,  // missing, not a regular file, no permission, a read failed
+    Refused,         // against the contract below, well-formed or not (a DOCTYPE)
+    NotWellFormed,   // the bytes are not a well-formed document
+    LimitExceeded,   // beyond a documented size or depth limit
+    OutOfMemory,     // the parser ran out of memory: the input may be fine
+};
+
+// The outcome of one load: a status and, unless it is Loaded, the fields that describe the
+// failure.
+struct [[nodiscard]] XmlLoadResult {
+    XmlLoadStatus status = XmlLoadStatus::Loaded;
+    XmlParseError error;
+
+    bool loaded() const noexcept { return status == XmlLoadStatus::Loaded; }
+};
+
 // Contract: no validation, no network, no external entities or DTD, no entity substitution; a
 // document with a DOCTYPE fails to load. Handles stay valid while the document lives.
 class XmlDocument {
   public:
     virtual ~XmlDocument() = default;
-    // Reads and parses the file. False on any failure, parseError() then tells why.
-    virtual bool load(const Text& path) = 0;
-    // Present after a failed load.
-    virtual std::optional<XmlParseError> parseError() const = 0;
+    // Reads and parses the file, replacing what an earlier load left; after a failure the
+    // document has no element.
+    [[nodiscard]] virtual XmlLoadResult load(const Text& path) = 0;
     virtual XmlElement documentElement() const = 0;
     // Local name, without any namespace prefix.
     virtual Text baseName(XmlElement element) const = 0;
@@ -44,8 +64,17 @@ class XmlDocument {
     virtual std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const = 0;
     // The attribute's value by exact name, or nullopt when absent.
     virtual std::optional<Text> attribute(XmlElement element, TextView name) const = 0;
-    // Source line of the element's start tag (1-based), 0 when unknown.
+    // Source line (1-based) where the element's start tag begins, 0 when unknown.
     virtual int32_t lineOf(XmlElement element) const = 0;
+    // Source line (1-based) of the attribute's name, found by exact name as attribute() finds
+    // it; 0 when the element has no such attribute or the line is unknown.
+    virtual int32_t lineOfAttribute(XmlElement element, TextView name) const = 0;
+    // Every direct element child in no namespace, in document order: what selectChildren picks
+    // from, for tools that report the names it would not find.
+    virtual std::vector<XmlElement> childElements(XmlElement element) const = 0;
+    // The element's attribute names in document order, each as attribute() matches it
+    // ("NAME", or "p:NAME" for a prefixed one); namespace declarations are not among them.
+    virtual std::vector<Text> attributeNames(XmlElement element) const = 0;
 };
 
 class XmlDomFactory {

@@ -120,7 +120,9 @@ TEST_F(Limits, AFileOverTheSizeLimitIsRefusedUnread) {
 
 TEST_F(Limits, AnAttributeOverTenMillionBytesIsAParseError) {
     const auto sd = import(withDescription(10'000'001));
-    EXPECT_TRUE(contains(parseErrorText(), u"AttValue length too long"));
+    EXPECT_TRUE(contains(parseErrorText(),
+                         u"Excessive length in document: an attribute value of more than "
+                         u"10,000,000 bytes"));
     expectNothingLoaded(*sd);
 }
 

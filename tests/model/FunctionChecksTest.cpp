@@ -277,7 +277,7 @@ TEST_F(FunctionChecks, ErrorMessageBoxesAndComposedTexts) {
     EXPECT_EQ(ErrorMessageText(25), incompatible + u"Valid range: 0 .. 255");
     EXPECT_EQ(ErrorMessageText(27), incompatible + u"Valid range: -2,147,483,648 .. 2,147,483,647");
     EXPECT_EQ(ErrorMessageText(30),
-              incompatible + u"Valid values: 0 for false\r\n" + u"                     1 for true");
+              incompatible + u"Valid values: false\r\n" + u"                     true");
     EXPECT_EQ(ErrorMessageText(31),
               u"The default value cannot contain the following characters: \"\\<&");
     EXPECT_EQ(ErrorMessageText(32),

@@ -94,7 +94,18 @@ TEST_F(BadInput, EachBadFileEndsWithItsMessageAndNothingImported) {
              return write("a.pds", "<QORPACKAGE><QOROBJECT TYPE=\"Function\" NAME=\"" +
                                        std::string(20'000'000, 'n') + "\"/></QORPACKAGE>");
          },
-         u"XML parse error: Error #: 40: ", u"AttValue length too long"},
+         u"XML parse error: Error #: 1: ",
+         u"Excessive length in document: an attribute value of more than 10,000,000 bytes"},
+        {"a NUL after a whole package",
+         [&] {
+             return write("nul.pds",
+                          std::string("<QORPACKAGE><QOROBJECT TYPE=\"Function\" NAME=\"F\"/>"
+                                      "</QORPACKAGE>\0<<< &&&",
+                                      70));
+         },
+         u"XML parse error: Error #: 9: Char 0x0 is not allowed anywhere in a document\rLine #: "
+         u"1\rLine Position: 63\rPosition In File: 62\r",
+         u"</QORPACKAGE>\rDocument URL: file://"},
         {"a 2 GB sparse file",
          [&] {
              const Text path = write("huge.pds", "<QORPACKAGE>");

@@ -23,9 +23,8 @@ class DomQueries : public DocumentFiles {
     // Loads xml, failing the test with the parse error when it does not load.
     std::unique_ptr<XmlDocument> loaded(std::string_view xml) {
         auto doc = newDocument();
-        const bool ok = doc->load(textOf(write("doc.xml", xml)));
-        EXPECT_TRUE(ok) << (doc->parseError() ? toUtf8(doc->parseError()->reason) : "");
-        EXPECT_FALSE(doc->parseError().has_value());
+        const XmlLoadResult result = doc->load(textOf(write("doc.xml", xml)));
+        EXPECT_TRUE(result.loaded()) << toUtf8(result.error.reason);
         return doc;
     }
 
@@ -115,6 +114,27 @@ TEST_F(DomQueries, SelectsOnlyDirectChildrenInNoNamespaceByExactName) {
               (std::vector<Text>{u"grandchild"}));
 }
 
+TEST_F(DomQueries, ChildElementsAreThoseInNoNamespaceWhateverTheirName) {
+    auto doc = loaded(R"(<QORPACKAGE xmlns:p="urn:p">
+  <QOROBJECT id="1"><QOROBJECT id="grandchild"/></QOROBJECT>
+  text <!-- comment --> <?QOROBJECT pi?>
+  <qorobject id="lower case"/>
+  <p:QOROBJECT id="prefixed"/>
+  <x xmlns="urn:d" id="default namespace"/>
+  <Other id="2"/>
+</QORPACKAGE>)");
+    EXPECT_EQ(namesOf(*doc, doc->childElements(doc->documentElement())),
+              (std::vector<Text>{u"1", u"lower case", u"2"}));
+    EXPECT_TRUE(doc->childElements(XmlElement{}).empty());
+}
+
+TEST_F(DomQueries, AttributeNamesInDocumentOrderAsAttributeMatchesThem) {
+    auto doc = loaded(R"(<e B="1" xmlns:p="urn:p" p:NAME="2" a="3" xmlns="urn:d"/>)");
+    EXPECT_EQ(doc->attributeNames(doc->documentElement()),
+              (std::vector<Text>{u"B", u"p:NAME", u"a"}));
+    EXPECT_TRUE(doc->attributeNames(XmlElement{}).empty());
+}
+
 TEST_F(DomQueries, BaseNameIsTheLocalName) {
     const struct {
         const char* name;
@@ -174,30 +194,88 @@ TEST_F(DomQueries, LineOfCountsPastTheSixteenBitLimit) {
     EXPECT_EQ(doc->lineOf(XmlElement{}), 0);
 }
 
+TEST_F(DomQueries, LinesAreWhereStartTagsAndAttributeNamesStand) {
+    auto doc = loaded(
+        "<QORPACKAGE>\n"                                           // 1
+        "<QOROBJECT TYPE=\"Function\"\n"                           // 2
+        "  xmlns:p=\"urn:p\"\n"                                    // 3
+        "  NAME=\"two\n"                                           // 4
+        "lines\" p:NAME=\"x\"\r\n"                                 // 5
+        "\n"                                                       // 6
+        "  DESCRIPTION\n"                                          // 7
+        "  =\n"                                                    // 8
+        "  'd'>\n"                                                 // 9
+        "<FUNCTIONDEF A_TYPE=\"1\" ISORDERSIG=\"&amp;&#10;\"/>\n"  // 10
+        "<PARAMETERTYPE\r\n"                                       // 11
+        "/>\r"                                                     // 12; a lone CR ends no line
+        "<PARAMETERTYPE INDEX=\"1\"/>\n"                           // 12
+        "</QOROBJECT></QORPACKAGE>");
+    const XmlElement root = doc->documentElement();
+    const XmlElement object = doc->selectChildren(root, u"QOROBJECT").at(0);
+    const XmlElement definition = doc->selectChildren(object, u"FUNCTIONDEF").at(0);
+    const auto parameters = doc->selectChildren(object, u"PARAMETERTYPE");
+    ASSERT_EQ(parameters.size(), 2u);
+    const struct {
+        const char* name;
+        int32_t line;
+        int32_t expected;
+    } rows[] = {
+        {"root", doc->lineOf(root), 1},
+        {"element over several lines", doc->lineOf(object), 2},
+        {"attribute on the first line", doc->lineOfAttribute(object, u"TYPE"), 2},
+        {"after a namespace declaration", doc->lineOfAttribute(object, u"NAME"), 4},
+        {"after a value over two lines", doc->lineOfAttribute(object, u"p:NAME"), 5},
+        {"name apart from its value", doc->lineOfAttribute(object, u"DESCRIPTION"), 7},
+        {"namespace declarations are no attributes", doc->lineOfAttribute(object, u"xmlns:p"), 0},
+        {"absent attribute", doc->lineOfAttribute(object, u"INDEX"), 0},
+        {"one-line element", doc->lineOf(definition), 10},
+        {"its second attribute", doc->lineOfAttribute(definition, u"ISORDERSIG"), 10},
+        {"empty element over two lines", doc->lineOf(parameters[0]), 11},
+        {"after a lone carriage return", doc->lineOf(parameters[1]), 12},
+        {"no element", doc->lineOfAttribute(XmlElement{}, u"NAME"), 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.line, row.expected);
+    }
+}
+
+TEST_F(DomQueries, AttributeLinesCountPastTheSixteenBitLimit) {
+    std::string xml = "<QORPACKAGE>\n";
+    for (int line = 2; line < 70'001; ++line)
+        xml += "<QOROBJECT/>\n";
+    xml += "<QOROBJECT\nA=\"1\"\nB=\"2\"/>\n</QORPACKAGE>\n";
+    auto doc = loaded(xml);
+    const XmlElement last = doc->selectChildren(doc->documentElement(), u"QOROBJECT").back();
+    EXPECT_EQ(doc->lineOf(last), 70'001);
+    EXPECT_EQ(doc->lineOfAttribute(last, u"A"), 70'002);
+    EXPECT_EQ(doc->lineOfAttribute(last, u"B"), 70'003);
+}
+
 TEST_F(DomQueries, EachLoadReplacesTheLastOne) {
     auto doc = newDocument();
     EXPECT_FALSE(doc->documentElement());
-    EXPECT_FALSE(doc->parseError().has_value());
 
-    ASSERT_TRUE(doc->load(textOf(write("one.xml", "<one/>"))));
+    ASSERT_TRUE(doc->load(textOf(write("one.xml", "<one/>"))).loaded());
     EXPECT_EQ(doc->baseName(doc->documentElement()), u"one");
 
-    EXPECT_FALSE(doc->load(textOf(write("bad.xml", "<one>"))));
+    const XmlLoadResult bad = doc->load(textOf(write("bad.xml", "<one>")));
+    EXPECT_EQ(bad.status, XmlLoadStatus::NotWellFormed);
     EXPECT_FALSE(doc->documentElement());
-    ASSERT_TRUE(doc->parseError().has_value());
-    EXPECT_EQ(doc->parseError()->errorCode, XML_ERR_TAG_NOT_FINISHED);
+    EXPECT_EQ(bad.error.errorCode, XML_ERR_TAG_NOT_FINISHED);
 
-    ASSERT_TRUE(doc->load(textOf(write("two.xml", "<two/>"))));
+    const XmlLoadResult two = doc->load(textOf(write("two.xml", "<two/>")));
+    ASSERT_TRUE(two.loaded());
     EXPECT_EQ(doc->baseName(doc->documentElement()), u"two");
-    EXPECT_FALSE(doc->parseError().has_value());
+    EXPECT_EQ(two.error.reason, u"") << "a success carries no error text";
 }
 
 TEST_F(DomQueries, TheFactoryMakesIndependentDocuments) {
     Libxml2DomFactory factory;
     auto first = factory.createDocument();
     auto second = factory.createDocument();
-    ASSERT_TRUE(first->load(textOf(write("a.xml", "<a/>"))));
-    ASSERT_TRUE(second->load(textOf(write("b.xml", "<b/>"))));
+    ASSERT_TRUE(first->load(textOf(write("a.xml", "<a/>"))).loaded());
+    ASSERT_TRUE(second->load(textOf(write("b.xml", "<b/>"))).loaded());
     EXPECT_EQ(first->baseName(first->documentElement()), u"a");
     EXPECT_EQ(second->baseName(second->documentElement()), u"b");
 }

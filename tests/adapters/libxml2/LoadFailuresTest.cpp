@@ -25,8 +25,7 @@ std::string nested(int depth) {
     return xml;
 }
 
-// Text runs broken by character references, so libxml2 joins them into one node past its
-// 10,000,000-byte limit; it then reports an error but still returns a tree.
+// Text runs broken by character references, which the parser hands on piece by piece.
 std::string hugeTextNode() {
     std::string chunk(200, 'x');
     chunk += "&#65;";
@@ -40,9 +39,12 @@ constexpr std::string_view kSecret = "kelvarin-secret-content";
 
 using MakeInput = std::function<Text(const fs::path& folder)>;
 
+using enum XmlLoadStatus;
+
 struct Row {
     const char* name;
     MakeInput make;  // creates the input in the test's folder and gives the path to load
+    XmlLoadStatus status;
     int32_t code;
     std::string_view reasonPart;
 };
@@ -64,50 +66,51 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
     const std::string secretFile = (root / "secret.txt").string();
     write("secret.txt", kSecret);
     const Row rows[] = {
-        {"empty file", bytes(""), XML_ERR_DOCUMENT_EMPTY, "Document is empty"},
-        {"text file", bytes("This is not XML.\nJust words.\n"), XML_ERR_DOCUMENT_EMPTY,
-         "Start tag expected, '<' not found"},
+        {"empty file", bytes(""), NotWellFormed, XML_ERR_DOCUMENT_EMPTY, "Document is empty"},
+        {"text file", bytes("This is not XML.\nJust words.\n"), NotWellFormed,
+         XML_ERR_DOCUMENT_EMPTY, "Start tag expected, '<' not found"},
         {"binary garbage", bytes(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)),
-         XML_ERR_DOCUMENT_EMPTY, "Start tag expected"},
+         NotWellFormed, XML_ERR_DOCUMENT_EMPTY, "Start tag expected"},
         {"gzip-compressed document (not decompressed)",
          bytes(std::string(
              "\x1f\x8b\x08\0\0\0\0\0\0\x03\xb3\x49\xd4\xb7\x03\0\xd4\x1c\xd1\x01\x04\0\0\0", 24)),
-         XML_ERR_DOCUMENT_EMPTY, "Start tag expected"},
+         NotWellFormed, XML_ERR_DOCUMENT_EMPTY, "Start tag expected"},
         {"folder",
          [](const fs::path& folder) {
              fs::create_directory(folder / "folder.pds");
              return fromUtf8((folder / "folder.pds").string());
          },
-         XML_IO_EISDIR, "Cannot read the file: Is a directory."},
+         FileUnreadable, XML_IO_EISDIR, "Cannot read the file: Is a directory."},
         {"missing file",
          [](const fs::path& folder) { return fromUtf8((folder / "absent.pds").string()); },
-         XML_IO_ENOENT, "Cannot open the file: No such file or directory."},
+         FileUnreadable, XML_IO_ENOENT, "Cannot open the file: No such file or directory."},
         {"named pipe (no writer, must not block)",
          [](const fs::path& folder) {
              EXPECT_EQ(::mkfifo((folder / "pipe.pds").c_str(), 0600), 0);
              return fromUtf8((folder / "pipe.pds").string());
          },
-         XML_IO_UNKNOWN, "Cannot read the file: it is not a regular file."},
+         FileUnreadable, XML_IO_UNKNOWN, "Cannot read the file: it is not a regular file."},
         {"path with a NUL character",
          [](const fs::path& folder) {
              writeInput(folder, "<r/>");
              return fromUtf8((folder / "input.xml").string()) + u'\0' + u"tail";
          },
-         XML_IO_EINVAL, "Cannot open the file: Invalid argument."},
+         FileUnreadable, XML_IO_EINVAL, "Cannot open the file: Invalid argument."},
         {"file over the size limit (sparse)",
          [](const fs::path& folder) {
              const Text path = writeInput(folder, "<r/>");
              fs::resize_file(folder / "input.xml", kMaxDocumentBytes + 1);
              return path;
          },
-         XML_IO_EFBIG, "The file is too large: 268435457 bytes, the limit is 268435456 bytes."},
+         LimitExceeded, XML_IO_EFBIG,
+         "The file is too large: 268435457 bytes, the limit is 268435456 bytes."},
         {"billion laughs",
          bytes("<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n <!ENTITY lol \"lol\">\n"
                " <!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
                " <!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n"
                " <!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n"
                "]>\n<lolz>&lol4;</lolz>\n"),
-         XML_ERR_USER_STOP, "DTD is prohibited"},
+         Refused, XML_ERR_USER_STOP, "DTD is prohibited"},
         {"quadratic entity blow-up",
          bytes("<!DOCTYPE r [<!ENTITY a \"" + std::string(50'000, 'a') + "\">]>\n<r>" +
                [] {
@@ -117,38 +120,40 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
                    return refs;
                }() +
                "</r>"),
-         XML_ERR_USER_STOP, "DTD is prohibited"},
+         Refused, XML_ERR_USER_STOP, "DTD is prohibited"},
         {"external entity naming a local file",
          bytes("<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + secretFile +
                "\">]>\n<r a=\"&x;\">&x;</r>"),
+         Refused, XML_ERR_USER_STOP, "DTD is prohibited"},
+        {"external DTD subset", bytes("<!DOCTYPE r SYSTEM \"" + secretFile + "\">\n<r/>"), Refused,
          XML_ERR_USER_STOP, "DTD is prohibited"},
-        {"external DTD subset", bytes("<!DOCTYPE r SYSTEM \"" + secretFile + "\">\n<r/>"),
-         XML_ERR_USER_STOP, "DTD is prohibited"},
-        {"DOCTYPE without declarations", bytes("<!DOCTYPE QORPACKAGE>\n<QORPACKAGE/>"),
+        {"DOCTYPE without declarations", bytes("<!DOCTYPE QORPACKAGE>\n<QORPACKAGE/>"), Refused,
          XML_ERR_USER_STOP, "DTD is prohibited: the document has a DOCTYPE declaration"},
-        {"nesting of 257 elements", bytes(nested(257)), XML_ERR_INTERNAL_ERROR,
+        {"nesting of 257 elements", bytes(nested(257)), LimitExceeded, XML_ERR_INTERNAL_ERROR,
          "Excessive depth in document: more than 256 nested elements"},
-        {"nesting of 100000 elements", bytes(nested(100'000)), XML_ERR_INTERNAL_ERROR,
-         "Excessive depth in document"},
-        {"20 MB attribute", bytes("<r a=\"" + std::string(20'000'000, 'v') + "\"/>"),
-         XML_ERR_ATTRIBUTE_NOT_FINISHED, "AttValue length too long"},
-        {"text node over the limit (libxml2 still returns a tree)", bytes(hugeTextNode()),
-         XML_ERR_NO_MEMORY, "huge text node"},
+        {"nesting of 100000 elements", bytes(nested(100'000)), LimitExceeded,
+         XML_ERR_INTERNAL_ERROR, "Excessive depth in document"},
+        {"20 MB attribute", bytes("<r a=\"" + std::string(20'000'000, 'v') + "\"/>"), LimitExceeded,
+         XML_ERR_INTERNAL_ERROR,
+         "Excessive length in document: an attribute value of more than 10,000,000 bytes"},
+        {"text node over the limit, broken by references", bytes(hugeTextNode()), LimitExceeded,
+         XML_ERR_INTERNAL_ERROR, "Excessive length in document: a text of more than 10,000,000"},
         {"undeclared prefix (libxml2 still returns a tree)", bytes("<p:QORPACKAGE/>"),
-         XML_NS_ERR_UNDEFINED_NAMESPACE, "Namespace prefix p on QORPACKAGE is not defined"},
+         NotWellFormed, XML_NS_ERR_UNDEFINED_NAMESPACE,
+         "Namespace prefix p on QORPACKAGE is not defined"},
         {"unsupported encoding", bytes("<?xml version=\"1.0\" encoding=\"x-bogus-42\"?><r/>"),
-         XML_ERR_UNSUPPORTED_ENCODING, "Unsupported encoding x-bogus-42"},
-        {"end tag mismatch", bytes("<a><b></a>"), XML_ERR_TAG_NAME_MISMATCH,
+         NotWellFormed, XML_ERR_UNSUPPORTED_ENCODING, "Unsupported encoding x-bogus-42"},
+        {"end tag mismatch", bytes("<a><b></a>"), NotWellFormed, XML_ERR_TAG_NAME_MISMATCH,
          "Opening and ending tag mismatch: b line 1 and a"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Text path = row.make(root);
         auto doc = newDocument();
-        EXPECT_FALSE(doc->load(path));
+        const XmlLoadResult result = doc->load(path);
+        EXPECT_EQ(result.status, row.status);
         EXPECT_FALSE(doc->documentElement());
-        const auto error = doc->parseError();
-        ASSERT_TRUE(error.has_value());
+        const XmlParseError* error = &result.error;
         EXPECT_EQ(error->errorCode, row.code);
         EXPECT_NE(toUtf8(error->reason).find(row.reasonPart), std::string::npos)
             << toUtf8(error->reason);
@@ -162,15 +167,97 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
     }
 }
 
+// As many whole units as fit in bytes.
+std::string repeated(std::string_view unit, std::size_t bytes) {
+    const std::size_t count = bytes / unit.size();
+    std::string text(unit);
+    text.reserve(count * unit.size());
+    while (text.size() * 2 <= count * unit.size())
+        text += text;
+    text.append(text.data(), count * unit.size() - text.size());
+    return text;
+}
+
+// Each limit with content of exactly its size and of one character more, in ASCII and in
+// characters of two and three bytes; where a piece stands in the file makes no difference.
+TEST_F(LoadFailures, EachLengthLimitHoldsAtItsEdgeWhateverTheCharacters) {
+    constexpr std::size_t kValue = 10'000'000;
+    constexpr std::size_t kName = 50'000;
+    const auto inAttribute = [](const std::string& value) { return "<r a=\"" + value + "\"/>"; };
+    const auto inText = [](const std::string& text) { return "<r>" + text + "</r>"; };
+    const auto asName = [](const std::string& name) { return "<" + name + "/>"; };
+    const auto asAttributeName = [](const std::string& name) { return "<r " + name + "=\"1\"/>"; };
+    const auto inComment = [](const std::string& text) { return "<r><!--" + text + "--></r>"; };
+    const auto inInstruction = [](const std::string& text) { return "<r><?pi " + text + "?></r>"; };
+    const auto inCdata = [](const std::string& text) { return "<r><![CDATA[" + text + "]]></r>"; };
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> document;
+        std::string_view unit;
+        std::size_t limit;
+        std::string_view reason;
+    } rows[] = {
+        {"attribute value, ASCII", inAttribute, "x", kValue, "an attribute value of more than"},
+        {"attribute value, two-byte characters", inAttribute, "\xC3\xA9", kValue,
+         "an attribute value of more than"},
+        {"text, ASCII", inText, "x", kValue, "a text of more than"},
+        {"text, two-byte characters", inText, "\xC3\xA9", kValue, "a text of more than"},
+        {"CDATA section", inCdata, "x", kValue, "a text of more than"},
+        {"comment", inComment, "x", kValue, "a comment of more than"},
+        {"processing instruction", inInstruction, "x", kValue,
+         "a processing instruction of more than"},
+        {"element name, ASCII", asName, "n", kName, "a name of more than 50,000 bytes"},
+        {"element name, two-byte characters", asName, "\xC3\xA9", kName, "a name of more than"},
+        {"attribute name, three-byte characters", asAttributeName, "\xE2\x82\xAC", kName - 2,
+         "a name of more than"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string inside = repeated(row.unit, row.limit);
+        ASSERT_LE(row.limit - inside.size(), row.unit.size() - 1);
+        auto doc = newDocument();
+        const XmlLoadResult fits = doc->load(textOf(write("fits.xml", row.document(inside))));
+        EXPECT_TRUE(fits.loaded()) << toUtf8(fits.error.reason);
+
+        const std::string beyond = repeated(row.unit, row.limit + row.unit.size());
+        ASSERT_GT(beyond.size(), row.limit);
+        const XmlLoadResult over = doc->load(textOf(write("over.xml", row.document(beyond))));
+        EXPECT_EQ(over.status, XmlLoadStatus::LimitExceeded);
+        EXPECT_EQ(over.error.errorCode, XML_ERR_INTERNAL_ERROR);
+        EXPECT_NE(toUtf8(over.error.reason).find(row.reason), std::string::npos)
+            << toUtf8(over.error.reason);
+    }
+}
+
+// References count as the characters they stand for, and a long value far into a large file
+// loads as it does at the start.
+TEST_F(LoadFailures, LengthsCountWhatTheValueHoldsAnywhereInTheFile) {
+    constexpr std::size_t kValue = 10'000'000;
+    auto doc = newDocument();
+    const auto withValue = [](const std::string& value) { return "<r a=\"" + value + "\"/>"; };
+    const std::string referenced = std::string(kValue - 1, 'x') + "&amp;";
+    EXPECT_TRUE(doc->load(textOf(write("refs.xml", withValue(referenced)))).loaded());
+    EXPECT_EQ(doc->load(textOf(write("refs-over.xml", withValue(referenced + "x")))).status,
+              XmlLoadStatus::LimitExceeded);
+
+    std::string late = "<r>";
+    while (late.size() < 12'000'000)
+        late += "<e a=\"12345\"/>\n";
+    late +=
+        "<e a=\"" + repeated("\xC3\xA9", 200'000) + "\">" + std::string(300'000, 't') + "</e></r>";
+    const XmlLoadResult loaded = doc->load(textOf(write("late.xml", late)));
+    EXPECT_TRUE(loaded.loaded()) << toUtf8(loaded.error.reason);
+}
+
 TEST_F(LoadFailures, EncodingFaultsAreReportedNotPrinted) {
     const fs::path path = write(
         "jis.pds", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<r a=\"\x1b$B\xff\xff\"/>");
     auto doc = newDocument();
     ::testing::internal::CaptureStderr();
-    const bool loaded = doc->load(textOf(path));
+    const XmlLoadResult result = doc->load(textOf(path));
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(loaded);
-    EXPECT_TRUE(doc->parseError().has_value());
+    EXPECT_EQ(result.status, NotWellFormed);
+    EXPECT_NE(result.error.reason, u"");
     EXPECT_EQ(printed, "");
 }
 
@@ -184,9 +271,9 @@ TEST_F(LoadFailures, AnUnreadableFileIsRefused) {
                         "row covers open failures";
     }
     auto doc = newDocument();
-    EXPECT_FALSE(doc->load(textOf(path)));
-    const auto error = doc->parseError();
-    ASSERT_TRUE(error.has_value());
+    const XmlLoadResult result = doc->load(textOf(path));
+    EXPECT_EQ(result.status, FileUnreadable);
+    const XmlParseError* error = &result.error;
     EXPECT_EQ(error->errorCode, XML_IO_EACCES);
     EXPECT_EQ(error->reason, u"Cannot open the file: Permission denied.");
     EXPECT_EQ(error->url, urlOf(path));
@@ -195,9 +282,9 @@ TEST_F(LoadFailures, AnUnreadableFileIsRefused) {
 TEST_F(LoadFailures, FileFaultsCarryOnlyTheCodeReasonAndUrl) {
     auto doc = newDocument();
     const fs::path path = root / "a b%#é.pds";
-    EXPECT_FALSE(doc->load(textOf(path)));
-    const auto error = doc->parseError();
-    ASSERT_TRUE(error.has_value());
+    const XmlLoadResult result = doc->load(textOf(path));
+    EXPECT_EQ(result.status, FileUnreadable);
+    const XmlParseError* error = &result.error;
     EXPECT_EQ(error->line, 0);
     EXPECT_EQ(error->linepos, 0);
     EXPECT_EQ(error->filepos, 0);
@@ -207,10 +294,9 @@ TEST_F(LoadFailures, FileFaultsCarryOnlyTheCodeReasonAndUrl) {
 
 TEST_F(LoadFailures, ARelativePathReportsAnAbsoluteUrl) {
     auto doc = newDocument();
-    EXPECT_FALSE(doc->load(u"no-such-dir/../absent.pds"));
-    const auto error = doc->parseError();
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->url, u"file://" + textOf(fs::current_path()) + u"/absent.pds");
+    const XmlLoadResult result = doc->load(u"no-such-dir/../absent.pds");
+    EXPECT_EQ(result.status, FileUnreadable);
+    EXPECT_EQ(result.error.url, u"file://" + textOf(fs::current_path()) + u"/absent.pds");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ std::string utf16le(std::u16string_view text) {
     return out;
 }
 
+constexpr const char16_t* kNul = u"Char 0x0 is not allowed anywhere in a document";
+
 using ParseErrorFields = DocumentFiles;
 
 TEST_F(ParseErrorFields, PointAtTheFirstError) {
@@ -54,14 +56,27 @@ TEST_F(ParseErrorFields, PointAtTheFirstError) {
          u"<!DOCTYPE r [<!ENTITY e \"x\">]>"},
         {"premature end on the last line", "<a>\n<b/>", XML_ERR_TAG_NOT_FINISHED,
          u"Premature end of data in tag a line 1", 2, 5, 8, u"<b/>"},
+        {"NUL after a whole document", std::string("<a>\n</a>\0<<< &&&", 17), XML_ERR_INVALID_CHAR,
+         kNul, 2, 5, 8, u"</a>"},
+        {"NUL between elements", std::string("<a>\n \0<b/></a>", 14), XML_ERR_INVALID_CHAR, kNul, 2,
+         2, 5, u" "},
+        {"NUL in an attribute after UTF-8", std::string("<a b=\"\xC3\xA9\0\"/>", 10),
+         XML_ERR_INVALID_CHAR, kNul, 1, 8, 8, u"<a b=\"é"},
+        {"NUL first", std::string("\0<a/>", 5), XML_ERR_INVALID_CHAR, kNul, 1, 1, 0, u""},
+        {"NUL in UTF-16", utf16le(std::u16string(u"<r>\n<b>\0</b></r>", 16)), XML_ERR_INVALID_CHAR,
+         kNul, 2, 4, 16, u"<b>"},
+        {"an error before a NUL comes first", std::string("<a></b> \0", 9),
+         XML_ERR_TAG_NAME_MISMATCH, u"Opening and ending tag mismatch: a line 1 and b", 1, 8, 7,
+         u"<a></b> "},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const auto path = write("bad.pds", row.bytes);
         auto doc = newDocument();
-        ASSERT_FALSE(doc->load(textOf(path)));
-        const auto error = doc->parseError();
-        ASSERT_TRUE(error.has_value());
+        const XmlLoadResult result = doc->load(textOf(path));
+        EXPECT_EQ(result.status, row.code == XML_ERR_USER_STOP ? XmlLoadStatus::Refused
+                                                               : XmlLoadStatus::NotWellFormed);
+        const XmlParseError* error = &result.error;
         EXPECT_EQ(error->errorCode, row.code);
         EXPECT_EQ(error->reason, row.reason);
         EXPECT_EQ(error->line, row.line);
@@ -76,9 +91,10 @@ TEST_F(ParseErrorFields, ALongLineIsClippedAroundTheError) {
     const std::string before(5'000, 'x');
     const std::string after(5'000, 'y');
     auto doc = newDocument();
-    ASSERT_FALSE(doc->load(textOf(write("long.pds", "<a>" + before + "</b>" + after + "</a>"))));
-    const auto error = doc->parseError();
-    ASSERT_TRUE(error.has_value());
+    const XmlLoadResult result =
+        doc->load(textOf(write("long.pds", "<a>" + before + "</b>" + after + "</a>")));
+    ASSERT_FALSE(result.loaded());
+    const XmlParseError* error = &result.error;
     EXPECT_EQ(error->line, 1);
     const std::string src = toUtf8(error->srcText);
     EXPECT_LE(src.size(), 1024u);
@@ -90,10 +106,10 @@ TEST_F(ParseErrorFields, AClippedUtf8LineDropsBrokenCharacters) {
     for (int i = 0; i < 2'000; ++i)
         multibyte += "\xE2\x82\xAC";  // three bytes each
     auto doc = newDocument();
-    ASSERT_FALSE(
-        doc->load(textOf(write("euro.pds", "<a>" + multibyte + "</b>" + multibyte + "</a>"))));
-    const auto error = doc->parseError();
-    ASSERT_TRUE(error.has_value());
+    const XmlLoadResult result =
+        doc->load(textOf(write("euro.pds", "<a>" + multibyte + "</b>" + multibyte + "</a>")));
+    ASSERT_FALSE(result.loaded());
+    const XmlParseError* error = &result.error;
     EXPECT_EQ(error->srcText.find(u'\uFFFD'), Text::npos);
     EXPECT_NE(error->srcText.find(u"€</b>€"), Text::npos);
 }

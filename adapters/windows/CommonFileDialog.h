@@ -1,0 +1,18 @@
+// The system's file-open dialog (GetOpenFileNameW).
+#pragma once
+
+#include "platform/FileDialogService.h"
+
+namespace kelvarin::windows {
+
+// Cancel is an empty result; a dialog that fails (CommDlgExtendedError is not 0) raises error 5
+// with the dialog's error code, so a failure never passes for a Cancel.
+class CommonFileDialog final : public FileDialogService {
+  public:
+    Text showOpen(const FileOpenRequest& request) override;
+};
+
+// "Description|pattern|" pairs as the dialog takes them: NUL-separated, ending in two NULs.
+std::wstring dialogFilter(const Text& filter);
+
+}  // namespace kelvarin::windows
