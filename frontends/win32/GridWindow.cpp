@@ -353,6 +353,17 @@ LRESULT GridWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             // Edges are rounded in form coordinates, so a move can shift them by a pixel.
             refresh();
             return 0;
+        case kGridGetCellCorner: {
+            const auto row = static_cast<int16_t>(LOWORD(wParam));
+            const auto col = static_cast<int16_t>(HIWORD(wParam));
+            if (row < 0 || row >= m_grid.rows() || col < 0 || col >= m_grid.cols() ||
+                !m_grid.rowIsVisible(row) || !m_grid.colIsVisible(col)) {
+                return -1;
+            }
+            const RECT cell = cellRect(row, col);
+            return lParam == 0 ? MAKELRESULT(cell.left, cell.top)
+                               : MAKELRESULT(cell.right, cell.bottom);
+        }
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS:

@@ -19,6 +19,11 @@
 
 namespace kelvarin::win32 {
 
+// Asks a grid window, from any process, where a cell is: wParam MAKEWPARAM(row, col), lParam 0
+// for the top-left corner or 1 for the bottom-right one. The result is MAKELRESULT(x, y) in the
+// grid window's pixels, or -1 for a cell that is not shown.
+inline constexpr UINT kGridGetCellCorner = WM_USER + 1;
+
 class GridWindow {
   public:
     using CellClicked = std::function<void(int16_t row, int16_t col)>;

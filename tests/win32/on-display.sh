@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# on-display.sh PREFIX PROGRAM [ARGS...]: runs a Windows program under Wine on a virtual display
-# (Xvfb), in a Wine prefix of its own, so that its windows meet no other test's wineserver.
+# on-display.sh PREFIX COMMAND [ARGS...]: runs COMMAND on a virtual display (Xvfb) with a Wine
+# prefix of its own, so that its windows meet no other test's wineserver. The prefix is made on
+# first use.
 set -euo pipefail
 prefix=$1
 shift
@@ -14,6 +15,6 @@ if [[ ! -f $prefix/system.reg ]]; then
   wineserver -w
 fi
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" wine "$@" || status=$?
+xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$@" || status=$?
 wineserver -k 2>/dev/null || true
 exit $status
