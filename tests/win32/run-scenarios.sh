@@ -14,7 +14,10 @@ dll=$build/frontends/com/Kelvarin.dll
 client=$build/tests/win32/kelvarin_ui_client.exe
 work=$build/tests/win32/scenarios
 mkdir -p "$work"
-[[ -n $shots ]] && shots=$(winepath -w "$(cd "$shots" && pwd)")
+if [[ -n $shots ]]; then
+  mkdir -p "$shots"
+  shots=$(winepath -w "$(cd "$shots" && pwd)")
+fi
 
 wine regsvr32 /s "$(winepath -w "$dll")" || { echo "cannot register $dll"; exit 1; }
 failures=0
