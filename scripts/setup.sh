@@ -15,6 +15,8 @@ packages=(
   python3                                        # the documented-commands test
   xvfb xauth                                     # a display for on-screen runs without one
   fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
+  mingw-w64 g++-mingw-w64-i686-posix             # the 32-bit Windows build
+  wine wine32:i386 wine64-tools libwine-dev      # its tests under Wine; widl and its IDL imports
 )
 
 missing=()
@@ -27,6 +29,8 @@ if ((${#missing[@]})); then
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
+  # wine32 is an i386 package.
+  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

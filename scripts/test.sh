@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the layering, the formatting and clang-tidy, builds the dev and asan
-# presets, runs every test on both, then checks the installed package of the dev build.
+# presets, runs every test on both, checks the installed package of the dev build, then runs the
+# native editor under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -22,3 +23,8 @@ done
 bash fuzz/run-smoke.sh
 # The installed package as a host uses it, from the dev build.
 bash scripts/check-install.sh build/dev
+# The native editor under Wine on a virtual display: the renderer's tests and the UI client's
+# scenarios against Kelvarin.dll from a VBScript host (the display label of the win32 preset).
+cmake --preset win32
+cmake --build --preset win32 --target kelvarin_win32_tests kelvarin_ui_client Kelvarin
+ctest --preset win32 -L display

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <concepts>
 
 #include "frontends/win32/ControlWindows.h"
 #include "frontends/win32/GridWindow.h"
@@ -81,11 +82,37 @@ bool startsGroup(const std::vector<ui::Control*>& controls, std::size_t index) {
            before.container() != control.container();
 }
 
-// TEMPORARY until the driver's focus action is merged.
+// The driver's focus move and its key press that reports whether the focused control acted on
+// the key came with the grid keyboard; with an older driver the focus move is left out and no
+// control acts on a key. Remove the fallbacks once every branch has that driver.
 template <class Driver>
 void moveFocus(Driver& d, TextView name) {
     if constexpr (requires { d.focus(name); })
         d.focus(name);
+}
+
+template <class Driver>
+bool pressKey(Driver& d, int16_t code, int16_t shift, char16_t typed) {
+    if constexpr (requires {
+                      { d.key(code, shift, typed) } -> std::same_as<bool>;
+                  }) {
+        return d.key(code, shift, typed);
+    } else {
+        d.key(code, shift);
+        return false;
+    }
+}
+
+// The printable character a key press types with the keyboard's state now; 0 for none.
+char16_t typedBy(const MSG& message) {
+    BYTE state[256] = {};
+    if (!GetKeyboardState(state))
+        return 0;
+    wchar_t typed[4] = {};
+    const UINT scan = (static_cast<UINT>(message.lParam) >> 16) & 0xFF;
+    // Flag 4: the keyboard's dead-key state stays as it is.
+    const int n = ToUnicode(static_cast<UINT>(message.wParam), scan, state, typed, 4, 4);
+    return n == 1 && typed[0] >= 0x20 ? static_cast<char16_t>(typed[0]) : u'\0';
 }
 
 }  // namespace
@@ -316,9 +343,15 @@ void FormRenderer::closeBox() {
 bool FormRenderer::previewKey(const MSG& message) {
     const auto code = static_cast<int16_t>(message.wParam & 0xFF);
     const int16_t shift = shiftState();
-    act([&](ui::UserActionDriver& d) { d.key(code, shift); });
+    const char16_t typed = typedBy(message);
+    bool acted = false;
+    act([&](ui::UserActionDriver& d) { acted = pressKey(d, code, shift, typed); });
     if (!m_form.isLoaded())
         return true;  // the dialog is closing
+    // A key the focused control acted on in the model (a button pressed, a grid's cell moved or
+    // opened) is done with: the native control must not act on it again.
+    if (acted)
+        return true;
     // Enter and Escape are the form's keys: neither the default button nor the dialog's cancel
     // acts on them, and an open drop-down list just closes.
     if (code != ui::keys::kReturn && code != ui::keys::kEscape)
