@@ -7,6 +7,7 @@
 // after windows.h, whose types it uses
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -157,6 +158,18 @@ TEST_F(Renderer, EachControlHasAWindowOfItsClassAtItsTwipsInPixels) {
     EXPECT_FALSE(IsWindowVisible(GetWindow(dialog(), GW_OWNER))) << "by a window never shown";
     EXPECT_FALSE(IsWindowVisible(hwnd(f.txtCell)));
     EXPECT_EQ(activeFormWindow(), dialog());
+
+    // Centred in the work area, focus rectangles and access keys always shown, OK the default.
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT frame{};
+    GetWindowRect(dialog(), &frame);
+    EXPECT_LE(std::abs((frame.left + frame.right) - (work.left + work.right)), 1);
+    EXPECT_LE(std::abs((frame.top + frame.bottom) - (work.top + work.bottom)), 1);
+    EXPECT_EQ(SendMessageW(dialog(), WM_QUERYUISTATE, 0, 0) & (UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    EXPECT_EQ(LOWORD(SendMessageW(dialog(), DM_GETDEFID, 0, 0)), GetDlgCtrlID(hwnd(f.cmdOK)));
+    EXPECT_EQ(GetWindowLongPtrW(hwnd(f.cmdOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(GetWindowLongPtrW(hwnd(f.cmdGo), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 }
 
 TEST_F(Renderer, WindowsShowWhatCodeSets) {
@@ -386,22 +399,33 @@ TEST_F(Renderer, AFailureInAHandlerClosesTheFormAndIsKept) {
 }
 
 HWND gSeenByTimer = nullptr;
+HWND gOtherWindow = nullptr;
+bool gOtherEnabledWhileRunning = true;
 
 void CALLBACK closeTheRunningForm(HWND, UINT, UINT_PTR, DWORD) {
     gSeenByTimer = activeFormWindow();
-    if (gSeenByTimer != nullptr)
-        PostMessageW(gSeenByTimer, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (gSeenByTimer == nullptr)
+        return;
+    gOtherEnabledWhileRunning = IsWindowEnabled(gOtherWindow) != FALSE;
+    PostMessageW(gSeenByTimer, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 // The modal host's own loop, ended from inside it by a timer as a person's close box would.
 TEST(Win32ModalHost, RunsTheFormUntilItUnloadsThenReturns) {
     test::TestForm f;
     gSeenByTimer = nullptr;
+    // A window of the host on the same thread, which the modal dialog has no owner link to.
+    gOtherWindow = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                   200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(gOtherWindow, nullptr);
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, &closeTheRunningForm);
     Win32ModalHost().runModal(f.form);
     KillTimer(nullptr, timer);
     ASSERT_NE(gSeenByTimer, nullptr);
     EXPECT_FALSE(IsWindow(gSeenByTimer)) << "the dialog is gone";
+    EXPECT_FALSE(gOtherEnabledWhileRunning) << "the host's window waits while the form runs";
+    EXPECT_TRUE(IsWindowEnabled(gOtherWindow)) << "and takes input again afterwards";
+    DestroyWindow(gOtherWindow);
     EXPECT_EQ(activeFormWindow(), nullptr);
     EXPECT_FALSE(f.form.isLoaded());
     EXPECT_EQ(f.log, (Log{"Unload close box"}));
