@@ -24,7 +24,8 @@ bash fuzz/run-smoke.sh
 # The installed package as a host uses it, from the dev build.
 bash scripts/check-install.sh build/dev
 # The native editor under Wine on a virtual display: the renderer's tests and the UI client's
-# scenarios against Kelvarin.dll from a VBScript host (the display label of the win32 preset).
+# scenarios against Kelvarin.dll from a VBScript host (the display label of the win32 preset;
+# about 50 s on two cores once the Windows build of the core is there).
 cmake --preset win32
 cmake --build --preset win32 --target kelvarin_win32_tests kelvarin_ui_client Kelvarin
 ctest --preset win32 -L display

@@ -9,6 +9,7 @@
 // close; control names as there), plus lines of its own:
 //   box TITLE | TEXT   wait for a message box with that title, check its text (\r and \n stand
 //                      for CR and LF, as the kelvarin program's JSON writes them), press its OK
+//   files TITLE        wait for a file dialog with that title owned by the editor, cancel it
 //   shot FILE          save the dialog's picture as FILE.png in SCREENSHOT-FOLDER, if given
 // It waits for the editor's dialog, runs the script and then waits for the dialog to close;
 // the exit status is 0 when every step was done, 1 otherwise.
@@ -253,6 +254,8 @@ class Client {
             if (bar == std::string::npos)
                 throw Failure("box needs TITLE | TEXT");
             answerBox(widen(rest.substr(0, bar)), widen(unescaped(rest.substr(bar + 3))));
+        } else if (verb == "files") {
+            cancelFileDialog(widen(line.substr(line.find(' ') + 1)));
         } else if (verb == "shot") {
             if (!m_shots.empty())
                 screenshot(widen(name));
@@ -410,6 +413,21 @@ class Client {
             throw Failure("the box has no OK button");
         clickCentre(ok);
         waitFor([&] { return IsWindow(box) ? nullptr : box; }, "the box's end");
+    }
+
+    void cancelFileDialog(const std::wstring& title) {
+        const HWND dialog = waitFor([&] { return topLevel(title.c_str()); }, narrow(title));
+        if (GetWindow(dialog, GW_OWNER) != m_dialog)
+            throw Failure("the file dialog is not owned by the editor's window");
+        HWND cancel = nullptr;
+        for (const HWND child : descendants(dialog)) {
+            if (sameClass(child, L"Button") && textOf(child) == L"Cancel")
+                cancel = child;
+        }
+        if (cancel == nullptr)
+            throw Failure("the file dialog has no Cancel button");
+        clickCentre(cancel);
+        waitFor([&] { return IsWindow(dialog) ? nullptr : dialog; }, "the file dialog's end");
     }
 
     void screenshot(const std::wstring& file) const {

@@ -27,14 +27,16 @@ while read -r name dictionary; do
   wine "$client" "$(winepath -w "$scenarios/$name.txt")" $shots >"$log.client" 2>&1 &
   driver=$!
   timeout 120 wine cscript //nologo "$(winepath -w "$scenarios/display.vbs")" \
-    "$(winepath -w "$root/examples/dictionaries/$dictionary")" 2>&1 | tr -d '\r' >"$log.dict"
+    "$(winepath -w "$root/examples/dictionaries/$dictionary")" 2>"$log.stderr" |
+    tr -d '\r' >"$log.dict"
   wait "$driver"
   client_status=$?
   if [[ $client_status -ne 0 ]]; then
     echo "FAIL $name: the UI client stopped"; sed 's/^/    /' "$log.client"
     failures=$((failures + 1))
   elif ! diff -u "$scenarios/$name.dict" "$log.dict" >"$log.diff"; then
-    echo "FAIL $name: the dictionary differs from the kelvarin program's"; cat "$log.diff"
+    echo "FAIL $name: the dictionary differs from the kelvarin program's"
+    cat "$log.diff" "$log.stderr"
     failures=$((failures + 1))
   else
     echo "ok   $name"
