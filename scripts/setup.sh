@@ -10,6 +10,7 @@ packages=(
   libxml2-dev                                    # the XML DOM adapter
   libicu-dev                                     # locale data beyond the built-in tables
   qt6-base-dev                                   # the on-screen editor
+  libxcb1-dev                                    # its dialogs kept out of the task bar on X11
   libcli11-dev nlohmann-json3-dev                # the kelvarin host program
   valgrind                                       # memcheck and callgrind runs
   python3                                        # the documented-commands test
