@@ -7,7 +7,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <concepts>
 
 #include "frontends/win32/ControlWindows.h"
 #include "frontends/win32/GridWindow.h"
@@ -80,27 +79,6 @@ bool startsGroup(const std::vector<ui::Control*>& controls, std::size_t index) {
     const ui::Control& before = *controls[index - 1];
     return before.kind() != ui::ControlKind::OptionButton ||
            before.container() != control.container();
-}
-
-// The driver's focus move and its key press that reports whether the focused control acted on
-// the key came with the grid keyboard; with an older driver the focus move is left out and no
-// control acts on a key. Remove the fallbacks once every branch has that driver.
-template <class Driver>
-void moveFocus(Driver& d, TextView name) {
-    if constexpr (requires { d.focus(name); })
-        d.focus(name);
-}
-
-template <class Driver>
-bool pressKey(Driver& d, int16_t code, int16_t shift, char16_t typed) {
-    if constexpr (requires {
-                      { d.key(code, shift, typed) } -> std::same_as<bool>;
-                  }) {
-        return d.key(code, shift, typed);
-    } else {
-        d.key(code, shift);
-        return false;
-    }
 }
 
 // The printable character a key press types with the keyboard's state now; 0 for none.
@@ -259,7 +237,7 @@ void FormRenderer::reportFocus(const ControlWindow& gained) {
     if (m_form.focused() == &gained.control() || !gained.control().canTakeFocus())
         return;
     // Tab, Shift+Tab, an access key or a click moved the focus here; the model follows.
-    act([&](ui::UserActionDriver& d) { moveFocus(d, gained.control().name()); });
+    act([&](ui::UserActionDriver& d) { d.focus(gained.control().name()); });
 }
 
 void FormRenderer::onChange(const ui::ChangeNotice& notice) {
@@ -345,7 +323,7 @@ bool FormRenderer::previewKey(const MSG& message) {
     const int16_t shift = shiftState();
     const char16_t typed = typedBy(message);
     bool acted = false;
-    act([&](ui::UserActionDriver& d) { acted = pressKey(d, code, shift, typed); });
+    act([&](ui::UserActionDriver& d) { acted = d.key(code, shift, typed); });
     if (!m_form.isLoaded())
         return true;  // the dialog is closing
     // A key the focused control acted on in the model (a button pressed, a grid's cell moved or

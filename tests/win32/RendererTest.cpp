@@ -354,6 +354,31 @@ TEST_F(Renderer, GridCellClicksAndScrollBarsReachTheGrid) {
                           "grd_Scroll 2," + std::to_string(f.grd.maxLeftCol())}));
 }
 
+TEST_F(Renderer, FocusMovesMadeOnScreenReachTheModel) {
+    click(hwnd(f.txtName));
+    key(hwnd(f.txtName), VK_TAB);
+    EXPECT_TRUE(IsChild(hwnd(f.cboKind), GetFocus())) << "Tab went on to the combo box's field";
+    EXPECT_EQ(f.form.focused(), &f.cboKind);
+    PostMessageW(GetFocus(), WM_SYSCHAR, 'n', 1 << 29);
+    pump();
+    EXPECT_EQ(GetFocus(), hwnd(f.txtName)) << "the label's access key";
+    EXPECT_EQ(f.form.focused(), &f.txtName);
+    clickCell(1, 1);
+    EXPECT_EQ(f.form.focused(), &f.grd);
+    EXPECT_EQ(f.log, (Log{"txtName_Click", "KeyDown 9,0", "grd_Click 1,1"}))
+        << "no Click on the way";
+}
+
+// Pressed once: by the model, never by the native button as well.
+TEST_F(Renderer, EnterAndSpaceOnAFocusedButtonPressItOnce) {
+    click(hwnd(f.cmdGo));
+    f.log.clear();
+    key(hwnd(f.cmdGo), VK_SPACE);
+    key(hwnd(f.cmdGo), VK_RETURN);
+    EXPECT_EQ(f.log, (Log{"KeyDown 32,0", "cmdGo_Click", "KeyDown 13,0", "cmdGo_Click"}));
+    EXPECT_TRUE(f.form.isLoaded()) << "Enter presses the focused button, not the default one";
+}
+
 TEST_F(Renderer, KeysGoToTheFormFirst) {
     const HWND name = hwnd(f.txtName);
     click(name);
