@@ -13,7 +13,7 @@ Services windowsServices(const DialogOwner& owner) {
     Services bundle;
     bundle.messageBox = std::make_shared<WindowsMessageBoxes>(owner);
     bundle.fileDialog = std::make_shared<CommonFileDialog>(owner);
-    bundle.help = std::make_shared<HtmlHelpViewer>();
+    bundle.help = std::make_shared<HtmlHelpViewer>(owner);
     bundle.fileSystem = std::make_shared<WindowsFileSystem>();
     bundle.registry = std::make_shared<AdvapiRegistry>();
     bundle.locale = std::make_shared<WindowsLocale>();

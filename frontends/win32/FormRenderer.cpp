@@ -6,13 +6,11 @@
 // after windows.h, whose types it uses
 #include <commctrl.h>
 
-#include <algorithm>
+#include <string>
 
 #include "frontends/win32/ControlWindows.h"
 #include "frontends/win32/GridWindow.h"
 #include "ui/ActionError.h"
-#include "ui/Container.h"
-#include "ui/Grid.h"
 #include "ui/Keys.h"
 #include "ui/TextBox.h"
 #include "ui/UpDown.h"
