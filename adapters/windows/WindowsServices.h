@@ -6,7 +6,7 @@
 namespace kelvarin::windows {
 
 // MessageBoxW boxes, the common file-open dialog, HTML Help, the file attributes, the registry
-// through advapi32 and the user's Windows locale.
+// through advapi32, the user's Windows locale and the MSXML 6 DOM.
 Services windowsServices();
 
 }  // namespace kelvarin::windows
