@@ -99,24 +99,47 @@ std::wstring textOf(HWND window) {
 struct Search {
     const std::wstring* title;
     HWND found;
+    HWND other;  // a dialog with another title
 };
+
+bool isDialog(HWND window) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    return std::wstring(name) == L"#32770";
+}
 
 BOOL CALLBACK matchTitle(HWND window, LPARAM data) {
     auto* search = reinterpret_cast<Search*>(data);
-    if (IsWindowVisible(window) && textOf(window) == *search->title) {
+    if (!IsWindowVisible(window))
+        return TRUE;
+    if (textOf(window) == *search->title) {
         search->found = window;
         return FALSE;
     }
+    if (isDialog(window))
+        search->other = window;
     return TRUE;
 }
 
-HWND waitFor(const std::wstring& title, DWORD milliseconds) {
+// The window with this title; a dialog with another title that stays up for two seconds
+// instead is handed back as unexpected.
+HWND waitFor(const std::wstring& title, DWORD milliseconds, HWND& unexpected) {
     const DWORD start = GetTickCount();
+    HWND seen = nullptr;
+    DWORD seenSince = 0;
+    unexpected = nullptr;
     while (GetTickCount() - start < milliseconds) {
-        Search search{&title, nullptr};
+        Search search{&title, nullptr, nullptr};
         EnumWindows(matchTitle, reinterpret_cast<LPARAM>(&search));
         if (search.found)
             return search.found;
+        if (search.other != seen) {
+            seen = search.other;
+            seenSince = GetTickCount();
+        } else if (seen && GetTickCount() - seenSince > 2000) {
+            unexpected = seen;
+            return nullptr;
+        }
         Sleep(100);
     }
     return nullptr;
@@ -150,7 +173,17 @@ int main(int argc, char** argv) {
     const DWORD perStep = (argc > 3 ? static_cast<DWORD>(std::atoi(argv[3])) : 30) * 1000;
     int failures = 0;
     for (const Step& step : steps) {
-        HWND window = waitFor(step.title, perStep);
+        HWND unexpected = nullptr;
+        HWND window = waitFor(step.title, perStep, unexpected);
+        if (unexpected) {
+            const HWND label = GetDlgItem(unexpected, 0xFFFF);
+            log << "UNEXPECTED " << toUtf8(textOf(unexpected)) << " | "
+                << toUtf8(label ? escaped(textOf(label)) : L"") << "\n";
+            std::fprintf(stderr, "box driver: '%s' came while waiting for '%s'; cancelled\n",
+                         toUtf8(textOf(unexpected)).c_str(), toUtf8(step.title).c_str());
+            press(unexpected, IDCANCEL);
+            return failures + 1;
+        }
         if (!window) {
             log << "MISSING " << toUtf8(step.title) << "\n";
             std::fprintf(stderr, "box driver: no window titled '%s' came\n",

@@ -40,7 +40,14 @@ run_client() {
   local driver_pid=$!
   echo "== $client"
   # cscript wants Windows paths: given a Unix path it ends with status 1 and says nothing.
-  wine cscript //nologo "$(winepath -w "$client")" "$@" || status=$?
+  # Its last line is its count of failures: a script that stopped at an uncaught error (which
+  # Wine's cscript hides, ending with status 0) never prints it.
+  wine cscript //nologo "$(winepath -w "$client")" "$@" >"$work/client.out" || status=$?
+  grep -v '^ok ' "$work/client.out" || true
+  if ((status == 0)) && [[ $(tail -n 1 "$work/client.out" | tr -d '\r') != "0 failed" ]]; then
+    status=1
+    fail "$client stopped before its end"
+  fi
   wait "$driver_pid" || driver_status=$?
   sed 's/^/   box: /' "$log"
   ((status == 0)) || fail "$client: $status failed checks"
@@ -49,6 +56,48 @@ run_client() {
 
 run_client $clients/public-classes.vbs $clients/public-classes.boxes
 run_client $clients/public-classes.js $clients/public-classes-js.boxes
+
+# The Linux import of the same package, every prompt answered OK: its transcript becomes the
+# box driver's script (the same answers, and each box must say the same), its dictionary the
+# expected output.
+linux_import() {
+  local package=$1 json=$work/linux.json boxes=$2 expected=$3
+  QT_QPA_PLATFORM=offscreen "$kelvarin" import "$package" --answers "" --json </dev/null >"$json" || true
+  local winpath
+  winpath=$(winepath -w "$package")
+  # The pretty-printed JSON has one field per line: kind, title, text, answer of each entry.
+  # The path goes in through the environment: awk -v would take its backslashes as escapes.
+  WINPATH=$winpath awk '
+    BEGIN { path = ENVIRON["WINPATH"] }
+    /"transcript"/ { t = 1 } /"dictionary"/ { t = 0; d = 1 }
+    function field(line) { sub(/^ *"[a-z]+": "?/, "", line); sub(/"?,?$/, "", line); return line }
+    t && /"kind"/ { kind = field($0) }
+    t && /"title"/ { title = field($0) }
+    t && /"text"/ { text = field($0) }
+    t && /"result"/ && kind == "file-dialog" { print title "	open " path > BOXES }
+    t && /"answer"/ && kind == "message" {
+      gsub(/\\r\\n|\\r|\\n/, "\\n", text); gsub(/\\t/, "\t", text); gsub(/\\"/, "\"", text)
+      gsub(/\\\\/, "\\", text)
+      print title "	" field($0) "	" text > BOXES }
+    d && /"key"/ { key = $0; sub(/^ *"key": /, "", key); sub(/,$/, "", key) }
+    d && /"type"/ { type = field($0) }
+    d && /"value"/ { value = $0; sub(/^ *"value": /, "", value); sub(/,$/, "", value)
+      print key "	" type "	" value > EXPECTED }
+  ' BOXES="$boxes" EXPECTED="$expected" "$json"
+}
+
+shopt -s nullglob
+for package in examples/packages/*.pds; do
+  name=$(basename "$package" .pds)
+  linux_import "$package" "$work/$name.boxes" "$work/$name.expected"
+  run_client $clients/loadpds.vbs "$work/$name.boxes" "$package" "$(winepath -w "$work/$name.got")"
+  iconv -f UTF-16 -t UTF-8 "$work/$name.got" | tr -d "\r" >"$work/$name.got.txt"
+  if diff -u "$work/$name.expected" "$work/$name.got.txt"; then
+    echo "   $name: the same $(wc -l <"$work/$name.expected") keys, values and subtypes as on Linux"
+  else
+    fail "$name: the dictionary differs from the Linux import"
+  fi
+done
 
 wine regsvr32 /s /u "$(winepath -w "$dll")" || fail "regsvr32 /u"
 for class in "${progids[@]}"; do
