@@ -19,6 +19,7 @@ struct Options {
     ImportOptions import;
     EditOptions edit;
     CheckOptions check;
+    TopicOptions topic;
 };
 
 void define(CLI::App& app, Options& options) {
@@ -48,6 +49,12 @@ void define(CLI::App& app, Options& options) {
         app.add_subcommand("check", "Validate PDS packages, every prompt answered OK");
     check->add_option("FILE", options.check.files, "The .pds files")->required();
     check->add_flag("--json", options.check.json, "Print one JSON object");
+
+    CLI::App* topic = app.add_subcommand("topic", "Open a help topic (OpenTopic)");
+    topic->add_option("N", options.topic.topic, "The help context number, e.g. 1010")
+        ->required()
+        ->check(CLI::Range(-32768, 32767));
+    topic->add_flag("--json", options.topic.json, "Print one JSON object");
 }
 
 }  // namespace
@@ -74,6 +81,8 @@ int runKelvarin(int argc, char** argv) {
         }
         const auto screen = openOnScreenToolkit(argc, argv);
         const HostContext host{root, screen.get(), std::cin, std::cout, std::cerr, interactive};
+        if (app.got_subcommand("topic"))
+            return runTopic(options.topic, host);
         return app.got_subcommand("import") ? runImport(options.import, host)
                                             : runEdit(options.edit, host);
     } catch (const UsageError& error) {
