@@ -3,6 +3,7 @@
 #include "adapters/windows/AdvapiRegistry.h"
 #include "adapters/windows/CommonFileDialog.h"
 #include "adapters/windows/HtmlHelpViewer.h"
+#include "adapters/windows/MsxmlDocument.h"
 #include "adapters/windows/WindowsFileSystem.h"
 #include "adapters/windows/WindowsLocale.h"
 #include "adapters/windows/WindowsMessageBoxes.h"
@@ -17,6 +18,7 @@ Services windowsServices(const DialogOwner& owner) {
     bundle.fileSystem = std::make_shared<WindowsFileSystem>();
     bundle.registry = std::make_shared<AdvapiRegistry>();
     bundle.locale = std::make_shared<WindowsLocale>();
+    bundle.xml = std::make_shared<MsxmlDomFactory>();
     return bundle;
 }
 

@@ -5,7 +5,8 @@
 set -euo pipefail
 prefix=$1
 shift
-export WINEPREFIX=$prefix WINEDEBUG=-all
+# No .NET or HTML engine: the prefix is made faster without them, and nothing here needs them.
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [[ ! -f $prefix/system.reg ]]; then
   mkdir -p "$prefix"
   wineboot -i >/dev/null 2>&1
