@@ -86,12 +86,13 @@ bool sameClass(HWND window, const wchar_t* name) {
     return lstrcmpiW(classOf(window).c_str(), name) == 0;
 }
 
-// Lets the editor's thread handle what was posted to it.
-void settle() {
+// Gives the editor's thread time for what was posted to it. A sent message overtakes posted
+// ones, so this is no guarantee: each action that depends on an earlier one waits for what it
+// needs to see (a window, the focus) itself.
+void settle(HWND dialog) {
     for (int i = 0; i < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        if (HWND any = GetForegroundWindow())
-            SendMessageTimeoutW(any, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+        SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
     }
 }
 
@@ -191,7 +192,7 @@ class Client {
             },
             "the editor's dialog", 30000);
         std::printf("dialog: %s\n", narrow(textOf(m_dialog)).c_str());
-        settle();
+        settle(m_dialog);
         std::string line;
         int number = 0;
         while (std::getline(script, line)) {
@@ -208,7 +209,7 @@ class Client {
             } catch (const Failure& failure) {
                 throw Failure("line " + std::to_string(number) + ": " + failure.what());
             }
-            settle();
+            settle(m_dialog);
         }
         waitFor([&] { return IsWindow(m_dialog) ? nullptr : m_dialog; }, "the dialog's end");
     }
@@ -344,18 +345,18 @@ class Client {
         HWND target = find(name);
         if (where.accessKey != 0) {
             PostMessageW(m_dialog, WM_SYSCHAR, where.accessKey, 1 << 29);
-            settle();
+            settle(m_dialog);
         } else if (!where.hosted) {
             clickCentre(target);
-            settle();
+            settle(m_dialog);
         }
         if (sameClass(target, L"ComboBox")) {
             target = FindWindowExW(target, nullptr, L"Edit", nullptr);
             if (target == nullptr)
                 throw Failure(name + " has no edit field");
         }
-        if (focused() != target)
-            throw Failure(name + " did not get the focus");
+        waitFor([&] { return focused() == target ? target : nullptr; }, "the focus in " + name,
+                3000);
         SendMessageW(target, EM_SETSEL, 0, -1);
         for (const wchar_t ch : widen(text))
             PostMessageW(target, WM_CHAR, ch, 1);
@@ -366,7 +367,7 @@ class Client {
     // Opens the list and clicks the entry in it.
     void pick(HWND combo, int index) const {
         SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
-        settle();
+        settle(m_dialog);
         // The open list is a pop-up window of the editor's thread.
         const HWND list = waitFor(
             [&] {
