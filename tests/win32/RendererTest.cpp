@@ -7,6 +7,8 @@
 // after windows.h, whose types it uses
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -47,6 +49,49 @@ bool sameRect(const RECT& a, const RECT& b) {
 std::string describe(const RECT& r) {
     return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
            std::to_string(r.right - r.left) + ", " + std::to_string(r.bottom - r.top) + "}";
+}
+
+// Where the text of a rectangle of a window is drawn on the screen: the dark pixels' columns.
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int count = 0;
+};
+
+Ink inkIn(HWND window, const RECT& area) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HDC screen = GetDC(window);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, section);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    Ink ink;
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixels[y * width + x];
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 96) {
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ++ink.count;
+            }
+        }
+    }
+    SelectObject(memory, old);
+    DeleteObject(section);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return ink;
 }
 
 class Renderer : public ::testing::Test {
@@ -238,6 +283,42 @@ TEST_F(Renderer, WindowsShowWhatCodeSets) {
     EXPECT_EQ(bar.nMax - static_cast<int>(bar.nPage) + 1, f.grd.maxTopRow()) << "the last stop";
     f.grd.setCols(2);
     EXPECT_FALSE(IsWindowVisible(grid().horizontalBar())) << "the columns fit now";
+}
+
+// The grid paints each cell's text where its alignment puts it and bold where the cell is bold.
+TEST_F(Renderer, GridCellsShowTheirAlignmentAndBoldness) {
+    RECT cell = grid().cellRect(2, 2);
+    // The text's room, less the cell's grid lines.
+    cell.right -= 1;
+    cell.bottom -= 1;
+    const int middle = (cell.right - cell.left) / 2;
+    struct Row {
+        const char* name;
+        const char16_t* text;
+        ui::CellAlignment alignment;
+        bool inLeftHalf;
+    };
+    const Row rows[] = {
+        {"text, default alignment", u"ab", ui::CellAlignment::General, true},
+        {"number, default alignment", u"42", ui::CellAlignment::General, false},
+        {"right", u"ab", ui::CellAlignment::RightCenter, false},
+        {"left", u"42", ui::CellAlignment::LeftBottom, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        f.grd.setText(2, 2, row.text);
+        f.grd.setCellAlignment(2, 2, row.alignment);
+        const Ink ink = inkIn(grid().hwnd(), cell);
+        ASSERT_GT(ink.count, 0) << "no text drawn";
+        EXPECT_EQ(ink.right < middle, row.inLeftHalf) << ink.left << ".." << ink.right;
+        EXPECT_EQ(ink.left > middle, !row.inLeftHalf) << ink.left << ".." << ink.right;
+    }
+    f.grd.setText(2, 2, u"IIIII");
+    f.grd.setCellAlignment(2, 2, ui::CellAlignment::General);
+    const Ink regular = inkIn(grid().hwnd(), cell);
+    f.grd.setCellBold(2, 2, true);
+    const Ink bold = inkIn(grid().hwnd(), cell);
+    EXPECT_GT(bold.right - bold.left, regular.right - regular.left) << "bold letters run wider";
 }
 
 TEST_F(Renderer, AControlPlacedOverGridCellsBecomesTheGridsChildAndCoversTheCell) {
