@@ -76,7 +76,7 @@ linux_import() {
     t && /"text"/ { text = field($0) }
     t && /"result"/ && kind == "file-dialog" { print title "	open " path > BOXES }
     t && /"answer"/ && kind == "message" {
-      gsub(/\\r\\n|\\r|\\n/, "\\n", text); gsub(/\\t/, "\t", text); gsub(/\\"/, "\"", text)
+      gsub(/\\r\\n|\\r|\\n/, "\\n", text); gsub(/\\"/, "\"", text)
       gsub(/\\\\/, "\\", text)
       print title "	" field($0) "	" text > BOXES }
     d && /"key"/ { key = $0; sub(/^ *"key": /, "", key); sub(/,$/, "", key) }
