@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the layering, the formatting and clang-tidy, builds the dev and asan
-# presets, runs every test on both, checks the installed package of the dev build, then runs the
-# native editor under Wine.
+# presets, runs every test on both and the Windows build's under Wine, then checks the installed
+# package of the dev build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -19,13 +19,9 @@ for preset in dev asan; do
   # The core suites once more under valgrind memcheck (about a minute).
   if [[ $preset == dev ]]; then bash scripts/memcheck.sh build/dev; fi
 done
+# The 32-bit Windows build under Wine: its suites and the script clients (a few minutes).
+bash scripts/test-windows.sh
 # A minute of fuzzing per target (clang build, four at a time: about three minutes in all).
 bash fuzz/run-smoke.sh
 # The installed package as a host uses it, from the dev build.
 bash scripts/check-install.sh build/dev
-# The native editor under Wine on a virtual display: the renderer's tests and the UI client's
-# scenarios against Kelvarin.dll from a VBScript host (the display label of the win32 preset;
-# about 50 s on two cores once the Windows build of the core is there).
-cmake --preset win32
-cmake --build --preset win32 --target kelvarin_win32_tests kelvarin_ui_client Kelvarin
-ctest --preset win32 -L display

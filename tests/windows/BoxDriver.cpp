@@ -4,7 +4,7 @@
 //   TITLE <tab> ANSWER [<tab> EXPECTED TEXT]
 //
 // ANSWER is "ok", "cancel" or "open PATH" (a file dialog: the path typed as the file name, then
-// Open). EXPECTED TEXT is the box's text with "\n" for each line break. Every window handled is
+// Open). EXPECTED TEXT is the box's text with "\n" for each line break and "\t" for a tab. Every window handled is
 // written to the log as "TITLE | TEXT". The exit status is the number of steps that failed (a
 // window that never came or said something else); the run stops at the first that never came.
 //
@@ -47,11 +47,13 @@ std::string toUtf8(const std::wstring& text) {
     return narrow;
 }
 
-// Line breaks as the script writes them: CR LF, CR or LF each become "\n".
+// Line breaks and tabs as the script writes them: CR LF, CR or LF each become "\n", a tab "\t".
 std::wstring escaped(const std::wstring& text) {
     std::wstring out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\r' || text[i] == L'\n') {
+        if (text[i] == L'\t') {
+            out += L"\\t";
+        } else if (text[i] == L'\r' || text[i] == L'\n') {
             out += L"\\n";
             if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
                 ++i;

@@ -57,6 +57,12 @@ run_client() {
 run_client $clients/public-classes.vbs $clients/public-classes.boxes
 run_client $clients/public-classes.js $clients/public-classes-js.boxes
 
+help_folder=$work/vintrel
+mkdir -p "$help_folder" "$work/elsewhere"
+: >"$help_folder/FunctionPluginHelp.chm"
+run_client $clients/help.vbs $clients/help.boxes "$(winepath -w "$help_folder")\\" \
+  "$(winepath -w "$work/elsewhere")\\"
+
 # The Linux import of the same package, every prompt answered OK: its transcript becomes the
 # box driver's script (the same answers, and each box must say the same), its dictionary the
 # expected output.
@@ -76,7 +82,7 @@ linux_import() {
     t && /"text"/ { text = field($0) }
     t && /"result"/ && kind == "file-dialog" { print title "	open " path > BOXES }
     t && /"answer"/ && kind == "message" {
-      gsub(/\\r\\n|\\r|\\n/, "\\n", text); gsub(/\\t/, "\t", text); gsub(/\\"/, "\"", text)
+      gsub(/\\r\\n|\\r|\\n/, "\\n", text); gsub(/\\"/, "\"", text)
       gsub(/\\\\/, "\\", text)
       print title "	" field($0) "	" text > BOXES }
     d && /"key"/ { key = $0; sub(/^ *"key": /, "", key); sub(/,$/, "", key) }
