@@ -57,7 +57,6 @@ class ControlWindow {
 
     void act(const UserAction& action) { m_context.sink.act(action); }
     const Text& name() const { return m_control.name(); }
-    WindowContext& context() const { return m_context; }
     // The control's rectangle in pixels, relative to the dialog's client area.
     ui::PixelRect pixelRect() const;
     // Moves the window; a window whose parent is not the dialog is placed relative to it.
