@@ -1,17 +1,17 @@
-// XmlDocument on a libxml2 tree: loads through readDocumentFile and parseSecurely, answers the
-// reader's queries straight from the tree.
+// XmlDocument on our compact tree: loads through readDocumentFile and parseSecurely, answers the
+// reader's queries from the tree.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "adapters/libxml2/SecureParse.h"
 #include "platform/XmlDom.h"
 
 namespace kelvarin::libxml2 {
 
-// A failed load's status: FileUnreadable for file faults, LimitExceeded for a file or nesting
-// beyond the limits, Refused for a DOCTYPE, OutOfMemory, and NotWellFormed for every other
-// parse error. Its fields:
+// A failed load's status: FileUnreadable for file faults, LimitExceeded for a file, a nesting or
+// a length beyond the limits, Refused for a DOCTYPE, OutOfMemory, and NotWellFormed for every
+// other parse error. Its fields:
 // - errorCode: libxml2's own code (xmlParserErrors, XML_IO_* for file faults), not an HRESULT;
 // - reason: libxml2's message without its trailing newline, or this adapter's own text;
 // - line, linepos: libxml2's line and column (characters, 1-based); 0 for file faults;
@@ -34,8 +34,9 @@ class Libxml2Document final : public XmlDocument {
     int32_t lineOfAttribute(XmlElement element, TextView name) const override;
 
   private:
-    XmlDocPtr m_doc;
-    std::unique_ptr<ElementInfoStore> m_elements;  // the attributes and long lines of m_doc
+    const CompactAttribute* find(XmlElement element, TextView name) const;
+
+    std::unique_ptr<CompactTree> m_tree;
 };
 
 }  // namespace kelvarin::libxml2

@@ -143,6 +143,13 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
          "Namespace prefix p on QORPACKAGE is not defined"},
         {"unsupported encoding", bytes("<?xml version=\"1.0\" encoding=\"x-bogus-42\"?><r/>"),
          NotWellFormed, XML_ERR_UNSUPPORTED_ENCODING, "Unsupported encoding x-bogus-42"},
+        {"xml:id that is not a name", bytes("<r xml:id=\"1 2\"/>"), NotWellFormed,
+         XML_DTD_XMLID_VALUE, "xml:id : attribute value 1 2 is not an NCName"},
+        {"xml:id given twice", bytes("<r xml:id=\"a\"><e xml:id=\"a\"/></r>"), NotWellFormed,
+         XML_DTD_ID_REDEFINED, "ID a already defined"},
+        {"attribute twice in one namespace",
+         bytes("<r xmlns:p=\"urn:x\" xmlns:q=\"urn:x\" p:a=\"1\" q:a=\"2\"/>"), NotWellFormed,
+         XML_NS_ERR_ATTRIBUTE_REDEFINED, "Namespaced Attribute a in 'urn:x' redefined"},
         {"end tag mismatch", bytes("<a><b></a>"), NotWellFormed, XML_ERR_TAG_NAME_MISMATCH,
          "Opening and ending tag mismatch: b line 1 and a"},
     };
