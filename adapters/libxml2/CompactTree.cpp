@@ -31,20 +31,13 @@ const xmlChar* CompactTree::internedName(std::string_view name) const {
                          static_cast<int>(name.size()));
 }
 
-void* CompactTree::allocate(std::size_t bytes, std::size_t alignment) {
-    const auto misaligned = reinterpret_cast<std::uintptr_t>(m_next) % alignment;
-    const std::size_t padding = misaligned == 0 ? 0 : alignment - misaligned;
-    if (m_next == nullptr || padding + bytes > m_left) {
-        const std::size_t size = std::max(kBlockBytes, bytes + alignment);
-        m_blocks.push_back(std::make_unique<std::byte[]>(size));
-        m_next = m_blocks.back().get();
-        m_left = size;
-        return allocate(bytes, alignment);
-    }
-    std::byte* result = m_next + padding;
-    m_next = result + bytes;
-    m_left -= padding + bytes;
-    return result;
+void* CompactTree::allocateInNewBlock(std::size_t bytes, std::size_t alignment) {
+    const std::size_t size = std::max(kBlockBytes, bytes + alignment);
+    // Not value-initialised: every byte is written before it is read.
+    m_blocks.push_back(std::unique_ptr<std::byte[]>(new std::byte[size]));
+    m_next = m_blocks.back().get();
+    m_left = size;
+    return allocate(bytes, alignment);
 }
 
 // "&#38;" is the only reference left in a value, and it stands for "&".
@@ -54,6 +47,12 @@ const char* CompactTree::copyValue(const xmlChar* value, const xmlChar* end, uin
     if (raw.size() >= UINT32_MAX)
         throw std::bad_alloc();
     auto* copy = static_cast<char*>(allocate(raw.size() + 1, 1));
+    if (std::memchr(raw.data(), '&', raw.size()) == nullptr) {
+        std::memcpy(copy, raw.data(), raw.size());
+        copy[raw.size()] = '\0';
+        length = static_cast<uint32_t>(raw.size());
+        return copy;
+    }
     std::size_t used = 0;
     std::size_t from = 0;
     for (std::size_t at = raw.find(kAmpersand); at != std::string_view::npos;
@@ -73,12 +72,15 @@ const char* CompactTree::copyValue(const xmlChar* value, const xmlChar* end, uin
 const CompactElement& CompactTree::open(const xmlChar* name, bool inNamespace,
                                         const xmlChar** attributes, int count,
                                         const StartTag& tag) {
-    m_open.reserve(m_open.size() + 1);
+    if (m_open.size() == m_open.capacity())
+        m_open.reserve(2 * m_open.size() + 16);
     const auto attributeCount = static_cast<std::size_t>(std::max(count, 0));
-    const int32_t line = tag.startLine();
-    m_lines.assign(attributeCount, line);
-    if (attributeCount > 0 && tag.spansLines())
+    const bool multiLine = tag.spansLines();
+    const int32_t line = multiLine ? tag.startLine() : tag.endLine;
+    if (multiLine && attributeCount > 0) {
+        m_lines.assign(attributeCount, line);
         tag.attributeLines(m_lines);
+    }
 
     auto* element = allocateArray<CompactElement>(1);
     CompactAttribute* copies =
@@ -89,7 +91,7 @@ const CompactElement& CompactTree::open(const xmlChar* name, bool inNamespace,
         copy.name = attribute[0];
         copy.prefix = attribute[1];
         copy.value = copyValue(attribute[3], attribute[4], copy.length);
-        copy.line = m_lines[i];
+        copy.line = multiLine ? m_lines[i] : line;
     }
     *element = CompactElement{
         name, nullptr, nullptr, copies, static_cast<uint32_t>(attributeCount), line, inNamespace};

@@ -54,7 +54,17 @@ class CompactTree {
     void close();
 
   private:
-    void* allocate(std::size_t bytes, std::size_t alignment);
+    void* allocate(std::size_t bytes, std::size_t alignment) {
+        const auto misaligned = reinterpret_cast<std::uintptr_t>(m_next) % alignment;
+        const std::size_t padding = misaligned == 0 ? 0 : alignment - misaligned;
+        if (m_next == nullptr || padding + bytes > m_left)
+            return allocateInNewBlock(bytes, alignment);
+        std::byte* result = m_next + padding;
+        m_next = result + bytes;
+        m_left -= padding + bytes;
+        return result;
+    }
+    void* allocateInNewBlock(std::size_t bytes, std::size_t alignment);
     template <typename T>
     T* allocateArray(std::size_t count) {
         return static_cast<T*>(allocate(sizeof(T) * count, alignof(T)));

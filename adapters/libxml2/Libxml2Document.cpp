@@ -1,6 +1,7 @@
 // Names are compared as the parser's interned pointers: a name asked for is looked up once in
-// the document's dictionary, and one it does not hold matches nothing. Only returned values are
-// copied; names the reader asks for are short ASCII words, converted without an allocation.
+// the document's dictionary (and remembered), and one it does not hold matches nothing. Only
+// returned values are copied; names the reader asks for are short ASCII words, converted without an
+// allocation.
 #include "adapters/libxml2/Libxml2Document.h"
 
 #include <libxml/xmlerror.h>
@@ -99,6 +100,7 @@ Libxml2Document::Libxml2Document() {
 
 XmlLoadResult Libxml2Document::load(const Text& path) {
     m_tree.reset();
+    m_names.fill({});
     const std::string file = toUtf8(path);
     const std::string url = fileUrl(file);
     const auto fail = [&](XmlLoadStatus status, int32_t code, std::string_view reason) {
@@ -135,20 +137,40 @@ Text Libxml2Document::baseName(XmlElement element) const {
     return fromUtf8(chars(node->name));
 }
 
+const Libxml2Document::InternedName& Libxml2Document::interned(TextView name) const {
+    const std::size_t slot =
+        name.empty() ? 0 : (name.size() * 31 + name.front() * 7 + name.back()) % m_names.size();
+    InternedName& known = m_names[slot];
+    if (known.asked == name)
+        return known;
+    InternedName found{Text(name)};
+    const Utf8Name wanted(name);
+    if (m_tree && wanted.usable()) {
+        const std::string_view qualified = wanted.view();
+        const std::size_t colon = qualified.find(':');
+        if (colon == std::string_view::npos) {
+            found.local = m_tree->internedName(qualified);
+        } else {
+            found.prefix = m_tree->internedName(qualified.substr(0, colon));
+            if (found.prefix != nullptr)
+                found.local = m_tree->internedName(qualified.substr(colon + 1));
+        }
+    }
+    known = std::move(found);
+    return known;
+}
+
 std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, TextView name) const {
     std::vector<XmlElement> found;
     const CompactElement* parent = elementOf(element);
-    const Utf8Name wanted(name);
-    if (!m_tree || parent == nullptr || !wanted.usable() ||
-        wanted.view().find(':') != std::string_view::npos) {
+    if (parent == nullptr)
         return found;
-    }
-    const xmlChar* interned = m_tree->internedName(wanted.view());
-    if (interned == nullptr)
+    const InternedName& wanted = interned(name);
+    if (wanted.local == nullptr || wanted.prefix != nullptr)
         return found;
     for (const CompactElement* child = parent->firstChild; child != nullptr;
          child = child->nextSibling) {
-        if (child->name == interned && !child->inNamespace)
+        if (child->name == wanted.local && !child->inNamespace)
             found.push_back(XmlElement{child});
     }
     return found;
@@ -156,24 +178,14 @@ std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, Text
 
 const CompactAttribute* Libxml2Document::find(XmlElement element, TextView name) const {
     const CompactElement* node = elementOf(element);
-    const Utf8Name wanted(name);
-    if (!m_tree || node == nullptr || node->attributeCount == 0 || !wanted.usable())
+    if (node == nullptr || node->attributeCount == 0)
         return nullptr;
-    const std::string_view qualified = wanted.view();
-    const std::size_t colon = qualified.find(':');
-    const xmlChar* prefix = nullptr;
-    if (colon != std::string_view::npos) {
-        prefix = m_tree->internedName(qualified.substr(0, colon));
-        if (prefix == nullptr)
-            return nullptr;
-    }
-    const xmlChar* local = m_tree->internedName(
-        colon == std::string_view::npos ? qualified : qualified.substr(colon + 1));
-    if (local == nullptr)
+    const InternedName& wanted = interned(name);
+    if (wanted.local == nullptr)
         return nullptr;
     for (uint32_t i = 0; i < node->attributeCount; ++i) {
         const CompactAttribute& attr = node->attributes[i];
-        if (attr.name == local && attr.prefix == prefix)
+        if (attr.name == wanted.local && attr.prefix == wanted.prefix)
             return &attr;
     }
     return nullptr;

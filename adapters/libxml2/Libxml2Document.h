@@ -2,6 +2,7 @@
 // reader's queries from the tree.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "adapters/libxml2/SecureParse.h"
@@ -34,9 +35,20 @@ class Libxml2Document final : public XmlDocument {
     int32_t lineOfAttribute(XmlElement element, TextView name) const override;
 
   private:
+    // A name asked for, as the tree's interned strings; local is null when no name of the
+    // document matches it.
+    struct InternedName {
+        Text asked;
+        const xmlChar* prefix = nullptr;
+        const xmlChar* local = nullptr;
+    };
+    const InternedName& interned(TextView name) const;
     const CompactAttribute* find(XmlElement element, TextView name) const;
 
     std::unique_ptr<CompactTree> m_tree;
+    // The reader asks for the same few names again and again: each is remembered in a slot
+    // chosen by its length and its first and last characters.
+    mutable std::array<InternedName, 64> m_names;
 };
 
 }  // namespace kelvarin::libxml2
