@@ -210,6 +210,7 @@ TEST_F(LoadFailures, EachLengthLimitHoldsAtItsEdgeWhateverTheCharacters) {
         {"text, ASCII", inText, "x", kValue, "a text of more than"},
         {"text, two-byte characters", inText, "\xC3\xA9", kValue, "a text of more than"},
         {"CDATA section", inCdata, "x", kValue, "a text of more than"},
+        {"white space", inText, " ", kValue, "a text of more than"},
         {"comment", inComment, "x", kValue, "a comment of more than"},
         {"processing instruction", inInstruction, "x", kValue,
          "a processing instruction of more than"},
