@@ -22,10 +22,10 @@ namespace kelvarin::libxml2 {
 // 257 levels pass and is not ours to change, so the parse checks each element as it opens.
 inline constexpr int kMaxElementDepth = 256;
 
-// Longer names (of elements, attributes, namespace prefixes, processing instructions) are a parse
-// error, as are longer attribute values, comments, processing instructions and texts between two
-// tags (white space and CDATA sections included). Lengths count bytes of UTF-8 after references are
-// replaced, whatever the document's encoding.
+// Longer names (of elements, attributes, namespace prefixes, processing instructions) are a
+// parse error, as are longer attribute values, comments, processing instructions and texts
+// between two tags (white space and CDATA sections included). Lengths count bytes of UTF-8 after
+// references are replaced, whatever the document's encoding.
 inline constexpr std::size_t kMaxNameBytes = 50'000;
 inline constexpr std::size_t kMaxValueBytes = 10'000'000;
 
