@@ -5,9 +5,16 @@ include(CMakePackageConfigHelpers)
 
 # Every library a host links, dependents before their dependencies, as a static link needs them:
 # the Linux adapters, then the core layers from the entry object down.
-set(kelvarin_host_layers
-  linux_services posix libxml2 icu
-  entry editor pds component model ui platform automation)
+# The ICU adapter is there when the build found ICU.
+set(kelvarin_host_layers linux_services posix libxml2)
+set(kelvarin_pc_requires "libxml-2.0")
+set(kelvarin_with_icu FALSE)
+if(TARGET kelvarin_icu)
+  list(APPEND kelvarin_host_layers icu)
+  string(APPEND kelvarin_pc_requires " icu-uc icu-i18n")
+  set(kelvarin_with_icu TRUE)
+endif()
+list(APPEND kelvarin_host_layers entry editor pds component model ui platform automation)
 
 # The headers a host includes, relative to src/: creating clsWizDlgs, the host dictionary and our
 # Dictionary, the public classes and enumerations, the service interfaces a host may replace, and

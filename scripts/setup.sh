@@ -5,12 +5,14 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config   # toolchain
   clang-14 libclang-rt-14-dev                    # fuzzing (libFuzzer) and sanitizer runtimes
+  clang-format clang-tidy                        # the format and tidy checks (version 14)
   libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
   libxml2-dev                                    # the XML DOM adapter
-  libicu-dev                                     # locale data for the conversions
+  libicu-dev                                     # locale data beyond the built-in tables
   qt6-base-dev                                   # the on-screen editor
   libcli11-dev nlohmann-json3-dev                # the kelvarin host program
   valgrind                                       # memcheck and callgrind runs
+  python3                                        # the documented-commands test
   xvfb xauth                                     # a display for on-screen runs without one
   fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
 )

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Sets everything up, builds the dev and asan presets, runs every test on both, then checks the
-# installed package of the dev build.
+# Sets everything up, checks the layering, the formatting and clang-tidy, builds the dev and asan
+# presets, runs every test on both, then checks the installed package of the dev build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
+# The conventions first, as they take seconds: the layering of includes and the formatting.
+bash scripts/check-layers.sh
+bash scripts/check-format.sh
 for preset in dev asan; do
   echo "== $preset"
   cmake --preset "$preset"
   cmake --build --preset "$preset"
+  # clang-tidy over the dev build's compile commands (a few minutes on two cores).
+  if [[ $preset == dev ]]; then bash scripts/check-tidy.sh build/dev; fi
   ctest --preset "$preset"
   # The core suites once more under valgrind memcheck (about a minute).
   if [[ $preset == dev ]]; then bash scripts/memcheck.sh build/dev; fi

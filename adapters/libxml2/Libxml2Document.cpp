@@ -208,4 +208,38 @@ int32_t Libxml2Document::lineOf(XmlElement element) const {
     return node != nullptr ? node->line : 0;
 }
 
+std::vector<XmlElement> Libxml2Document::childElements(XmlElement element) const {
+    std::vector<XmlElement> found;
+    const xmlNode* parent = nodeOf(element);
+    if (parent == nullptr)
+        return found;
+    for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr)
+            found.push_back(XmlElement{child});
+    }
+    return found;
+}
+
+std::vector<Text> Libxml2Document::attributeNames(XmlElement element) const {
+    std::vector<Text> names;
+    const xmlNode* node = nodeOf(element);
+    if (node == nullptr || node->type != XML_ELEMENT_NODE)
+        return names;
+    const auto add = [&](const xmlNs* ns, const xmlChar* name) {
+        std::string qualified;
+        if (ns != nullptr && ns->prefix != nullptr)
+            qualified = std::string(chars(ns->prefix)) + ":";
+        qualified += chars(name);
+        names.push_back(fromUtf8(qualified));
+    };
+    if (const ElementInfo* info = infoOf(node)) {
+        for (uint32_t i = 0; i < info->count; ++i)
+            add(info->attributes[i].ns, info->attributes[i].name);
+        return names;
+    }
+    for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next)
+        add(attr->ns, attr->name);
+    return names;
+}
+
 }  // namespace kelvarin::libxml2

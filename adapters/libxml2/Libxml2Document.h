@@ -33,6 +33,8 @@ class Libxml2Document final : public XmlDocument {
     std::optional<Text> attribute(XmlElement element, TextView name) const override;
     int32_t lineOf(XmlElement element) const override;
     int32_t lineOfAttribute(XmlElement element, TextView name) const override;
+    std::vector<XmlElement> childElements(XmlElement element) const override;
+    std::vector<Text> attributeNames(XmlElement element) const override;
 
   private:
     // A name asked for, as the tree's interned strings; local is null when no name of the

@@ -1,9 +1,10 @@
 // Putting the Linux adapters together into one service bundle.
 #include "adapters/linux/LinuxServices.h"
 
-#include "adapters/icu/ProcessLocale.h"
 #include "adapters/libxml2/Libxml2DomFactory.h"
+#include "adapters/linux/NamedLocales.h"
 #include "adapters/posix/PosixFileSystem.h"
+#include "adapters/posix/ProcessLocale.h"
 #include "adapters/posix/RInstallRegistry.h"
 #include "adapters/posix/SpawnHelpViewer.h"
 
@@ -14,7 +15,7 @@ Services linuxServices() {
     bundle.help = std::make_shared<posix::SpawnHelpViewer>();
     bundle.fileSystem = std::make_shared<posix::PosixFileSystem>();
     bundle.registry = std::make_shared<posix::RInstallRegistry>();
-    bundle.locale = std::make_shared<icudata::ProcessLocale>();
+    bundle.locale = std::make_shared<posix::ProcessLocale>(namedLocaleData());
     bundle.xml = std::make_shared<libxml2::Libxml2DomFactory>();
     return bundle;
 }

@@ -8,9 +8,10 @@
 namespace kelvarin {
 
 // A bundle of the Linux adapters: the POSIX file system, the R installation lookup standing in
-// for the registry, the process locale (ICU data), the libxml2 DOM and the desktop's help viewer
-// (xdg-open). Message boxes and the file dialog belong to the host's toolkit and are left null;
-// using them before the host fills them raises error 91.
+// for the registry, the process locale (the built-in tables, then ICU data when the build has
+// ICU), the libxml2 DOM and the desktop's help viewer (xdg-open). Message boxes and the file
+// dialog belong to the host's toolkit and are left null; using them before the host fills them
+// raises error 91.
 Services linuxServices();
 
 // Installs linuxServices() with the host's message boxes and file dialog for the calling thread

@@ -92,8 +92,15 @@ ScriptAction parseAction(std::string_view verb, LineParser& p) {
         const auto row = p.word();
         if (!row)
             return action::Click{std::move(control)};
+        const auto col = p.word();
+        if (!col && row->find_first_not_of("0123456789") != std::string_view::npos) {
+            p.fail("unexpected \"" + std::string(*row) +
+                   "\" after the control name (a grid cell is clicked with click NAME ROW COL)");
+        }
         const int16_t r = p.number(*row, "ROW");
-        const int16_t c = p.number("COL");
+        if (!col)
+            p.fail("expected COL");
+        const int16_t c = p.number(*col, "COL");
         p.end();
         return action::ClickCell{std::move(control), r, c};
     }

@@ -3,6 +3,7 @@
 #include "frontends/cli/CommandSupport.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/ExitStatus.h"
+#include "frontends/cli/PackageNotes.h"
 #include "platform/SourceLine.h"
 
 namespace kelvarin::cli {
@@ -18,6 +19,7 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
             runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
         checks.push_back(summariseCheck(file, *session.transcript,
                                         completed && dictionary->exists(Variant(u"OK"))));
+        checks.back().notes = packageNotesOfFile(fromUtf8(file));
         if (!options.json)
             printCheckMessages(host.out, checks.back());
     }

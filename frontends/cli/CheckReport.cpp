@@ -1,6 +1,7 @@
 // Counting, printing and serialising the check results.
 #include "frontends/cli/CheckReport.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "frontends/cli/ReadableOutput.h"
@@ -47,10 +48,19 @@ std::string plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+nlohmann::ordered_json notesToJson(const PackageNotes& notes) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const PackageNote& note : notes.notes)
+        list.push_back({{"line", note.line}, {"text", note.text}});
+    return list;
+}
+
 }  // namespace
 
 FileCheck summariseCheck(std::string file, Transcript transcript, bool imported) {
-    FileCheck check{std::move(file), std::move(transcript)};
+    FileCheck check;
+    check.file = std::move(file);
+    check.transcript = std::move(transcript);
     int prompts = 0;
     std::optional<int> loaded, skipped;
     for (const auto& entry : check.transcript.entries()) {
@@ -77,12 +87,28 @@ bool checksPassed(const std::vector<FileCheck>& checks) {
 }
 
 void printCheckMessages(std::ostream& out, const FileCheck& check) {
+    // A line's function object: how many objects start at or before it. Line 0 (the summary)
+    // comes after every object.
+    const std::vector<int32_t>& starts = check.notes.objectLines;
+    const auto objectOf = [&](int32_t line) -> std::size_t {
+        if (line == 0)
+            return starts.size() + 1;
+        return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), line) -
+                                        starts.begin());
+    };
+    auto note = check.notes.notes.begin();
+    const auto notesBefore = [&](std::size_t object) {
+        for (; note != check.notes.notes.end() && objectOf(note->line) < object; ++note)
+            out << check.file << ":" << note->line << ": note: " << note->text << "\n";
+    };
     for (const auto& entry : check.transcript.entries()) {
         if (const auto* message = std::get_if<MessageRecord>(&entry)) {
+            notesBefore(objectOf(message->sourceLine));
             out << check.file << ":" << message->sourceLine << ": " << oneLine(message->text)
                 << "\n";
         }
     }
+    notesBefore(starts.size() + 2);
 }
 
 void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks) {
@@ -103,7 +129,8 @@ nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks) {
                          {"loaded", check.loaded},
                          {"skipped", check.skipped},
                          {"rejected", check.rejected},
-                         {"transcript", transcriptToJson(check.transcript, true)}});
+                         {"transcript", transcriptToJson(check.transcript, true)},
+                         {"notes", notesToJson(check.notes)}});
     }
     const Totals sum = totals(checks);
     return {{"files", std::move(files)},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/cli/PackageNotes.h"
 #include "frontends/cli/Transcript.h"
 
 namespace kelvarin::cli {
@@ -16,6 +17,7 @@ struct FileCheck {
     int loaded = 0;
     int skipped = 0;
     bool rejected = false;  // the package was not read to its end, or its import failed
+    PackageNotes notes;     // advice beside the messages; changes no count
 };
 
 // Counts from the "Load PDS results" box; without that box the file was rejected, and the
@@ -26,12 +28,13 @@ FileCheck summariseCheck(std::string file, Transcript transcript, bool imported)
 // Whether the files pass: nothing skipped, nothing rejected.
 bool checksPassed(const std::vector<FileCheck>& checks);
 
-// "FILE:LINE: text" for each message of one file (LINE 0 when no element was being read).
+// "FILE:LINE: text" for each message of one file (LINE 0 when no element was being read), each
+// function object's "FILE:LINE: note: text" lines after its messages.
 void printCheckMessages(std::ostream& out, const FileCheck& check);
 // One line per file, then the overall line.
 void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks);
-// {"files": [{"file", "loaded", "skipped", "rejected", "transcript"}], "loaded", "skipped",
-//  "rejected"}; messages carry their "line".
+// {"files": [{"file", "loaded", "skipped", "rejected", "transcript", "notes"}], "loaded",
+//  "skipped", "rejected"}; messages carry their "line", notes are {"line", "text"}.
 nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks);
 
 }  // namespace kelvarin::cli

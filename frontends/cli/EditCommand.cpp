@@ -4,7 +4,9 @@
 #include "frontends/cli/ImportedFunction.h"
 #include "frontends/cli/InputFile.h"
 #include "frontends/cli/OnScreen.h"
+#include "frontends/cli/ReadableOutput.h"
 #include "frontends/cli/ScriptRunner.h"
+#include "frontends/cli/UsageError.h"
 #include "ui/HeadlessModalHost.h"
 
 namespace kelvarin::cli {
@@ -43,8 +45,15 @@ int runEdit(const EditOptions& options, const HostContext& host) {
                                       std::move(steps), options.script, session.answers,
                                       session.choices, session.transcript)));
 
-    const bool completed = runOperation(
-        host, "DisplayDialog", [&](clsWizDlgs& wizard) { wizard.DisplayDialog(dictionary); });
+    bool completed = false;
+    try {
+        completed = runOperation(host, "DisplayDialog",
+                                 [&](clsWizDlgs& wizard) { wizard.DisplayDialog(dictionary); });
+    } catch (const UsageError&) {
+        // A refused action stops the script: what the user was shown up to it explains why.
+        printTranscript(host.err, *session.transcript);
+        throw;
+    }
     return finish(host, options.json, *session.transcript, *dictionary, completed);
 }
 

@@ -42,6 +42,7 @@ void ScriptRunner::run(const ScriptAction& action, ui::UserActionDriver& driver)
                    [&](const action::Answer& a) { m_answers->push(a.answer); },
                    [&](const action::File& a) { m_files->push(a.path); },
                    [&](const action::Dump&) {
+                       driver.requireShown();
                        m_transcript->record(StateRecord{stateToJson(ui::snapshot(driver.form()))});
                    },
                },

@@ -1,4 +1,6 @@
 // OK (the whole-function checks and the write to the host dictionary), Cancel and Help.
+#include <optional>
+
 #include "automation/Conversions.h"
 #include "component/Help.h"
 #include "component/KeyScheme.h"
@@ -44,8 +46,8 @@ ParamShape scanParams(const clsFunction& oFunc) {
     return shape;
 }
 
-// The first message code the parameter shapes fail with, or 0.
-int32_t shapeFailure(enumFuncMode eMode, const ParamShape& shape) {
+// The first message code the parameter shapes fail with, or none.
+std::optional<msg::Code> shapeFailure(enumFuncMode eMode, const ParamShape& shape) {
     if (shape.iInputs == 0)
         return msg::kNoInputParam;
     if (eMode == fmAggregation && shape.iInputs != 1)
@@ -54,7 +56,7 @@ int32_t shapeFailure(enumFuncMode eMode, const ParamShape& shape) {
         return msg::kOneOutputParam;
     if (eMode == fmTable && !shape.bAnyInputVector && shape.bOutputVector)
         return msg::kVectorOutput;
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -84,8 +86,8 @@ void frmFuncDlg::commitFunction() {
     }
 
     const ParamShape shape = scanParams(oFunc);
-    if (const int32_t iCode = shapeFailure(oFunc.funcMode(), shape); iCode != 0) {
-        ShowErrorMessage(iCode, caption());
+    if (const std::optional<msg::Code> iCode = shapeFailure(oFunc.funcMode(), shape)) {
+        ShowErrorMessage(*iCode, caption());
         return;
     }
     // Converted only now: a text that is not a number fails here (error 13), after the

@@ -188,7 +188,7 @@ bool frmFuncDlg::UpdateCurProp() {
             grdProps.setCol(c);
             bStored = false;
         };
-        const auto rejectWith = [&](int32_t code, ui::Control& editor) {
+        const auto rejectWith = [&](msg::Code code, ui::Control& editor) {
             ShowErrorMessage(code, caption());
             reject(editor);
         };
@@ -246,7 +246,7 @@ bool frmFuncDlg::UpdateCurProp() {
                     return rejectWith(msg::kNoDefaultValue, edtGrid);
                 // The editor keeps the text as typed; only an accepted value is rewritten.
                 if (const int16_t code = CheckValue(sValue, *oProp); code != 0)
-                    return rejectWith(code, edtGrid);
+                    return rejectWith(static_cast<msg::Code>(code), edtGrid);
                 grdProps.setText(r, kDefValueCol, sValue);
                 if (oProp->propType() == prBstr)
                     grdProps.setCellAlignment(r, kDefValueCol, ui::CellAlignment::LeftBottom);

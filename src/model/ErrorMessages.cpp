@@ -12,53 +12,56 @@ namespace {
 constexpr char16_t kCrLf[] = u"\r\n";
 constexpr char16_t kIncompatible[] = u"Default value is not compatible with selected type.";
 
-const std::array<Text, 34>& messageTable() {
-    static const std::array<Text, 34> kTexts = [] {
+const std::array<Text, msg::kCodeCount>& messageTable() {
+    static const std::array<Text, msg::kCodeCount> kTexts = [] {
         const Text incompatible = Text(kIncompatible) + kCrLf;
-        std::array<Text, 34> t;
-        t[0] = u"Internal error.";
-        t[1] = u"Please enter a description for the library.";
-        t[2] = u"Please enter a valid function name.";
-        t[3] = u"Please enter a description for the function.";
-        t[4] = u"Please enter a valid parameter name.";
-        t[5] = u"Please enter a valid property name.";
-        t[6] = u"Function name limited to 100 characters.";
-        t[7] = u"Function description limited to 250 characters.";
-        t[8] = u"Parameter name limited to 100 characters.";
-        t[9] = u"Property name limited to 100 characters.";
-        t[10] = u"Property description limited to 100 characters.";
-        t[11] = u"Function name must be unique within package.";
-        t[12] = u"Name conflicts with an existing parameter name.";
-        t[13] = u"Name conflicts with an existing property name.";
-        t[14] = u"The specified property name is reserved. Please choose a different name.";
-        t[15] = u"This required property cannot be deleted.";
-        t[16] = u"Function must have at least one input parameter.";
-        t[17] = u"Aggregation functions are only allowed one input parameter.";
-        t[18] = u"Function must have exactly one output parameter.";
-        t[19] = u"Vector output not allowed if there are no vector inputs.";
-        t[20] = u"Invalid selection.  Please select from list.";
-        t[21] = u"Invalid repeat count.  Must not exceed input count.";
-        t[22] =
+        std::array<Text, msg::kCodeCount> t;
+        t[msg::kInternalError] = u"Internal error.";
+        t[msg::kNoLibraryDesc] = u"Please enter a description for the library.";
+        t[msg::kInvalidFuncName] = u"Please enter a valid function name.";
+        t[msg::kNoFuncDesc] = u"Please enter a description for the function.";
+        t[msg::kInvalidParamName] = u"Please enter a valid parameter name.";
+        t[msg::kInvalidPropName] = u"Please enter a valid property name.";
+        t[msg::kFuncNameTooLong] = u"Function name limited to 100 characters.";
+        t[msg::kFuncDescTooLong] = u"Function description limited to 250 characters.";
+        t[msg::kParamNameTooLong] = u"Parameter name limited to 100 characters.";
+        t[msg::kPropNameTooLong] = u"Property name limited to 100 characters.";
+        t[msg::kPropDescTooLong] = u"Property description limited to 100 characters.";
+        t[msg::kFuncNameNotUnique] = u"Function name must be unique within package.";
+        t[msg::kParamNameConflict] = u"Name conflicts with an existing parameter name.";
+        t[msg::kPropNameConflict] = u"Name conflicts with an existing property name.";
+        t[msg::kPropNameReserved] =
+            u"The specified property name is reserved. Please choose a different name.";
+        t[msg::kRequiredProp] = u"This required property cannot be deleted.";
+        t[msg::kNoInputParam] = u"Function must have at least one input parameter.";
+        t[msg::kAggregationInputs] = u"Aggregation functions are only allowed one input parameter.";
+        t[msg::kOneOutputParam] = u"Function must have exactly one output parameter.";
+        t[msg::kVectorOutput] = u"Vector output not allowed if there are no vector inputs.";
+        t[msg::kInvalidSelection] = u"Invalid selection.  Please select from list.";
+        t[msg::kInvalidRepeatCount] = u"Invalid repeat count.  Must not exceed input count.";
+        t[msg::kInvalidOrderSig] =
             u"Invalid use of 'order is significant' option.  First input must be of type vector.";
-        t[23] = u"Please enter a default value.";
-        t[24] = kIncompatible;
-        t[25] = incompatible + u"Valid range: 0 .. 255";
-        t[26] = incompatible + u"Valid range: -32768 .. 32767";
-        t[27] = incompatible + u"Valid range: -2,147,483,648 .. 2,147,483,647";
-        t[28] = incompatible + u"Valid range: approximately -3.4e38 .. 3.4e38";
-        t[29] = incompatible + u"Valid range: approximately -1.7e308 .. 1.7e308";
-        t[30] =
-            incompatible + u"Valid values: 0 for false" + kCrLf + Text(21, u' ') + u"1 for true";
-        t[31] = Text(u"The default value cannot contain the following characters: ") +
-                kForbiddenTextChars;
-        t[32] = incompatible + u"Valid formats:";
+        t[msg::kNoDefaultValue] = u"Please enter a default value.";
+        t[msg::kIncompatibleValue] = kIncompatible;
+        t[msg::kByteRange] = incompatible + u"Valid range: 0 .. 255";
+        t[msg::kShortRange] = incompatible + u"Valid range: -32768 .. 32767";
+        t[msg::kLongRange] = incompatible + u"Valid range: -2,147,483,648 .. 2,147,483,647";
+        t[msg::kFloatRange] = incompatible + u"Valid range: approximately -3.4e38 .. 3.4e38";
+        t[msg::kDoubleRange] = incompatible + u"Valid range: approximately -1.7e308 .. 1.7e308";
+        t[msg::kBoolValues] =
+            incompatible + u"Valid values: false" + kCrLf + Text(21, u' ') + u"true";
+        t[msg::kBadValueChar] =
+            Text(u"The default value cannot contain the following characters: ") +
+            kForbiddenTextChars;
+        t[msg::kDateFormats] = incompatible + u"Valid formats:";
         for (const char16_t* format :
              {u"25 January 2001", u"8:30:00", u"20:30:00", u"January 25, 2001 8:30:00",
               u"8:30:00 Jan. 25, 2001", u"1/25/2001 8:30:00"}) {
-            t[32] += Text(kCrLf) + u"\t" + format;
+            t[msg::kDateFormats] += Text(kCrLf) + u"\t" + format;
         }
-        t[33] = Text(u"The function description cannot contain the following characters: ") +
-                kForbiddenTextChars;
+        t[msg::kBadDescChar] =
+            Text(u"The function description cannot contain the following characters: ") +
+            kForbiddenTextChars;
         return t;
     }();
     return kTexts;
@@ -66,14 +69,13 @@ const std::array<Text, 34>& messageTable() {
 
 }  // namespace
 
-Text ErrorMessageText(int32_t code) {
-    const auto& table = messageTable();
-    if (code < 0 || static_cast<std::size_t>(code) >= table.size())
+Text ErrorMessageText(msg::Code code) {
+    if (code < 0 || code >= msg::kCodeCount)
         return {};
-    return table[static_cast<std::size_t>(code)];
+    return messageTable()[static_cast<std::size_t>(code)];
 }
 
-void ShowErrorMessage(int32_t code, const Text& title) {
+void ShowErrorMessage(msg::Code code, const Text& title) {
     showMessage(ErrorMessageText(code), MsgButtons::Ok, MsgIcon::None, u"Error in " + title);
 }
 

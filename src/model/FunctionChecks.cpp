@@ -13,7 +13,7 @@ namespace kelvarin {
 bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminateParsing) {
     const Text name = oFunc.funcName();
     const Text desc = oFunc.funcDesc();
-    const auto fail = [&](int32_t code, const Text& reason) {
+    const auto fail = [&](msg::Code code, const Text& reason) {
         if (bParsingPDS) {
             ShowSkipPrompt(reason, bTerminateParsing);
         } else {
@@ -49,7 +49,7 @@ bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminatePar
 
 bool NameIsValid(const Text& name, bool bIsParam, clsFunction& oFunc, bool bParsingPDS,
                  bool& bTerminateParsing) {
-    const auto fail = [&](int32_t code, const Text& reason) {
+    const auto fail = [&](msg::Code code, const Text& reason) {
         if (bParsingPDS) {
             ShowSkipPrompt(reason, bTerminateParsing);
         } else {

@@ -25,15 +25,18 @@ bool clsPDS::ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& decla
             return false;
         }
         if (aType < kATypeTable || aType > kATypeAggregation) {
+            enterAttribute(element, kATypeAttr);
             return rejectFunction(u"Function '" + name +
                                   u"' defines an unsupported 'A_TYPE' in the 'FUNCTIONDEF'.");
         }
         if (repeated > declaredInputs) {
+            enterAttribute(element, kRepeatedParamAttr);
             return rejectFunction(u"Function '" + name + u"' specifies a 'REPEATEDPARAMETER' (" +
                                   decimalText(repeated) + u") greater than 'INPARAMETERCOUNT' (" +
                                   decimalText(declaredInputs) + u").");
         }
         if (aType == kATypeAggregation && repeated > 0) {
+            enterAttribute(element, kRepeatedParamAttr);
             return rejectFunction(u"Function '" + name + u"' specifies a 'REPEATEDPARAMETER' (" +
                                   decimalText(repeated) +
                                   u"), which is not supported by aggregation functions.");
@@ -62,22 +65,26 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
             return false;
         }
         if (m_memberNames.contains(paramName)) {
+            enterAttribute(element, kNameAttr);
             return rejectFunction(u"In function '" + name + u"' parameter name '" + paramName +
                                   u"' conflicts with another parameter.");
         }
         if (bIsInput) {
             // An input carries its place among all parameters, outputs included.
             if (index != oFunc.paramCnt() + 1) {
+                enterAttribute(element, kIndexAttr);
                 return rejectFunction(u"'PARAMETERTYPE' elements for function '" + name +
                                       u"' do not appear to be in order.");
             }
         } else if (index != 1) {
+            enterAttribute(element, kIndexAttr);
             return rejectFunction(u"Function '" + name +
                                   u"' defines a 'PARAMETERTYPE' element with an index other "
                                   u"than 1 for output '" +
                                   paramName + u"'.");
         }
         if (type != kParamScalar && type != kParamVector) {
+            enterAttribute(element, kTypeAttr);
             return rejectFunction(u"Function '" + name +
                                   u"' defines an unsupported 'TYPE' for the 'PARAMETERTYPE' of "
                                   u"parameter '" +
@@ -119,10 +126,12 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
         }
         if (bIsInput) {
             if (position != index) {
+                enterAttribute(element, kIndexAttr);
                 return rejectFunction(u"'DATATYPE' elements for function '" + name +
                                       u"' do not appear to be in order.");
             }
         } else if (index != 1) {
+            enterAttribute(element, kIndexAttr);
             return rejectFunction(u"Function '" + name +
                                   u"' defines a 'DATATYPE' element with an index other than 1.");
         }
@@ -142,6 +151,7 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
                 oFunc.funcIsNumeric(false);
                 return true;
             default:
+                enterAttribute(element, kTypeAttr);
                 return rejectFunction(
                     u"Function '" + name + u"' defines a 'TYPE' for the 'DATATYPE' of parameter '" +
                     oParam->paramName() + u"' that is not supported by the Vintrel.");

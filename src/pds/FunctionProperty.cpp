@@ -59,6 +59,7 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
         }
         const Text name = oFunc.funcName();
         if (m_memberNames.contains(propName)) {
+            enterAttribute(element, pds::kNameAttr);
             return rejectFunction(u"In function '" + name + u"' property name '" + propName +
                                   u"' conflicts with a parameter or another property.");
         }
@@ -66,6 +67,7 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
         oProp->propDesc(std::move(description));
         const std::optional<enumPropType> type = propTypeNamed(typeText);
         if (!type) {
+            enterAttribute(element, pds::kTypeAttr);
             return rejectFunction(u"Function '" + name + u"' defines an unsupported 'TYPE' (" +
                                   typeText + u") for the 'FUNC_PROPERTY' of property '" + propName +
                                   u"'.");
@@ -73,9 +75,11 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
         oProp->propType(*type);
         Text value = defaultText;
         if (const int16_t code = CheckValue(value, *oProp); code != 0) {
+            enterAttribute(element, pds::kDefaultAttr);
             return rejectFunction(u"The default property value '" + defaultText +
                                   u"' for property '" + propName + u"' was found in function '" +
-                                  name + u"'.\r\n" + ErrorMessageText(code));
+                                  name + u"'.\r\n" +
+                                  ErrorMessageText(static_cast<msg::Code>(code)));
         }
         oProp->defValue(std::move(value));
         oFunc.AddProp(std::move(oProp));  // the R script property makes this an R function

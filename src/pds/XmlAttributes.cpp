@@ -72,6 +72,7 @@ bool clsPDS::GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView 
             value = conv::parseI2(text, locale);  // error 6 outside 16 bits ends the import
             return true;
         }
+        enterAttribute(node, attributeName);
         return rejectFunction(text.empty()
                                   ? missingValue(funcName, attributeName)
                                   : invalidValue(funcName, attributeName, text, u"numeric"));
@@ -88,6 +89,7 @@ bool clsPDS::GetXMLAttributeBool(XmlElement node, const Text& funcName, TextView
             value = text == pds::kTrue;
             return true;
         }
+        enterAttribute(node, attributeName);
         return rejectFunction(
             text.empty() ? missingValue(funcName, attributeName)
                          : invalidValue(funcName, attributeName, text, u"'true' or 'false'"));

@@ -69,6 +69,12 @@ class XmlDocument {
     // Source line (1-based) of the attribute's name, found by exact name as attribute() finds
     // it; 0 when the element has no such attribute or the line is unknown.
     virtual int32_t lineOfAttribute(XmlElement element, TextView name) const = 0;
+    // Every direct element child in no namespace, in document order: what selectChildren picks
+    // from, for tools that report the names it would not find.
+    virtual std::vector<XmlElement> childElements(XmlElement element) const = 0;
+    // The element's attribute names in document order, each as attribute() matches it
+    // ("NAME", or "p:NAME" for a prefixed one); namespace declarations are not among them.
+    virtual std::vector<Text> attributeNames(XmlElement element) const = 0;
 };
 
 class XmlDomFactory {

@@ -49,9 +49,10 @@ class UserActionDriver {
     void key(int16_t keyCode, int16_t shift = 0);
     // The window's close box: Unload runs with UnloadMode::CloseBox and the form closes.
     void close();
+    // Raises ActionError unless the form is shown: every action starts with this.
+    void requireShown() const;
 
   private:
-    void requireShown() const;
     Control& usable(TextView name) const;
     template <class T>
     T& usableAs(TextView name, const char16_t* expected) const;

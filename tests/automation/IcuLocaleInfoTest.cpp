@@ -7,11 +7,14 @@
 
 #include "adapters/icu/IcuLocaleInfo.h"
 #include "adapters/icu/IcuPattern.h"
-#include "adapters/icu/ProcessLocale.h"
+#include "adapters/posix/ProcessLocale.h"
 #include "automation/Conversions.h"
 
 namespace kelvarin::icudata {
 namespace {
+
+using posix::localeInfoForPosixName;
+using posix::ProcessLocale;
 
 TEST(IcuLocaleInfo, FrFrFields) {
     const auto fr = localeInfoFromIcu("fr-FR");
@@ -133,10 +136,10 @@ TEST(ProcessLocale, NamesResolveToBuiltInsOrIcu) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(localeInfoForPosixName(row.name).name, row.expected);
+        EXPECT_EQ(localeInfoForPosixName(row.name, localeInfoFromIcu).name, row.expected);
     }
     // The built-in de-DE table, not ICU's (which has AM/PM designators).
-    EXPECT_EQ(localeInfoForPosixName("de_DE.UTF-8").amDesignator, u"");
+    EXPECT_EQ(localeInfoForPosixName("de_DE.UTF-8", localeInfoFromIcu).amDesignator, u"");
 }
 
 class FakeEnvironment {
@@ -144,12 +147,13 @@ class FakeEnvironment {
     explicit FakeEnvironment(std::map<std::string, std::string> values)
         : m_values(std::move(values)) {}
     ProcessLocale provider() const {
-        return ProcessLocale([values = m_values](const char* name) -> std::optional<std::string> {
-            const auto it = values.find(name);
-            if (it == values.end())
-                return std::nullopt;
-            return it->second;
-        });
+        return ProcessLocale(localeInfoFromIcu,
+                             [values = m_values](const char* name) -> std::optional<std::string> {
+                                 const auto it = values.find(name);
+                                 if (it == values.end())
+                                     return std::nullopt;
+                                 return it->second;
+                             });
     }
 
   private:

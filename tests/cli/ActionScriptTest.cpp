@@ -89,6 +89,9 @@ TEST(ActionScript, TheFirstBadLineStopsParsingWithItsNumber) {
         {"click without name", "click", "s.txt:1: expected a control name"},
         {"cell without column", "click grd 1", "s.txt:1: expected COL"},
         {"cell with extra", "click grd 1 2 3", "s.txt:1: unexpected \"3\""},
+        {"button with extra", "click cmdOK now",
+         "s.txt:1: unexpected \"now\" after the control name (a grid cell is clicked with click "
+         "NAME ROW COL)"},
         {"row not a number", "click grd x 2",
          "s.txt:1: ROW must be a whole number from 0 to 32767, not \"x\""},
         {"negative column", "click grd 1 -2",

@@ -304,6 +304,8 @@ TEST(EndToEnd, ARefusedActionStopsTheScriptWithItsLine) {
          ":2: text box \"edtGrid\" is hidden"},
         {"unknown control", "type txtFuncName a\n\n\nclick cmdNothing\n", ":4: "},
         {"after the editor closed", "click CancelButton\nclick cmdAddParam\n", ":2: "},
+        {"dump after the editor closed", "click CancelButton\ndump\n",
+         ":2: form \"frmFuncDlg\" is not open"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -315,6 +317,19 @@ TEST(EndToEnd, ARefusedActionStopsTheScriptWithItsLine) {
         EXPECT_EQ(run.err.substr(0, expected.size()), expected) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+TEST(EndToEnd, AStoppedScriptShowsTheBoxesBeforeItsStoppingLine) {
+    // OK with no name shows a box; the refused action after it must not hide that box.
+    const std::string script = writeTempFile("stopped.txt", "click OKButton\nclick cmdNothing\n");
+    const RunResult run = runKelvarin({"edit", "--script", script, "--json"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::size_t box = run.err.find("Please enter a valid function name.");
+    const std::size_t stop = run.err.find("kelvarin: " + script + ":2: ");
+    ASSERT_NE(box, std::string::npos) << run.err;
+    ASSERT_NE(stop, std::string::npos) << run.err;
+    EXPECT_LT(box, stop);
 }
 
 TEST(EndToEnd, UsageErrorsExitWithTwoAndOneLine) {

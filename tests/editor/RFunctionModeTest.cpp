@@ -216,7 +216,8 @@ TEST_F(RFunctionModeTest, SwitchingOffOverARejectedEditKeepsTheScriptAndTheEdit)
         EXPECT_EQ(f.state().oFunc->GetProp(1)->defValue(), u"9");
         EXPECT_EQ(columnTexts(f.grdProps, 3), (std::vector<Text>{u"9", u"abc"}));
     });
-    const std::string rejected = describe(okBox(u"Error in Add Function", ErrorMessageText(24)));
+    const std::string rejected =
+        describe(okBox(u"Error in Add Function", ErrorMessageText(msg::kIncompatibleValue)));
     EXPECT_EQ(transcriptLines(), (std::vector<std::string>{rejected, rejected}));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/CheckValue.h"
+#include "model/ErrorMessages.h"
 #include "model/clsProperty.h"
 #include "tests/model/ModelTesting.h"
 
@@ -12,6 +13,9 @@ using test::MessageShown;
 using test::okBox;
 
 class CheckValueTest : public test::ModelTest {};
+
+// What CheckValue answers for a value it accepts.
+constexpr int16_t kAccepted = 0;
 
 struct Row {
     const char* name;
@@ -38,26 +42,26 @@ void runRows(const std::vector<Row>& rows, test::FakeServices& fakes) {
 TEST_F(CheckValueTest, Numbers) {
     runRows(
         {
-            {"standard form", prByte, u"007", 0, u"7"},
-            {"trailing zeros", prDouble, u"1.50", 0, u"1.5"},
-            {"blanks and sign", prShort, u" -12 ", 0, u"-12"},
-            {"thousands separator", prLong, u"1,000", 0, u"1000"},
-            {"exponent", prDouble, u"1e300", 0, u"1E+300"},
-            {"no integrality test", prByte, u"1.5", 0, u"1.5"},
-            {"byte top", prByte, u"255", 0, u"255"},
-            {"byte above", prByte, u"256", 25, u"0"},
-            {"byte below", prByte, u"-1", 25, u"0"},
-            {"short bounds", prShort, u"-32768", 0, u"-32768"},
-            {"short above", prShort, u"32768", 26, u"0"},
-            {"short below", prShort, u"-32769", 26, u"0"},
-            {"long top", prLong, u"2147483647", 0, u"2147483647"},
-            {"long above", prLong, u"2147483648", 27, u"0"},
-            {"long below", prLong, u"-2147483649", 27, u"0"},
-            {"float top", prFloat, u"3.4e38", 0, u"3.4E+38"},
-            {"float above", prFloat, u"3.5e38", 28, u"0"},
-            {"float below", prFloat, u"-3.5e38", 28, u"0"},
-            {"not a number stays", prDouble, u"abc", 24, u"abc"},
-            {"empty is not a number", prLong, u"", 24, u""},
+            {"standard form", prByte, u"007", kAccepted, u"7"},
+            {"trailing zeros", prDouble, u"1.50", kAccepted, u"1.5"},
+            {"blanks and sign", prShort, u" -12 ", kAccepted, u"-12"},
+            {"thousands separator", prLong, u"1,000", kAccepted, u"1000"},
+            {"exponent", prDouble, u"1e300", kAccepted, u"1E+300"},
+            {"no integrality test", prByte, u"1.5", kAccepted, u"1.5"},
+            {"byte top", prByte, u"255", kAccepted, u"255"},
+            {"byte above", prByte, u"256", msg::kByteRange, u"0"},
+            {"byte below", prByte, u"-1", msg::kByteRange, u"0"},
+            {"short bounds", prShort, u"-32768", kAccepted, u"-32768"},
+            {"short above", prShort, u"32768", msg::kShortRange, u"0"},
+            {"short below", prShort, u"-32769", msg::kShortRange, u"0"},
+            {"long top", prLong, u"2147483647", kAccepted, u"2147483647"},
+            {"long above", prLong, u"2147483648", msg::kLongRange, u"0"},
+            {"long below", prLong, u"-2147483649", msg::kLongRange, u"0"},
+            {"float top", prFloat, u"3.4e38", kAccepted, u"3.4E+38"},
+            {"float above", prFloat, u"3.5e38", msg::kFloatRange, u"0"},
+            {"float below", prFloat, u"-3.5e38", msg::kFloatRange, u"0"},
+            {"not a number stays", prDouble, u"abc", msg::kIncompatibleValue, u"abc"},
+            {"empty is not a number", prLong, u"", msg::kIncompatibleValue, u""},
         },
         fakes);
 }
@@ -67,8 +71,8 @@ TEST_F(CheckValueTest, NumbersFollowTheUserLocale) {
     InitGlobals();
     runRows(
         {
-            {"decimal comma", prDouble, u"1,50", 0, u"1,5"},
-            {"thousands point", prLong, u"1.000", 0, u"1000"},
+            {"decimal comma", prDouble, u"1,50", kAccepted, u"1,5"},
+            {"thousands point", prLong, u"1.000", kAccepted, u"1000"},
         },
         fakes);
 }
@@ -76,22 +80,24 @@ TEST_F(CheckValueTest, NumbersFollowTheUserLocale) {
 TEST_F(CheckValueTest, TextsBooleansDatesAndOtherTypes) {
     runRows(
         {
-            {"plain text", prBstr, u"abc", 0, u"abc"},
-            {"empty text", prBstr, u"", 0, u""},
-            {"less-than", prBstr, u"a<b", 31, u""},
-            {"double quote", prBstr, u"a\"b", 31, u""},
-            {"backslash", prBstr, u"a\\b", 31, u""},
-            {"ampersand", prBstr, u"a&b", 31, u""},
-            {"script path", prBstr, u"C:\\scripts\\f.R", 0, u"C:\\scripts\\f.R", u"rscriptfile"},
-            {"true as written", prBool, u"TRUE", 0, u"TRUE"},
-            {"false", prBool, u"false", 0, u"false"},
-            {"one is not accepted", prBool, u"1", 30, u"false"},
-            {"yes", prBool, u"yes", 30, u"false"},
-            {"date", prDate, u"1/25/2001", 0, u"1/25/2001"},
-            {"date and time", prDate, u"January 25, 2001 8:30:00", 0, u"1/25/2001 8:30:00 AM"},
-            {"time only", prDate, u"20:30:00", 0, u"8:30:00 PM"},
-            {"invalid date", prDate, u"not a date", 32, u"1/1/08"},
-            {"unknown type", static_cast<enumPropType>(9), u"a<b", 0, u"a<b"},
+            {"plain text", prBstr, u"abc", kAccepted, u"abc"},
+            {"empty text", prBstr, u"", kAccepted, u""},
+            {"less-than", prBstr, u"a<b", msg::kBadValueChar, u""},
+            {"double quote", prBstr, u"a\"b", msg::kBadValueChar, u""},
+            {"backslash", prBstr, u"a\\b", msg::kBadValueChar, u""},
+            {"ampersand", prBstr, u"a&b", msg::kBadValueChar, u""},
+            {"script path", prBstr, u"C:\\scripts\\f.R", kAccepted, u"C:\\scripts\\f.R",
+             u"rscriptfile"},
+            {"true as written", prBool, u"TRUE", kAccepted, u"TRUE"},
+            {"false", prBool, u"false", kAccepted, u"false"},
+            {"one is not accepted", prBool, u"1", msg::kBoolValues, u"false"},
+            {"yes", prBool, u"yes", msg::kBoolValues, u"false"},
+            {"date", prDate, u"1/25/2001", kAccepted, u"1/25/2001"},
+            {"date and time", prDate, u"January 25, 2001 8:30:00", kAccepted,
+             u"1/25/2001 8:30:00 AM"},
+            {"time only", prDate, u"20:30:00", kAccepted, u"8:30:00 PM"},
+            {"invalid date", prDate, u"not a date", msg::kDateFormats, u"1/1/08"},
+            {"unknown type", static_cast<enumPropType>(9), u"a<b", kAccepted, u"a<b"},
         },
         fakes);
 }
@@ -99,9 +105,9 @@ TEST_F(CheckValueTest, TextsBooleansDatesAndOtherTypes) {
 TEST_F(CheckValueTest, NumbersBeyondTheDoubleRangeAreOutOfRange) {
     runRows(
         {
-            {"double", prDouble, u"1e999", 29, u"0"},
-            {"negative double", prDouble, u"-1e999", 29, u"0"},
-            {"byte", prByte, u"1e999", 25, u"0"},
+            {"double", prDouble, u"1e999", msg::kDoubleRange, u"0"},
+            {"negative double", prDouble, u"-1e999", msg::kDoubleRange, u"0"},
+            {"byte", prByte, u"1e999", msg::kByteRange, u"0"},
         },
         fakes);
 }
@@ -111,7 +117,7 @@ TEST_F(CheckValueTest, UnexpectedErrorsAreReportedAndAccept) {
     clsProperty prop;
     prop.propType(prBool);
     Text value = u"maybe";
-    EXPECT_EQ(CheckValue(value, prop), 0);
+    EXPECT_EQ(CheckValue(value, prop), kAccepted);
     EXPECT_EQ(value, u"maybe");
     EXPECT_EQ(
         shown(),

@@ -1,6 +1,8 @@
 // Function name and description checks, name checks and clashes, in editor and import form.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/ErrorMessages.h"
 #include "model/FunctionChecks.h"
 #include "model/SkipPrompt.h"
@@ -38,19 +40,19 @@ TEST_F(FunctionChecks, NameAndDescriptionInTheEditor) {
         Text funcName, funcDesc;
         Shown expected;  // empty: accepted
     };
-    const auto box = [](int32_t code) {
+    const auto box = [](msg::Code code) {
         return okBox(u"Error in CheckFuncNameDesc", ErrorMessageText(code));
     };
     const std::vector<Row> rows = {
         {"valid at both limits", name100, desc250, {}},
-        {"empty name", u"", u"d", {box(2)}},
-        {"name of 101", name100 + u"n", u"d", {box(6)}},
+        {"empty name", u"", u"d", {box(msg::kInvalidFuncName)}},
+        {"name of 101", name100 + u"n", u"d", {box(msg::kFuncNameTooLong)}},
         {"bad character", u"2x", u"d", {badCharBox(u"2x")}},
-        {"empty description", u"f", u"", {box(3)}},
-        {"description of 251", u"f", desc250 + u"d", {box(7)}},
-        {"description with <", u"f", u"a<b", {box(33)}},
-        {"description with backslash", u"f", u"a\\b", {box(33)}},
-        {"name is tested first", u"", u"", {box(2)}},
+        {"empty description", u"f", u"", {box(msg::kNoFuncDesc)}},
+        {"description of 251", u"f", desc250 + u"d", {box(msg::kFuncDescTooLong)}},
+        {"description with <", u"f", u"a<b", {box(msg::kBadDescChar)}},
+        {"description with backslash", u"f", u"a\\b", {box(msg::kBadDescChar)}},
+        {"name is tested first", u"", u"", {box(msg::kInvalidFuncName)}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -128,7 +130,7 @@ TEST_F(FunctionChecks, ParameterAndPropertyNames) {
         bool bIsParam, bRFunc, bParsingPDS;
         Shown expected;
     };
-    const auto box = [](int32_t code) {
+    const auto box = [](msg::Code code) {
         return okBox(u"Error in NameIsValid", ErrorMessageText(code));
     };
     const MessageShown rBox =
@@ -136,10 +138,10 @@ TEST_F(FunctionChecks, ParameterAndPropertyNames) {
               u"The name 'TRUE' is an invalid R name.  Please choose a different name.");
     const std::vector<Row> rows = {
         {"valid at the limit", name100, true, false, false, {}},
-        {"empty parameter", u"", true, false, false, {box(4)}},
-        {"empty property", u"", false, false, false, {box(5)}},
-        {"long parameter", name100 + u"n", true, false, false, {box(8)}},
-        {"long property", name100 + u"n", false, false, false, {box(9)}},
+        {"empty parameter", u"", true, false, false, {box(msg::kInvalidParamName)}},
+        {"empty property", u"", false, false, false, {box(msg::kInvalidPropName)}},
+        {"long parameter", name100 + u"n", true, false, false, {box(msg::kParamNameTooLong)}},
+        {"long property", name100 + u"n", false, false, false, {box(msg::kPropNameTooLong)}},
         {"R rules allow a full stop", u"a.b", true, true, false, {}},
         {"general rules do not",
          u"a.b",
@@ -210,25 +212,25 @@ TEST_F(FunctionChecks, NameConflictIsExactAndSpansBothLists) {
         Text input;
         int16_t index;
         bool bIsParam;
-        int32_t code;  // 0: no conflict
+        std::optional<msg::Code> code;  // none: no conflict
     };
     const std::vector<Row> rows = {
-        {"other case is no conflict", u"X", 0, true, 0},
-        {"parameter clash", u"y", 0, true, 12},
-        {"own position skipped", u"y", 2, true, 0},
-        {"other position not skipped", u"y", 1, true, 12},
-        {"property clash", u"p", 0, false, 13},
-        {"own property skipped", u"p", 1, false, 0},
-        {"a property may not take a parameter's name", u"x", 1, false, 12},
-        {"a parameter may not take a property's name", u"p", 1, true, 13},
+        {"other case is no conflict", u"X", 0, true, std::nullopt},
+        {"parameter clash", u"y", 0, true, msg::kParamNameConflict},
+        {"own position skipped", u"y", 2, true, std::nullopt},
+        {"other position not skipped", u"y", 1, true, msg::kParamNameConflict},
+        {"property clash", u"p", 0, false, msg::kPropNameConflict},
+        {"own property skipped", u"p", 1, false, std::nullopt},
+        {"a property may not take a parameter's name", u"x", 1, false, msg::kParamNameConflict},
+        {"a parameter may not take a property's name", u"p", 1, true, msg::kPropNameConflict},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         fakes.transcript->clear();
-        EXPECT_EQ(f->NameConflict(row.input, row.index, row.bIsParam, true), row.code != 0);
+        EXPECT_EQ(f->NameConflict(row.input, row.index, row.bIsParam, true), row.code.has_value());
         Shown expected;
-        if (row.code != 0)
-            expected.push_back(okBox(u"Error in NameConflict", ErrorMessageText(row.code)));
+        if (row.code)
+            expected.push_back(okBox(u"Error in NameConflict", ErrorMessageText(*row.code)));
         EXPECT_EQ(shown(), expected);
     }
     fakes.transcript->clear();
@@ -266,28 +268,30 @@ TEST_F(FunctionChecks, NamesAreValidReportsWhatReachesIt) {
 }
 
 TEST_F(FunctionChecks, ErrorMessageBoxesAndComposedTexts) {
-    ShowErrorMessage(11, u"Add Function");
-    ShowErrorMessage(34, u"Edit Function");
-    ShowErrorMessage(-1, u"x");
+    ShowErrorMessage(msg::kFuncNameNotUnique, u"Add Function");
+    ShowErrorMessage(msg::kCodeCount, u"Edit Function");
+    ShowErrorMessage(static_cast<msg::Code>(-1), u"x");
     EXPECT_EQ(
         shown(),
         (Shown{okBox(u"Error in Add Function", u"Function name must be unique within package."),
                okBox(u"Error in Edit Function", u""), okBox(u"Error in x", u"")}));
     const Text incompatible = u"Default value is not compatible with selected type.\r\n";
-    EXPECT_EQ(ErrorMessageText(25), incompatible + u"Valid range: 0 .. 255");
-    EXPECT_EQ(ErrorMessageText(27), incompatible + u"Valid range: -2,147,483,648 .. 2,147,483,647");
-    EXPECT_EQ(ErrorMessageText(30),
-              incompatible + u"Valid values: 0 for false\r\n" + u"                     1 for true");
-    EXPECT_EQ(ErrorMessageText(31),
+    EXPECT_EQ(ErrorMessageText(msg::kByteRange), incompatible + u"Valid range: 0 .. 255");
+    EXPECT_EQ(ErrorMessageText(msg::kLongRange),
+              incompatible + u"Valid range: -2,147,483,648 .. 2,147,483,647");
+    EXPECT_EQ(ErrorMessageText(msg::kBoolValues),
+              incompatible + u"Valid values: false\r\n" + u"                     true");
+    EXPECT_EQ(ErrorMessageText(msg::kBadValueChar),
               u"The default value cannot contain the following characters: \"\\<&");
-    EXPECT_EQ(ErrorMessageText(32),
+    EXPECT_EQ(ErrorMessageText(msg::kDateFormats),
               incompatible +
                   u"Valid formats:\r\n\t25 January 2001\r\n\t8:30:00\r\n\t20:30:00"
                   u"\r\n\tJanuary 25, 2001 8:30:00\r\n\t8:30:00 Jan. 25, 2001"
                   u"\r\n\t1/25/2001 8:30:00");
-    EXPECT_EQ(ErrorMessageText(33),
+    EXPECT_EQ(ErrorMessageText(msg::kBadDescChar),
               u"The function description cannot contain the following characters: \"\\<&");
-    EXPECT_EQ(ErrorMessageText(20), u"Invalid selection.  Please select from list.");
+    EXPECT_EQ(ErrorMessageText(msg::kInvalidSelection),
+              u"Invalid selection.  Please select from list.");
 }
 
 TEST_F(FunctionChecks, SkipPromptForms) {

@@ -40,7 +40,7 @@ Text notBoolean(std::u16string_view attr, std::u16string_view value) {
     return u"In the function 'F', the attibute '" + Text(attr) + u"' has an invalid value. '" +
            Text(value) + u"' is expected to be 'true' or 'false'.";
 }
-Text badDefault(std::u16string_view value, int32_t code) {
+Text badDefault(std::u16string_view value, msg::Code code) {
     return u"The default property value '" + Text(value) +
            u"' for property 'p' was found in function 'F'.\r\n" + ErrorMessageText(code);
 }
@@ -226,15 +226,16 @@ TEST_F(PdsTest, EachFaultOfAFunctionGivesItsOwnPrompt) {
         {"property type absent", fn(kDef + kParams + properties(R"(<FUNC_PROPERTY NAME="p"/>)")),
          u"Function 'F' defines an unsupported 'TYPE' () for the 'FUNC_PROPERTY' of property 'p'."},
         {"byte default 300", fn(kDef + kParams + properties(property("byte", "300"))),
-         badDefault(u"300", 25)},
+         badDefault(u"300", msg::kByteRange)},
         {"double default empty", fn(kDef + kParams + properties(property("double", ""))),
-         badDefault(u"", 24)},
+         badDefault(u"", msg::kIncompatibleValue)},
         {"string default with a less-than sign",
-         fn(kDef + kParams + properties(property("string", "a&lt;b"))), badDefault(u"a<b", 31)},
+         fn(kDef + kParams + properties(property("string", "a&lt;b"))),
+         badDefault(u"a<b", msg::kBadValueChar)},
         {"boolean default 1", fn(kDef + kParams + properties(property("bool", "1"))),
-         badDefault(u"1", 30)},
+         badDefault(u"1", msg::kBoolValues)},
         {"date default that is no date", fn(kDef + kParams + properties(property("date", "soon"))),
-         badDefault(u"soon", 32)},
+         badDefault(u"soon", msg::kDateFormats)},
 
         // The final test of every parameter and property name.
         {"parameter name empty",

@@ -114,6 +114,27 @@ TEST_F(DomQueries, SelectsOnlyDirectChildrenInNoNamespaceByExactName) {
               (std::vector<Text>{u"grandchild"}));
 }
 
+TEST_F(DomQueries, ChildElementsAreThoseInNoNamespaceWhateverTheirName) {
+    auto doc = loaded(R"(<QORPACKAGE xmlns:p="urn:p">
+  <QOROBJECT id="1"><QOROBJECT id="grandchild"/></QOROBJECT>
+  text <!-- comment --> <?QOROBJECT pi?>
+  <qorobject id="lower case"/>
+  <p:QOROBJECT id="prefixed"/>
+  <x xmlns="urn:d" id="default namespace"/>
+  <Other id="2"/>
+</QORPACKAGE>)");
+    EXPECT_EQ(namesOf(*doc, doc->childElements(doc->documentElement())),
+              (std::vector<Text>{u"1", u"lower case", u"2"}));
+    EXPECT_TRUE(doc->childElements(XmlElement{}).empty());
+}
+
+TEST_F(DomQueries, AttributeNamesInDocumentOrderAsAttributeMatchesThem) {
+    auto doc = loaded(R"(<e B="1" xmlns:p="urn:p" p:NAME="2" a="3" xmlns="urn:d"/>)");
+    EXPECT_EQ(doc->attributeNames(doc->documentElement()),
+              (std::vector<Text>{u"B", u"p:NAME", u"a"}));
+    EXPECT_TRUE(doc->attributeNames(XmlElement{}).empty());
+}
+
 TEST_F(DomQueries, BaseNameIsTheLocalName) {
     const struct {
         const char* name;

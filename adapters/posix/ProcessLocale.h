@@ -8,12 +8,16 @@
 
 #include "platform/LocaleProvider.h"
 
-namespace kelvarin::icudata {
+namespace kelvarin::posix {
+
+// Locale data for a locale id without a built-in table ("fr_FR"); nullopt when there is none.
+// An empty function knows no locale.
+using NamedLocaleData = std::function<std::optional<LocaleInfo>(std::string_view localeId)>;
 
 // The LocaleInfo for a POSIX locale name ("de_DE.UTF-8", "fr_FR@euro", "C"): codeset and
 // modifier are ignored; "C", "POSIX" and an empty name are en-US; en_US and de_DE are the
-// built-in tables; any other name is built from ICU data, and a name ICU does not know is en-US.
-LocaleInfo localeInfoForPosixName(std::string_view name);
+// built-in tables; any other name is looked up in `data`, and a name it does not know is en-US.
+LocaleInfo localeInfoForPosixName(std::string_view name, const NamedLocaleData& data);
 
 // Numbers follow LC_ALL, else LC_NUMERIC, else LANG; dates, times and names follow LC_ALL,
 // else LC_TIME, else LANG. An empty variable counts as unset. The environment is read on every
@@ -22,16 +26,17 @@ class ProcessLocale final : public LocaleProvider {
   public:
     using EnvLookup = std::function<std::optional<std::string>(const char*)>;
 
-    ProcessLocale();
+    explicit ProcessLocale(NamedLocaleData data);
     // For tests: the environment is given.
-    explicit ProcessLocale(EnvLookup env);
+    ProcessLocale(NamedLocaleData data, EnvLookup env);
 
     LocaleInfo userLocale() override;
 
   private:
     std::string categoryName(const char* category) const;
 
+    NamedLocaleData m_data;
     EnvLookup m_env;
 };
 
-}  // namespace kelvarin::icudata
+}  // namespace kelvarin::posix
