@@ -139,7 +139,9 @@ Text Libxml2Document::baseName(XmlElement element) const {
 
 const Libxml2Document::InternedName& Libxml2Document::interned(TextView name) const {
     const std::size_t slot =
-        name.empty() ? 0 : (name.size() * 31 + name.front() * 7 + name.back()) % m_names.size();
+        name.empty()
+            ? 0
+            : (name.size() * 31 + std::size_t{name.front()} * 7 + name.back()) % m_names.size();
     InternedName& known = m_names[slot];
     if (known.asked == name)
         return known;
@@ -210,11 +212,12 @@ int32_t Libxml2Document::lineOf(XmlElement element) const {
 
 std::vector<XmlElement> Libxml2Document::childElements(XmlElement element) const {
     std::vector<XmlElement> found;
-    const xmlNode* parent = nodeOf(element);
+    const CompactElement* parent = elementOf(element);
     if (parent == nullptr)
         return found;
-    for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr)
+    for (const CompactElement* child = parent->firstChild; child != nullptr;
+         child = child->nextSibling) {
+        if (!child->inNamespace)
             found.push_back(XmlElement{child});
     }
     return found;
@@ -222,23 +225,17 @@ std::vector<XmlElement> Libxml2Document::childElements(XmlElement element) const
 
 std::vector<Text> Libxml2Document::attributeNames(XmlElement element) const {
     std::vector<Text> names;
-    const xmlNode* node = nodeOf(element);
-    if (node == nullptr || node->type != XML_ELEMENT_NODE)
+    const CompactElement* node = elementOf(element);
+    if (node == nullptr)
         return names;
-    const auto add = [&](const xmlNs* ns, const xmlChar* name) {
+    for (uint32_t i = 0; i < node->attributeCount; ++i) {
+        const CompactAttribute& attr = node->attributes[i];
         std::string qualified;
-        if (ns != nullptr && ns->prefix != nullptr)
-            qualified = std::string(chars(ns->prefix)) + ":";
-        qualified += chars(name);
+        if (attr.prefix != nullptr)
+            qualified = std::string(chars(attr.prefix)) + ":";
+        qualified += chars(attr.name);
         names.push_back(fromUtf8(qualified));
-    };
-    if (const ElementInfo* info = infoOf(node)) {
-        for (uint32_t i = 0; i < info->count; ++i)
-            add(info->attributes[i].ns, info->attributes[i].name);
-        return names;
     }
-    for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next)
-        add(attr->ns, attr->name);
     return names;
 }
 

@@ -154,11 +154,11 @@ bool startTagWithinLimits(xmlParserCtxtPtr ctxt, const xmlChar* localname, const
                           const xmlChar** attributes) noexcept {
     if (!nameWithinLimit(ctxt, localname) || !nameWithinLimit(ctxt, prefix))
         return false;
-    for (int i = 0; i < namespaceCount; ++i) {
+    for (std::ptrdiff_t i = 0; i < namespaceCount; ++i) {
         if (!nameWithinLimit(ctxt, namespaces[2 * i]))
             return false;
     }
-    for (int i = 0; i < attributeCount; ++i) {
+    for (std::ptrdiff_t i = 0; i < attributeCount; ++i) {
         const xmlChar** attribute = attributes + 5 * i;
         if (!nameWithinLimit(ctxt, attribute[0]) || !nameWithinLimit(ctxt, attribute[1]))
             return false;
