@@ -248,9 +248,11 @@ TEST_F(LoadFailures, LengthsCountWhatTheValueHoldsAnywhereInTheFile) {
     EXPECT_EQ(doc->load(textOf(write("refs-over.xml", withValue(referenced + "x")))).status,
               XmlLoadStatus::LimitExceeded);
 
+    // Few elements before it, so the test stays quick: what counts is the 12 MB.
+    const std::string filler = "<e>" + std::string(9'990, 'f') + "</e>\n";
     std::string late = "<r>";
     while (late.size() < 12'000'000)
-        late += "<e a=\"12345\"/>\n";
+        late += filler;
     late +=
         "<e a=\"" + repeated("\xC3\xA9", 200'000) + "\">" + std::string(300'000, 't') + "</e></r>";
     const XmlLoadResult loaded = doc->load(textOf(write("late.xml", late)));
