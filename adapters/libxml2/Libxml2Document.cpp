@@ -72,6 +72,17 @@ std::string_view withoutTrailingNewline(std::string_view message) {
     return message;
 }
 
+// libxml2 quotes names in some messages ("Entity '...' not defined"), and a name may be
+// megabytes long; the reason keeps its start, cut at a character boundary.
+std::string_view clipped(std::string_view message) {
+    if (message.size() <= kMaxReasonBytes)
+        return message;
+    std::size_t end = kMaxReasonBytes;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80)
+        --end;
+    return message.substr(0, end);
+}
+
 int32_t toInt32(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, 0, INT32_MAX));
 }
@@ -80,7 +91,7 @@ XmlLoadResult describe(const ParseFailure& failure, std::string_view bytes, cons
     XmlLoadResult result{failure.status, {}};
     XmlParseError& error = result.error;
     error.errorCode = failure.code;
-    error.reason = fromUtf8(withoutTrailingNewline(failure.message));
+    error.reason = fromUtf8(clipped(withoutTrailingNewline(failure.message)));
     error.line = failure.line;
     error.linepos = failure.column;
     if (failure.offset >= 0) {

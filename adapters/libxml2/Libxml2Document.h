@@ -14,7 +14,8 @@ namespace kelvarin::libxml2 {
 // a length beyond the limits, Refused for a DOCTYPE, OutOfMemory, and NotWellFormed for every
 // other parse error. Its fields:
 // - errorCode: libxml2's own code (xmlParserErrors, XML_IO_* for file faults), not an HRESULT;
-// - reason: libxml2's message without its trailing newline, or this adapter's own text;
+// - reason: libxml2's message without its trailing newline (its first kMaxReasonBytes bytes), or
+//   this adapter's own text;
 // - line, linepos: libxml2's line and column (characters, 1-based); 0 for file faults;
 // - filepos: bytes from the start of the file (a byte order mark included), not characters;
 // - srcText: the source line at filepos (see sourceLineText), empty for file faults;
@@ -22,6 +23,8 @@ namespace kelvarin::libxml2 {
 // Attributes are matched by qualified name: "NAME" finds only an unprefixed attribute, "p:NAME"
 // the one written with that prefix; namespace declarations are not attributes here.
 // Lines count line feeds, as libxml2 does (a lone carriage return ends no line).
+inline constexpr std::size_t kMaxReasonBytes = 1024;
+
 class Libxml2Document final : public XmlDocument {
   public:
     Libxml2Document();

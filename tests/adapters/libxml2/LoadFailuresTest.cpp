@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "adapters/libxml2/DocumentFile.h"
+#include "adapters/libxml2/Libxml2Document.h"
 #include "tests/adapters/libxml2/DocumentFiles.h"
 
 namespace kelvarin::libxml2 {
@@ -150,6 +151,9 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
         {"attribute twice in one namespace",
          bytes("<r xmlns:p=\"urn:x\" xmlns:q=\"urn:x\" p:a=\"1\" q:a=\"2\"/>"), NotWellFormed,
          XML_NS_ERR_ATTRIBUTE_REDEFINED, "Namespaced Attribute a in 'urn:x' redefined"},
+        {"undefined entity with a long name (the reason keeps its start)",
+         bytes("<r>&" + std::string(40'000, 'n') + ";</r>"), NotWellFormed,
+         XML_ERR_UNDECLARED_ENTITY, "Entity 'nnnnnnnn"},
         {"end tag mismatch", bytes("<a><b></a>"), NotWellFormed, XML_ERR_TAG_NAME_MISMATCH,
          "Opening and ending tag mismatch: b line 1 and a"},
     };
@@ -165,6 +169,7 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
         EXPECT_NE(toUtf8(error->reason).find(row.reasonPart), std::string::npos)
             << toUtf8(error->reason);
         EXPECT_NE(error->reason.back(), u'\n');
+        EXPECT_LE(error->reason.size(), kMaxReasonBytes);
         EXPECT_EQ(toUtf8(error->url).rfind("file://" + root.string() + "/", 0), 0u)
             << toUtf8(error->url);
         for (const Text* field : {&error->reason, &error->srcText}) {
