@@ -6,6 +6,7 @@
 #include "automation/AutomationError.h"
 #include "editor/CellPlacement.h"
 #include "editor/GridRows.h"
+#include "editor/ListChoice.h"
 #include "editor/frmFuncDlg.h"
 #include "model/ErrorMessages.h"
 #include "model/FunctionChecks.h"
@@ -180,7 +181,7 @@ bool frmFuncDlg::UpdateCurParam() {
             case kParamTypeCol:
             case kDataTypeCol:
             case kIOCol: {
-                const int16_t iIndex = cbGrid.listIndex();
+                const int16_t iIndex = chosenEntry(cbGrid);
                 if (iIndex < 0) {
                     // The user typed a text of his own into the list's edit field.
                     ShowErrorMessage(msg::kInvalidSelection, caption());
