@@ -154,12 +154,12 @@ bool startTagWithinLimits(xmlParserCtxtPtr ctxt, const xmlChar* localname, const
                           const xmlChar** attributes) noexcept {
     if (!nameWithinLimit(ctxt, localname) || !nameWithinLimit(ctxt, prefix))
         return false;
-    for (std::ptrdiff_t i = 0; i < namespaceCount; ++i) {
-        if (!nameWithinLimit(ctxt, namespaces[2 * i]))
+    for (int i = 0; i < namespaceCount; ++i) {
+        if (!nameWithinLimit(ctxt, namespaces[static_cast<std::ptrdiff_t>(2) * i]))
             return false;
     }
-    for (std::ptrdiff_t i = 0; i < attributeCount; ++i) {
-        const xmlChar** attribute = attributes + 5 * i;
+    for (int i = 0; i < attributeCount; ++i) {
+        const xmlChar** attribute = attributes + static_cast<std::ptrdiff_t>(5) * i;
         if (!nameWithinLimit(ctxt, attribute[0]) || !nameWithinLimit(ctxt, attribute[1]))
             return false;
         const auto rawLength = static_cast<std::size_t>(attribute[4] - attribute[3]);
