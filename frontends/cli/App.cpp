@@ -4,10 +4,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "frontends/cli/CommandSupport.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/ExecutableFolder.h"
 #include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/OnScreen.h"
+#include "frontends/cli/PrintableText.h"
 #include "frontends/cli/Terminal.h"
 #include "frontends/cli/UsageError.h"
 
@@ -19,6 +21,7 @@ struct Options {
     ImportOptions import;
     EditOptions edit;
     CheckOptions check;
+    ExportOptions exportPackage;
     TopicOptions topic;
 };
 
@@ -50,6 +53,17 @@ void define(CLI::App& app, Options& options) {
     check->add_option("FILE", options.check.files, "The .pds files")->required();
     check->add_flag("--json", options.check.json, "Print one JSON object");
 
+    CLI::App* exportPackage =
+        app.add_subcommand("export", "Write the functions of a dictionary as a PDS package");
+    exportPackage->add_option("--dict", options.exportPackage.dict, "IN.json: the functions")
+        ->required();
+    exportPackage->add_option("-o,--output", options.exportPackage.output,
+                              "The .pds file to write (default: standard output)");
+    exportPackage
+        ->add_option("--function", options.exportPackage.function,
+                     "Export only function N of an import's output dictionary")
+        ->check(CLI::Range(1, 32767));
+
     CLI::App* topic = app.add_subcommand("topic", "Open a help topic (OpenTopic)");
     topic->add_option("N", options.topic.topic, "The help context number, e.g. 1010")
         ->required()
@@ -69,13 +83,20 @@ int runKelvarin(int argc, char** argv) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
             return app.exit(error);  // --help, --version
         }
-        std::cerr << "kelvarin: " << error.what() << " (kelvarin --help lists the options)\n";
+        std::cerr << "kelvarin: " << printable(error.what())
+                  << " (kelvarin --help lists the options)\n";
         return kExitUsage;
     }
 
     try {
         const bool interactive = stdinIsTerminal();
+        if (app.count("--root"))
+            pathText(options.root, "root path");
         const std::string root = app.count("--root") ? options.root : executableFolder(argv[0]);
+        if (app.got_subcommand("export")) {
+            return runExport(options.exportPackage,
+                             {root, nullptr, std::cin, std::cout, std::cerr, false});
+        }
         if (app.got_subcommand("check")) {
             return runCheck(options.check, {root, nullptr, std::cin, std::cout, std::cerr, false});
         }
@@ -86,10 +107,10 @@ int runKelvarin(int argc, char** argv) {
         return app.got_subcommand("import") ? runImport(options.import, host)
                                             : runEdit(options.edit, host);
     } catch (const UsageError& error) {
-        std::cerr << "kelvarin: " << error.what() << "\n";
+        std::cerr << "kelvarin: " << printable(error.what()) << "\n";
         return kExitUsage;
     } catch (const std::exception& error) {
-        std::cerr << "kelvarin: internal error: " << error.what() << "\n";
+        std::cerr << "kelvarin: internal error: " << printable(error.what()) << "\n";
         return kExitFailure;
     }
 }

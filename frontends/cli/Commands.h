@@ -35,6 +35,12 @@ struct EditOptions {
     bool json = false;
 };
 
+struct ExportOptions {
+    std::string dict;
+    std::string output;    // -o; empty: standard output
+    int16_t function = 0;  // > 0: only that function
+};
+
 struct TopicOptions {
     int16_t topic = 0;  // the help context number
     bool json = false;
@@ -50,6 +56,7 @@ struct CheckOptions {
 int runImport(const ImportOptions& options, const HostContext& host);
 int runEdit(const EditOptions& options, const HostContext& host);
 int runCheck(const CheckOptions& options, const HostContext& host);
+int runExport(const ExportOptions& options, const HostContext& host);
 // 0 when the help topic was opened, 1 when help is not available or OpenTopic failed.
 int runTopic(const TopicOptions& options, const HostContext& host);
 
