@@ -14,6 +14,8 @@ cmake --build --preset win32
 export WINEPREFIX=$PWD/build/win32/wine-prefix WINEDEBUG=-all
 [[ -d $WINEPREFIX ]] || wineboot -i >/dev/null 2>&1
 ctest --preset win32 -LE display
+# Where the core's conversions and the platform's own differ (a report: docs/windows.md).
+wine build/win32/tests/windows/kelvarin_conversions_differential.exe 2500 3
 wineserver -k 2>/dev/null || true
 unset WINEPREFIX
 xvfb-run -a bash tests/windows/run-clients.sh build/win32 build/dev/frontends/cli/kelvarin

@@ -4,9 +4,10 @@
 //   TITLE <tab> ANSWER [<tab> EXPECTED TEXT]
 //
 // ANSWER is "ok", "cancel" or "open PATH" (a file dialog: the path typed as the file name, then
-// Open). EXPECTED TEXT is the box's text with "\n" for each line break and "\t" for a tab. Every window handled is
-// written to the log as "TITLE | TEXT". The exit status is the number of steps that failed (a
-// window that never came or said something else); the run stops at the first that never came.
+// Open). EXPECTED TEXT is the box's text with "\n" for each line break and "\t" for a tab. Every
+// window handled is written to the log as "TITLE | TEXT". The exit status is the number of steps
+// that failed (a window that never came or said something else); the run stops at the first that
+// never came.
 //
 //   kelvarin_box_driver SCRIPT LOG [SECONDS PER STEP]
 #include <windows.h>

@@ -105,6 +105,20 @@ for package in examples/packages/*.pds; do
   fi
 done
 
+# The host script of the documentation, answered as a user would.
+echo "== docs/host-script.vbs"
+package=$(winepath -w examples/packages/all-features.pds)
+printf 'Select PDS file\topen %s\nLoad PDS results\tok\n' "$package" >"$work/host-script.boxes"
+wine "$driver" "$(winepath -w "$work/host-script.boxes")" "$(winepath -w "$work/host-script.log")" 20 &
+driver_pid=$!
+status=0
+wine cscript //nologo "$(winepath -w docs/host-script.vbs)" >"$work/host-script.out" || status=$?
+wait "$driver_pid" || fail "docs/host-script.vbs: its boxes"
+cat "$work/host-script.out"
+((status == 0)) || fail "docs/host-script.vbs: exit status $status"
+grep -q '^MovingSum: 3 parameters, 1 properties' "$work/host-script.out" ||
+  fail "docs/host-script.vbs did not list the imported functions"
+
 wine regsvr32 /s /u "$(winepath -w "$dll")" || fail "regsvr32 /u"
 for class in "${progids[@]}"; do
   if wine reg query "HKCR\\Kelvarin.$class" >/dev/null 2>&1; then fail "Kelvarin.$class left registered"; fi
