@@ -14,6 +14,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev                # the kelvarin host program
   valgrind                                       # memcheck and callgrind runs
   python3                                        # the documented-commands test
+  libxml2-utils python3-jsonschema               # the published schemas, checked in the tests
   xvfb xauth                                     # a display for on-screen runs without one
   fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
 )
