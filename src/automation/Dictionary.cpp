@@ -2,7 +2,9 @@
 #include "automation/Dictionary.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <utility>
 
