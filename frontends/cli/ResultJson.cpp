@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -169,7 +170,25 @@ class JsonStream {
     static char* escape(TextView text, char* out) {
         static constexpr char kHex[] = "0123456789abcdef";
         char* p = out;
-        for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t i = 0;
+        // Four code units at a time while all four are written as they are: the lanes' tests
+        // (below 0x20, a quote, a backslash, beyond ASCII) are exact for "any lane".
+        constexpr uint64_t kLanes = 0x0001000100010001ULL;
+        constexpr uint64_t kHighBits = 0x8000800080008000ULL;
+        const auto anyZero = [](uint64_t w) { return ((w - kLanes) & ~w & kHighBits) != 0; };
+        for (; i + 4 <= text.size(); i += 4) {
+            uint64_t w;
+            std::memcpy(&w, text.data() + i, sizeof w);
+            if ((w & 0xFF80FF80FF80FF80ULL) != 0 || ((w - 0x20 * kLanes) & ~w & kHighBits) != 0 ||
+                anyZero(w ^ (u'"' * kLanes)) || anyZero(w ^ (u'\\' * kLanes))) {
+                break;
+            }
+            *p++ = static_cast<char>(w);
+            *p++ = static_cast<char>(w >> 16);
+            *p++ = static_cast<char>(w >> 32);
+            *p++ = static_cast<char>(w >> 48);
+        }
+        for (; i < text.size(); ++i) {
             char32_t c = text[i];
             if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
                 *p++ = static_cast<char>(c);

@@ -73,6 +73,23 @@ Text longTextOfPairs(TextView prefix) {
     return Text(prefix) + repeated(u"\U0001F600", 40'000);
 }
 
+// Each character that is escaped or encoded at each place among plain ones, so that every
+// position of a group of code units written at once meets it.
+std::vector<std::pair<Text, Variant>> specialsAtEveryPlace() {
+    const TextView specials[] = {u"\"",     u"\\",     u"\x1F",       u"\x00",  u"\x7F",
+                                 u"\u00e9", u"\u20ac", u"\U0001F600", u"\xD83D"};
+    std::vector<std::pair<Text, Variant>> items;
+    for (const TextView special : specials) {
+        for (std::size_t at = 0; at <= 8; ++at) {
+            Text text = u"abcdefgh";
+            text.insert(at, special);
+            items.emplace_back(text + decimalText(static_cast<long long>(items.size())),
+                               Variant(text));
+        }
+    }
+    return items;
+}
+
 Transcript sampleTranscript() {
     Transcript transcript;
     transcript.record(FileDialogRecord{u"Select PDS file", u"PDS Files (*.pds)|*.pds|", u"a.pds"});
@@ -131,6 +148,7 @@ TEST(ResultJson, LaysOutEveryValueAsTheWholeDocumentDumpDoes) {
           {u"low alone", Variant(u"a\xDE00z")},
           {u"high then text", Variant(u"\xD83Dz")},
           {u"two highs", Variant(u"\xD83D\xD83D\xDE00")}}},
+        {"specials at every place", specialsAtEveryPlace()},
         {"long text",
          {{u"Even", Variant(longTextOfPairs(u""))}, {u"Odd", Variant(longTextOfPairs(u"\u00e9"))}}},
         {"long control run", {{u"Ctl", Variant(repeated(u"\x01\x1F\"", 20'000))}}},
