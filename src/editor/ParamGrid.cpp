@@ -5,6 +5,7 @@
 
 #include "automation/AutomationError.h"
 #include "editor/CellPlacement.h"
+#include "editor/EditorErrors.h"
 #include "editor/GridRows.h"
 #include "editor/frmFuncDlg.h"
 #include "model/ErrorMessages.h"
@@ -164,7 +165,7 @@ bool frmFuncDlg::UpdateCurParam() {
         };
         switch (c) {
             case 0:
-                throw AutomationError(1, u"Unexpected grid column selected.");
+                throw unexpectedGridColumn();
             case kNameCol: {
                 const Text sName = edtGrid.text();
                 bool bTerminateParsing = false;

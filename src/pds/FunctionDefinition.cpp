@@ -1,6 +1,7 @@
 // A function object's FUNCTIONDEF, its PARAMETERTYPE elements and the DATATYPE elements of its
 // FUNC_PATTERN: each routine reads its attributes, checks them in order and fills the function.
 #include "pds/Count16.h"
+#include "pds/PdsMessages.h"
 #include "pds/PdsVocabulary.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
@@ -25,18 +26,16 @@ bool clsPDS::ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& decla
             return false;
         }
         if (aType < kATypeTable || aType > kATypeAggregation) {
-            return rejectFunction(u"Function '" + name +
-                                  u"' defines an unsupported 'A_TYPE' in the 'FUNCTIONDEF'.");
+            return rejectFunction(messageText(Message::kUnsupportedAType, {name}));
         }
         if (repeated > declaredInputs) {
-            return rejectFunction(u"Function '" + name + u"' specifies a 'REPEATEDPARAMETER' (" +
-                                  decimalText(repeated) + u") greater than 'INPARAMETERCOUNT' (" +
-                                  decimalText(declaredInputs) + u").");
+            return rejectFunction(
+                messageText(Message::kRepeatedAboveInputs,
+                            {name, decimalText(repeated), decimalText(declaredInputs)}));
         }
         if (aType == kATypeAggregation && repeated > 0) {
-            return rejectFunction(u"Function '" + name + u"' specifies a 'REPEATEDPARAMETER' (" +
-                                  decimalText(repeated) +
-                                  u"), which is not supported by aggregation functions.");
+            return rejectFunction(
+                messageText(Message::kRepeatedInAggregation, {name, decimalText(repeated)}));
         }
         oFunc.funcMode(aType == kATypeTable    ? fmTable
                        : aType == kATypeSimple ? fmSimple
@@ -62,26 +61,18 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
             return false;
         }
         if (m_memberNames.contains(paramName)) {
-            return rejectFunction(u"In function '" + name + u"' parameter name '" + paramName +
-                                  u"' conflicts with another parameter.");
+            return rejectFunction(messageText(Message::kParamNameConflict, {name, paramName}));
         }
         if (bIsInput) {
             // An input carries its place among all parameters, outputs included.
             if (index != oFunc.paramCnt() + 1) {
-                return rejectFunction(u"'PARAMETERTYPE' elements for function '" + name +
-                                      u"' do not appear to be in order.");
+                return rejectFunction(messageText(Message::kParamTypesOutOfOrder, {name}));
             }
         } else if (index != 1) {
-            return rejectFunction(u"Function '" + name +
-                                  u"' defines a 'PARAMETERTYPE' element with an index other "
-                                  u"than 1 for output '" +
-                                  paramName + u"'.");
+            return rejectFunction(messageText(Message::kOutputIndexNotOne, {name, paramName}));
         }
         if (type != kParamScalar && type != kParamVector) {
-            return rejectFunction(u"Function '" + name +
-                                  u"' defines an unsupported 'TYPE' for the 'PARAMETERTYPE' of "
-                                  u"parameter '" +
-                                  paramName + u"'.");
+            return rejectFunction(messageText(Message::kUnsupportedParamType, {name, paramName}));
         }
         oParam->paramName(paramName);
         oParam->paramType(type == kParamScalar ? ptScalar : ptVector);
@@ -119,12 +110,10 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
         }
         if (bIsInput) {
             if (position != index) {
-                return rejectFunction(u"'DATATYPE' elements for function '" + name +
-                                      u"' do not appear to be in order.");
+                return rejectFunction(messageText(Message::kDataTypesOutOfOrder, {name}));
             }
         } else if (index != 1) {
-            return rejectFunction(u"Function '" + name +
-                                  u"' defines a 'DATATYPE' element with an index other than 1.");
+            return rejectFunction(messageText(Message::kDataTypeIndexNotOne, {name}));
         }
         // The k-th DATATYPE describes the k-th parameter whatever its direction; one past the
         // last parameter raises error 9, which ends the import.
@@ -143,8 +132,7 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
                 return true;
             default:
                 return rejectFunction(
-                    u"Function '" + name + u"' defines a 'TYPE' for the 'DATATYPE' of parameter '" +
-                    oParam->paramName() + u"' that is not supported by the Vintrel.");
+                    messageText(Message::kUnsupportedDataType, {name, oParam->paramName()}));
         }
     });
 }

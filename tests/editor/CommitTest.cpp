@@ -221,7 +221,7 @@ TEST_F(CommitTest, HelpOpensTheTopicOrSaysItIsNotAvailable) {
     fakes.transcript->clear();
     gbHelpAvailable(true);
     gsHelpFile(u"/v/FunctionPluginHelp.chm");
-    fakes.help->failWith(AutomationError(5, u"no viewer"));
+    fakes.help->failWith(AutomationError(err::kInvalidCall, u"no viewer"));
     runDialog([](Driver& d) {
         d.clickCell(u"grdParams", 1, 1);
         d.type(u"edtGrid", u"");
