@@ -18,7 +18,6 @@ class TwipsScale {
     // The scale of a screen's logical dpi; the design dpi when there is no screen.
     static TwipsScale forScreen(const QScreen* screen);
 
-    double dotsPerInch() const { return m_dpi; }
     // A length or coordinate, rounded to the nearest pixel.
     int pixels(ui::Twips twips) const;
     // A rectangle in form coordinates, in pixels relative to a parent whose top-left corner lies
