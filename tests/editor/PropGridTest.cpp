@@ -16,7 +16,7 @@ namespace {
 class PropGridTest : public EditorTest {
   protected:
     // The property's fields as the dialog holds them, while it is open.
-    static PropSpec propAt(int16_t i) {
+    static PropRow propAt(int16_t i) {
         const auto p = dlg().state().oFunc->GetProp(i);
         return {p->propName(), p->propType(), p->defValue(), p->propDesc()};
     }
@@ -26,8 +26,8 @@ const std::vector<Text> kNoList;
 const Text kAddTitle = u"Error in Add Function";
 
 // A long, a boolean and a string property, the script property, and a parameter named x.
-FuncSpec mixedProps() {
-    FuncSpec funcData;
+FuncRow mixedProps() {
+    FuncRow funcData;
     funcData.params = {{u"x"}};
     funcData.props = {{u"n", prLong, u"5", u"count"},
                       {u"b", prBool, u"true", u"flag"},
@@ -82,7 +82,7 @@ TEST_F(PropGridTest, AClickOpensTheEditorOfTheCell) {
 }
 
 TEST_F(PropGridTest, TheTypeListHasDateOutsideRMode) {
-    FuncSpec funcData;
+    FuncRow funcData;
     funcData.props = {{u"d", prDate, u"1/1/2008", u""}};
     runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdProps", 1, 2);
@@ -139,7 +139,7 @@ TEST_F(PropGridTest, EachCommittedCellFollowsItsRule) {
         Text typed;                          // into the text editor, unless pick is set
         int16_t pick = -1;                   // an entry of the list
         std::vector<MessageShown> messages;  // empty: stored
-        PropSpec stored;                     // the property afterwards
+        PropRow stored;                     // the property afterwards
         Text cell;                           // the edited cell afterwards
     };
     const Text tooLong(101, u'd');
@@ -289,13 +289,13 @@ TEST_F(PropGridTest, EachCommittedCellFollowsItsRule) {
 }
 
 TEST_F(PropGridTest, ATypeChangeRewritesTheDefaultValueToFit) {
-    FuncSpec funcData;
+    FuncRow funcData;
     funcData.props = {{u"big", prDouble, u"300", u""}};
     runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdProps", 1, 2);
         d.pickText(u"cbGrid", u"byte");
         d.clickCell(u"grdProps", 1, 1);
-        EXPECT_EQ(propAt(1), (PropSpec{u"big", prByte, u"0", u""}));
+        EXPECT_EQ(propAt(1), (PropRow{u"big", prByte, u"0", u""}));
         EXPECT_EQ(rowTexts(dlg().grdProps, 1),
                   (std::vector<Text>{u">>", u"big", u"byte", u"0", u""}));
     });
@@ -303,7 +303,7 @@ TEST_F(PropGridTest, ATypeChangeRewritesTheDefaultValueToFit) {
 }
 
 TEST_F(PropGridTest, ACommittedTextValueIsLeftAlignedAndMovesWithItsRow) {
-    FuncSpec funcData;
+    FuncRow funcData;
     funcData.props = {{u"s", prBstr, u"", u""}, {u"n", prLong, u"1", u""}};
     runDialog(funcData, [&](Driver& d) {
         const ui::Grid& grid = dlg().grdProps;
@@ -333,7 +333,7 @@ TEST_F(PropGridTest, TypingIntoAListIsAnInvalidSelection) {
 TEST_F(PropGridTest, AddAppendsADoublePropertyAndOpensItsName) {
     struct Row {
         std::string name;
-        std::vector<PropSpec> props;
+        std::vector<PropRow> props;
         int16_t row;
         Text added;
     };
@@ -347,14 +347,14 @@ TEST_F(PropGridTest, AddAppendsADoublePropertyAndOpensItsName) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
-        FuncSpec funcData;
+        FuncRow funcData;
         funcData.props = row.props;
         runDialog(funcData, [&](Driver& d) {
             d.click(u"cmdAddProp");
             const frmFuncDlg& f = dlg();
             EXPECT_EQ(rowTexts(f.grdProps, row.row),
                       (std::vector<Text>{u">>", row.added, u"double", u"0", u""}));
-            EXPECT_EQ(propAt(row.row), (PropSpec{row.added, prDouble, u"0", u""}));
+            EXPECT_EQ(propAt(row.row), (PropRow{row.added, prDouble, u"0", u""}));
             EXPECT_EQ(f.state().iPropRows, row.row);
             EXPECT_EQ(f.grdProps.rows(), row.row + 1);
             EXPECT_EQ(shownEditor(f), "edtGrid");
@@ -399,7 +399,7 @@ TEST_F(PropGridTest, AddScrollsToTheNewRowAndFullyLeft) {
 TEST_F(PropGridTest, DeleteRemovesTheCurrentRowButNeverTheScriptRow) {
     struct Row {
         std::string name;
-        FuncSpec funcData;
+        FuncRow funcData;
         int16_t current;
         std::vector<Text> names;
         std::vector<Text> markers;
@@ -407,7 +407,7 @@ TEST_F(PropGridTest, DeleteRemovesTheCurrentRowButNeverTheScriptRow) {
         bool bDeleteEnabled;
         bool bMoveEnabled;
     };
-    FuncSpec script = mixedProps();
+    FuncRow script = mixedProps();
     const Row rows[] = {
         {"the script property is required",
          script,
@@ -546,7 +546,7 @@ TEST_F(PropGridTest, ScrollingSidewaysKeepsAnInvalidEditOverItsCell) {
 }
 
 TEST_F(PropGridTest, ScrollingThePropertiesOverAnInvalidParameterEditDoesNotFail) {
-    FuncSpec funcData = withProps(2);
+    FuncRow funcData = withProps(2);
     funcData.params = {{u"x"}};
     runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdParams", 1, 1);
@@ -560,7 +560,7 @@ TEST_F(PropGridTest, ScrollingThePropertiesOverAnInvalidParameterEditDoesNotFail
 }
 
 TEST_F(PropGridTest, PropertyEditsReachTheHostAtOk) {
-    FuncSpec funcData = validFunction();
+    FuncRow funcData = validFunction();
     funcData.props = {{u"n", prLong, u"5", u"count"}};
     runDialog(funcData, [&](Driver& d) {
         d.click(u"cmdAddProp");
