@@ -129,6 +129,12 @@ class NoteWalk {
         m_result.notes.push_back({m_doc.lineOf(element), std::move(text)});
     }
 
+    // A note about one attribute stands at the attribute's own line.
+    void noteAt(XmlElement element, TextView attribute, std::string text) {
+        const int32_t line = m_doc.lineOfAttribute(element, attribute);
+        m_result.notes.push_back({line != 0 ? line : m_doc.lineOf(element), std::move(text)});
+    }
+
     // Names of attributes and child elements that the import does not read.
     void checkNames(XmlElement element) {
         const ElementRule& rule = ruleOf(m_doc.baseName(element));
@@ -137,11 +143,13 @@ class NoteWalk {
             if (isKnown(attribute, rule.attributes))
                 continue;
             if (const char16_t* meant = caseSlipOf(attribute, rule.attributes)) {
-                note(element, "names are case-sensitive: did you mean " + quoted(meant) +
-                                  "? (attribute " + quoted(attribute) + " of " + owner + ")");
+                noteAt(element, attribute,
+                       "names are case-sensitive: did you mean " + quoted(meant) + "? (attribute " +
+                           quoted(attribute) + " of " + owner + ")");
             } else if (m_ignoredAttributes.insert(owner + " " + toUtf8(attribute)).second) {
-                note(element, "attribute " + quoted(attribute) + " of " + owner +
-                                  " is not part of the format and is ignored");
+                noteAt(element, attribute,
+                       "attribute " + quoted(attribute) + " of " + owner +
+                           " is not part of the format and is ignored");
             }
         }
         checkChildNames(element);
@@ -177,11 +185,12 @@ class NoteWalk {
             } else if (type && trimmed == kFunctionObjectType) {
                 text += " (leading spaces are part of the value)";
             }
-            note(object, std::move(text));
+            noteAt(object, kTypeAttr, std::move(text));
             for (const Text& attribute : m_doc.attributeNames(object)) {
                 if (attribute != kTypeAttr && equalIgnoringCase(attribute, kTypeAttr)) {
-                    note(object, "names are case-sensitive: did you mean 'TYPE'? (attribute " +
-                                     quoted(attribute) + " of QOROBJECT)");
+                    noteAt(object, attribute,
+                           "names are case-sensitive: did you mean 'TYPE'? (attribute " +
+                               quoted(attribute) + " of QOROBJECT)");
                 }
             }
             return;
@@ -241,8 +250,9 @@ class NoteWalk {
         const Text value = valueOf(m_doc, property, kDefaultAttr).value_or(u"");
         if (equalIgnoringCase(value, kTrue) || equalIgnoringCase(value, kFalse))
             return;
-        note(property, "a boolean DEFAULT is \"true\" or \"false\" in any letter case, not " +
-                           quoted(value) + " (0 and 1 are not accepted)");
+        noteAt(property, kDefaultAttr,
+               "a boolean DEFAULT is \"true\" or \"false\" in any letter case, not " +
+                   quoted(value) + " (0 and 1 are not accepted)");
     }
 
     std::optional<bool> isInput(XmlElement element) const {
@@ -266,11 +276,12 @@ class NoteWalk {
             const int expected = *input ? static_cast<int>(k + 1) : 1;
             if (*index == expected)
                 continue;
-            note(elements[k],
-                 "INDEX of this " + std::string(what) + " should be " + std::to_string(expected) +
-                     ", not " + std::to_string(*index) +
-                     (*input ? ": an input's INDEX is its place among the " + std::string(siblings)
-                             : std::string(": an output's INDEX is always 1")));
+            noteAt(
+                elements[k], kIndexAttr,
+                "INDEX of this " + std::string(what) + " should be " + std::to_string(expected) +
+                    ", not " + std::to_string(*index) +
+                    (*input ? ": an input's INDEX is its place among the " + std::string(siblings)
+                            : std::string(": an output's INDEX is always 1")));
         }
     }
 
@@ -286,21 +297,24 @@ class NoteWalk {
         const bool outPresent = m_doc.attribute(def, kOutParamCountAttr).has_value();
         const std::optional<int16_t> declaredOut = integerOf(m_doc, def, kOutParamCountAttr, 0);
         if (declaredIn && *declaredIn != inputs) {
-            note(def, "INPARAMETERCOUNT is " + std::to_string(*declaredIn) + ", but " +
-                          std::to_string(inputs) + " PARAMETERTYPE element" +
-                          (inputs == 1 ? " has" : "s have") + " INPARAMETER=\"true\"");
+            noteAt(def, kInParamCountAttr,
+                   "INPARAMETERCOUNT is " + std::to_string(*declaredIn) + ", but " +
+                       std::to_string(inputs) + " PARAMETERTYPE element" +
+                       (inputs == 1 ? " has" : "s have") + " INPARAMETER=\"true\"");
         }
         if (!outPresent) {
             note(def,
                  "OUTPARAMETERCOUNT is missing: a function has exactly one output, so "
                  "write OUTPARAMETERCOUNT=\"1\"");
         } else if (declaredOut && *declaredOut != 1) {
-            note(def, "OUTPARAMETERCOUNT is " + std::to_string(*declaredOut) +
-                          ", but a function has exactly one output: it must be 1");
+            noteAt(def, kOutParamCountAttr,
+                   "OUTPARAMETERCOUNT is " + std::to_string(*declaredOut) +
+                       ", but a function has exactly one output: it must be 1");
         } else if (declaredOut && outputs != 1) {
-            note(def, "OUTPARAMETERCOUNT is 1, but " + std::to_string(outputs) +
-                          " PARAMETERTYPE element" + (outputs == 1 ? " has" : "s have") +
-                          " INPARAMETER=\"false\"");
+            noteAt(def, kOutParamCountAttr,
+                   "OUTPARAMETERCOUNT is 1, but " + std::to_string(outputs) +
+                       " PARAMETERTYPE element" + (outputs == 1 ? " has" : "s have") +
+                       " INPARAMETER=\"false\"");
         }
     }
 

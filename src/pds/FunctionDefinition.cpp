@@ -26,14 +26,17 @@ bool clsPDS::ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& decla
             return false;
         }
         if (aType < kATypeTable || aType > kATypeAggregation) {
+            enterAttribute(element, kATypeAttr);
             return rejectFunction(messageText(Message::kUnsupportedAType, {name}));
         }
         if (repeated > declaredInputs) {
+            enterAttribute(element, kRepeatedParamAttr);
             return rejectFunction(
                 messageText(Message::kRepeatedAboveInputs,
                             {name, decimalText(repeated), decimalText(declaredInputs)}));
         }
         if (aType == kATypeAggregation && repeated > 0) {
+            enterAttribute(element, kRepeatedParamAttr);
             return rejectFunction(
                 messageText(Message::kRepeatedInAggregation, {name, decimalText(repeated)}));
         }
@@ -61,17 +64,21 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
             return false;
         }
         if (m_memberNames.contains(paramName)) {
+            enterAttribute(element, kNameAttr);
             return rejectFunction(messageText(Message::kParamNameConflict, {name, paramName}));
         }
         if (bIsInput) {
             // An input carries its place among all parameters, outputs included.
             if (index != oFunc.paramCnt() + 1) {
+                enterAttribute(element, kIndexAttr);
                 return rejectFunction(messageText(Message::kParamTypesOutOfOrder, {name}));
             }
         } else if (index != 1) {
+            enterAttribute(element, kIndexAttr);
             return rejectFunction(messageText(Message::kOutputIndexNotOne, {name, paramName}));
         }
         if (type != kParamScalar && type != kParamVector) {
+            enterAttribute(element, kTypeAttr);
             return rejectFunction(messageText(Message::kUnsupportedParamType, {name, paramName}));
         }
         oParam->paramName(paramName);
@@ -110,9 +117,11 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
         }
         if (bIsInput) {
             if (position != index) {
+                enterAttribute(element, kIndexAttr);
                 return rejectFunction(messageText(Message::kDataTypesOutOfOrder, {name}));
             }
         } else if (index != 1) {
+            enterAttribute(element, kIndexAttr);
             return rejectFunction(messageText(Message::kDataTypeIndexNotOne, {name}));
         }
         // The k-th DATATYPE describes the k-th parameter whatever its direction; one past the
@@ -131,6 +140,7 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
                 oFunc.funcIsNumeric(false);
                 return true;
             default:
+                enterAttribute(element, kTypeAttr);
                 return rejectFunction(
                     messageText(Message::kUnsupportedDataType, {name, oParam->paramName()}));
         }

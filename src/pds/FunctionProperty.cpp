@@ -60,6 +60,7 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
         }
         const Text name = oFunc.funcName();
         if (m_memberNames.contains(propName)) {
+            enterAttribute(element, pds::kNameAttr);
             return rejectFunction(
                 pds::messageText(pds::Message::kPropNameConflict, {name, propName}));
         }
@@ -67,12 +68,14 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
         oProp->propDesc(std::move(description));
         const std::optional<enumPropType> type = propTypeNamed(typeText);
         if (!type) {
+            enterAttribute(element, pds::kTypeAttr);
             return rejectFunction(
                 pds::messageText(pds::Message::kUnsupportedPropType, {name, typeText, propName}));
         }
         oProp->propType(*type);
         Text value = defaultText;
         if (const int16_t code = CheckValue(value, *oProp); code != 0) {
+            enterAttribute(element, pds::kDefaultAttr);
             return rejectFunction(pds::messageText(
                 pds::Message::kBadDefaultValue,
                 {defaultText, propName, name, ErrorMessageText(static_cast<msg::Code>(code))}));

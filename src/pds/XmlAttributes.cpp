@@ -66,6 +66,7 @@ bool clsPDS::GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView 
             value = conv::parseI2(text, locale);  // error 6 outside 16 bits ends the import
             return true;
         }
+        enterAttribute(node, attributeName);
         return rejectFunction(
             refusedValue(pds::Message::kAttributeNotNumeric, funcName, attributeName, text));
     });
@@ -81,6 +82,7 @@ bool clsPDS::GetXMLAttributeBool(XmlElement node, const Text& funcName, TextView
             value = text == pds::kTrue;
             return true;
         }
+        enterAttribute(node, attributeName);
         return rejectFunction(
             refusedValue(pds::Message::kAttributeNotBoolean, funcName, attributeName, text));
     });

@@ -60,4 +60,9 @@ void clsPDS::enterElement(XmlElement element) const {
     setCurrentSourceLine(moDOM->lineOf(element));
 }
 
+void clsPDS::enterAttribute(XmlElement element, TextView name) const {
+    const int32_t line = moDOM->lineOfAttribute(element, name);
+    setCurrentSourceLine(line != 0 ? line : moDOM->lineOf(element));
+}
+
 }  // namespace kelvarin

@@ -78,6 +78,8 @@ class clsPDS {
     bool rejectFunction(Text reason);
     // Marks the element about to be read as the source line of what follows.
     void enterElement(XmlElement element) const;
+    // The attribute's own line, for a message about that attribute; the element's when absent.
+    void enterAttribute(XmlElement element, TextView name) const;
 
     std::unique_ptr<XmlDocument> moDOM;
     // Absent once released by a stopped import.

@@ -86,6 +86,47 @@ TEST(CheckNotes, EachMistakeGetsItsMessageThenANoteAtItsLine) {
     }
 }
 
+TEST(CheckNotes, MessagesAndNotesAboutOneAttributeStandAtItsLine) {
+    const std::string package = writeTempFile("lines.pds", R"(<QORPACKAGE>
+  <QOROBJECT TYPE="Function" NAME="Counted"
+             DESCRIPTION="line 2">
+    <FUNCTIONDEF A_TYPE="2"
+                 INPARAMETERCOUNT="x"
+                 OUTPARAMETERCOUNT="1"/>
+  </QOROBJECT>
+  <QOROBJECT TYPE="Function" NAME="Typed" DESCRIPTION="line 8">
+    <FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+    <PARAMETERTYPE INDEX="1" NAME="x"
+                   TYPE="7"
+                   INPARAMETER="true"/>
+    <PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
+  </QOROBJECT>
+  <QOROBJECT TYPE="Function" NAME="Short" DESCRIPTION="line 15">
+    <FUNCTIONDEF A_TYPE="2"
+                 INPARAMETERCOUNT="2"
+                 OUTPARAMETERCOUNT="1"/>
+    <PARAMETERTYPE INDEX="1" NAME="x" TYPE="1" INPARAMETER="true"/>
+    <PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
+  </QOROBJECT>
+</QORPACKAGE>
+)");
+    const RunResult run = runKelvarin({"check", package});
+    const std::vector<std::string> expected = {
+        ":5: In the function 'Counted', the attibute 'INPARAMETERCOUNT' has an invalid value.",
+        ":11: Function 'Typed' defines an unsupported 'TYPE' for the 'PARAMETERTYPE'",
+        // A message about an element as a whole stands where its start tag begins.
+        ":15: Actual parameter counts must equal specified values",
+        ":17: note: INPARAMETERCOUNT is 2, but 1 PARAMETERTYPE element has INPARAMETER=\"true\"",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        SCOPED_TRACE(line);
+        const std::size_t found = run.out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << run.out;
+        at = found + line.size();
+    }
+}
+
 TEST(CheckNotes, JsonListsTheNotesOfEachFile) {
     const std::string package = writeTempFile("ignored.pds", R"(<QORPACKAGE>
   <QOROBJECT TYPE="Function" NAME="F" AUTHOR="me" DESCRIPTION="d">
