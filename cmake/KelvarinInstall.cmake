@@ -14,12 +14,12 @@ if(TARGET kelvarin_icu)
   string(APPEND kelvarin_pc_requires " icu-uc icu-i18n")
   set(kelvarin_with_icu TRUE)
 endif()
-list(APPEND kelvarin_host_layers entry editor pds component model ui platform automation)
+list(APPEND kelvarin_host_layers entry editor pdswrite pds component model ui platform automation)
 
-# The headers a host includes, relative to src/: creating clsWizDlgs, the host dictionary and our
-# Dictionary, the public classes and enumerations, the service interfaces a host may replace, and
-# the modal host seam with its headless host and user-action driver. Nothing else of the core is
-# installed; each of these includes only others of the list.
+# The headers a host includes, relative to src/: creating clsWizDlgs and exporting a package, the
+# host dictionary and our Dictionary, the public classes and enumerations, the service interfaces a
+# host may replace, and the modal host seam with its headless host and user-action driver. Nothing
+# else of the core is installed; each of these includes only others of the list.
 set(kelvarin_public_headers
   automation/AutomationError.h
   automation/Dictionary.h
@@ -27,6 +27,7 @@ set(kelvarin_public_headers
   automation/LocaleInfo.h
   automation/Text.h
   automation/Variant.h
+  entry/ExportPDS.h
   entry/clsWizDlgs.h
   model/Enumerations.h
   model/clsFunction.h

@@ -19,9 +19,10 @@ declare -A below=(
   [component]="automation platform ui model"
   [editor]="automation platform ui model component"
   [pds]="automation platform ui model component"
-  [entry]="automation platform ui model component editor pds"
+  [pdswrite]="automation platform model"
+  [entry]="automation platform ui model component editor pds pdswrite"
   [adapters]="automation platform adapters"
-  [frontends]="automation platform ui model component editor pds entry adapters frontends"
+  [frontends]="automation platform ui model component editor pds pdswrite entry adapters frontends"
 )
 # Folders of the tree that are no layer: nothing layered may include them.
 outside=" tests bench fuzz examples "
@@ -62,6 +63,10 @@ while IFS= read -r hit; do
   text=${rest#*:}
   layer_of_file "$file"
   [[ -n $layer ]] || continue
+  if [[ -z ${below[$layer]+known} ]]; then
+    fault "$file: $layer is in no layer of this script's table; add it with the layers below it"
+    continue
+  fi
   if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
     included=${BASH_REMATCH[1]}
     layer_of_include "$included"

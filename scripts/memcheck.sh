@@ -18,6 +18,7 @@ core=(
   model/kelvarin_model_tests
   component/kelvarin_component_tests
   pds/kelvarin_pds_tests
+  pdswrite/kelvarin_pdswrite_tests
   editor/kelvarin_editor_tests
   entry/kelvarin_entry_tests
   adapters/libxml2/kelvarin_libxml2_tests

@@ -1,9 +1,11 @@
-// A small host of the component: imports a package, lists its functions, and edits the first of
-// them in the function editor, driven by a script instead of a person.
+// A small host of the component: imports a package, lists its functions, edits the first of them
+// in the function editor, driven by a script instead of a person, and writes the edited function
+// as a package of its own.
 //
 //   host-cpp PACKAGE.pds
 //
-// Exit status 0 when the import loaded at least one function and the edit was committed.
+// Exit status 0 when the import loaded at least one function, the edit was committed and the
+// edited function could be exported.
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "adapters/linux/LinuxServices.h"
 #include "automation/AutomationError.h"
 #include "automation/Dictionary.h"
+#include "entry/ExportPDS.h"
 #include "entry/clsWizDlgs.h"
 #include "ui/HeadlessModalHost.h"
 #include "ui/Keys.h"
@@ -168,6 +171,14 @@ int run(const std::string& package, const std::string& self) {
         std::cout << "   parameter " << utf8(oSD->item(key(u"ParamName", j)).bstr()) << ": IOType "
                   << shown(oSD->item(key(u"IOType", j))) << "\n";
     }
+
+    // The edited function as a package; a real host would write the document to a .pds file.
+    const PackageExport exported = ExportPDS(*oSD);
+    for (const ExportRefusal& refusal : exported.refusals)
+        std::cout << "Not exported: " << utf8(refusal.name) << ": " << utf8(refusal.reason) << "\n";
+    if (!exported.succeeded())
+        return 1;
+    std::cout << "Exported: " << exported.document.size() << " bytes of PDS\n";
     return 0;
 }
 

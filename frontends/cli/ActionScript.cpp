@@ -1,10 +1,13 @@
 // The action-script grammar.
 #include "frontends/cli/ActionScript.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "frontends/cli/UsageError.h"
+#include "ui/Keys.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -82,6 +85,86 @@ class LineParser {
     std::size_t m_pos = 0;
 };
 
+// Key names, with the platform's key codes; names compare ignoring letter case.
+constexpr std::array<std::pair<std::string_view, int16_t>, 27> kKeyNames{{
+    {"Backspace", 8},
+    {"Tab", ui::keys::kTab},
+    {"Enter", ui::keys::kReturn},
+    {"Escape", ui::keys::kEscape},
+    {"Space", ui::keys::kSpace},
+    {"PageUp", ui::keys::kPageUp},
+    {"PageDown", ui::keys::kPageDown},
+    {"End", ui::keys::kEnd},
+    {"Home", ui::keys::kHome},
+    {"Left", ui::keys::kLeft},
+    {"Up", ui::keys::kUp},
+    {"Right", ui::keys::kRight},
+    {"Down", ui::keys::kDown},
+    {"Insert", 45},
+    {"Delete", 46},
+    {"F1", 112},
+    {"F2", ui::keys::kF2},
+    {"F3", 114},
+    {"F4", 115},
+    {"F5", 116},
+    {"F6", 117},
+    {"F7", 118},
+    {"F8", 119},
+    {"F9", 120},
+    {"F10", 121},
+    {"F11", 122},
+    {"F12", 123},
+}};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+action::KeyOn parseKey(Text control, std::string_view key, const LineParser& p) {
+    action::KeyOn result{std::move(control)};
+    constexpr std::array<std::pair<std::string_view, int16_t>, 3> kModifiers{{
+        {"Shift+", ui::keys::kShiftMask},
+        {"Ctrl+", ui::keys::kCtrlMask},
+        {"Alt+", ui::keys::kAltMask},
+    }};
+    for (bool found = true; found && key.size() > 1;) {
+        found = false;
+        for (const auto& [prefix, mask] : kModifiers) {
+            if (key.size() > prefix.size() &&
+                sameIgnoringCase(key.substr(0, prefix.size()), prefix)) {
+                result.shift = static_cast<int16_t>(result.shift | mask);
+                key.remove_prefix(prefix.size());
+                found = true;
+            }
+        }
+    }
+    if (key.size() == 1) {
+        const char c = key[0];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter || (c >= '0' && c <= '9')) {
+            result.code = static_cast<int16_t>(letter && c >= 'a' ? c - 'a' + 'A' : c);
+            result.typed = static_cast<char16_t>(c);
+            return result;
+        }
+    }
+    for (const auto& [keyName, code] : kKeyNames) {
+        if (sameIgnoringCase(key, keyName)) {
+            result.code = code;
+            result.typed = code == ui::keys::kSpace ? u' ' : u'\0';
+            return result;
+        }
+    }
+    p.fail("unknown key \"" + std::string(key) +
+           "\" (expected a letter, a digit or a key name such as Enter, F2, Down or PageUp)");
+}
+
 Text name(LineParser& p) {
     return fromUtf8(p.required("a control name"));
 }
@@ -126,7 +209,19 @@ ScriptAction parseAction(std::string_view verb, LineParser& p) {
         }
         result = action::Spin{std::move(control), direction == "up"};
     } else if (verb == "key") {
-        result = action::Key{p.number("CODE")};
+        const std::string_view first = p.required("CODE, or a control name and a KEY");
+        if (const auto key = p.word()) {
+            result = parseKey(fromUtf8(first), *key, p);
+        } else {
+            result = action::Key{p.number(first, "CODE")};
+        }
+    } else if (verb == "scroll") {
+        Text control = name(p);
+        const std::string_view direction = p.required("top or left");
+        if (direction != "top" && direction != "left") {
+            p.fail("expected top or left, not \"" + std::string(direction) + "\"");
+        }
+        result = action::Scroll{std::move(control), direction == "top", p.number("N")};
     } else if (verb == "close") {
         result = action::Close{};
     } else if (verb == "answer") {
@@ -141,8 +236,8 @@ ScriptAction parseAction(std::string_view verb, LineParser& p) {
         result = action::Dump{};
     } else {
         p.fail("unknown action \"" + std::string(verb) +
-               "\" (expected click, type, pick, spin, key, close, answer, file, file-cancel or "
-               "dump)");
+               "\" (expected click, type, pick, spin, key, scroll, close, answer, file, "
+               "file-cancel or dump)");
     }
     p.end();
     return result;

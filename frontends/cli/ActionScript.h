@@ -35,6 +35,17 @@ struct Spin {  // spin NAME up|down
 struct Key {  // key CODE
     int16_t code = 0;
 };
+struct KeyOn {  // key NAME KEY: the focus goes to NAME, then KEY is pressed
+    Text name;
+    int16_t code = 0;
+    int16_t shift = 0;
+    char16_t typed = 0;  // the character the key types, 0 for none
+};
+struct Scroll {  // scroll NAME top|left N
+    Text name;
+    bool vertical = true;
+    int16_t position = 1;
+};
 struct Close {};  // close
 struct Answer {   // answer ok|cancel
     MsgAnswer answer = MsgAnswer::Ok;
@@ -48,9 +59,9 @@ struct Dump {};  // dump
 
 namespace kelvarin::cli {
 
-using ScriptAction =
-    std::variant<action::Click, action::ClickCell, action::Type, action::Pick, action::Spin,
-                 action::Key, action::Close, action::Answer, action::File, action::Dump>;
+using ScriptAction = std::variant<action::Click, action::ClickCell, action::Type, action::Pick,
+                                  action::Spin, action::Key, action::KeyOn, action::Scroll,
+                                  action::Close, action::Answer, action::File, action::Dump>;
 
 struct ScriptStep {
     long line = 0;  // 1-based line in the script
@@ -61,8 +72,9 @@ struct ScriptStep {
 // separated by blanks (spaces or tabs); a word that starts with `#` begins a comment that runs
 // to the end of the line. `type` and `file` take the rest of the line after the blank that
 // follows NAME (or the action word) as their TEXT or PATH, unchanged, so it may hold `#` and
-// blanks. Numbers are decimal, 0 to 32767. Raises UsageError "SOURCE:LINE: ..." for the first bad
-// line, before any action runs.
+// blanks. Numbers are decimal, 0 to 32767. KEY is a key name (Enter, F2, Down, PageUp, ...), or
+// a letter or digit that the key types, after optional Shift+, Ctrl+ and Alt+. Raises UsageError
+// "SOURCE:LINE: ..." for the first bad line, before any action runs.
 std::vector<ScriptStep> parseActionScript(std::string_view script, const std::string& source);
 
 }  // namespace kelvarin::cli

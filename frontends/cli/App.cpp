@@ -19,6 +19,8 @@ struct Options {
     ImportOptions import;
     EditOptions edit;
     CheckOptions check;
+    ExportOptions exportPackage;
+    TopicOptions topic;
 };
 
 void define(CLI::App& app, Options& options) {
@@ -48,6 +50,23 @@ void define(CLI::App& app, Options& options) {
         app.add_subcommand("check", "Validate PDS packages, every prompt answered OK");
     check->add_option("FILE", options.check.files, "The .pds files")->required();
     check->add_flag("--json", options.check.json, "Print one JSON object");
+
+    CLI::App* exportPackage =
+        app.add_subcommand("export", "Write the functions of a dictionary as a PDS package");
+    exportPackage->add_option("--dict", options.exportPackage.dict, "IN.json: the functions")
+        ->required();
+    exportPackage->add_option("-o,--output", options.exportPackage.output,
+                              "The .pds file to write (default: standard output)");
+    exportPackage
+        ->add_option("--function", options.exportPackage.function,
+                     "Export only function N of an import's output dictionary")
+        ->check(CLI::Range(1, 32767));
+
+    CLI::App* topic = app.add_subcommand("topic", "Open a help topic (OpenTopic)");
+    topic->add_option("N", options.topic.topic, "The help context number, e.g. 1010")
+        ->required()
+        ->check(CLI::Range(-32768, 32767));
+    topic->add_flag("--json", options.topic.json, "Print one JSON object");
 }
 
 }  // namespace
@@ -69,11 +88,17 @@ int runKelvarin(int argc, char** argv) {
     try {
         const bool interactive = stdinIsTerminal();
         const std::string root = app.count("--root") ? options.root : executableFolder(argv[0]);
+        if (app.got_subcommand("export")) {
+            return runExport(options.exportPackage,
+                             {root, nullptr, std::cin, std::cout, std::cerr, false});
+        }
         if (app.got_subcommand("check")) {
             return runCheck(options.check, {root, nullptr, std::cin, std::cout, std::cerr, false});
         }
         const auto screen = openOnScreenToolkit(argc, argv);
         const HostContext host{root, screen.get(), std::cin, std::cout, std::cerr, interactive};
+        if (app.got_subcommand("topic"))
+            return runTopic(options.topic, host);
         return app.got_subcommand("import") ? runImport(options.import, host)
                                             : runEdit(options.edit, host);
     } catch (const UsageError& error) {

@@ -1,4 +1,4 @@
-// The three operations of the host program, each run to its exit status.
+// The operations of the host program, each run to its exit status.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,17 @@ struct EditOptions {
     bool json = false;
 };
 
+struct ExportOptions {
+    std::string dict;
+    std::string output;    // -o; empty: standard output
+    int16_t function = 0;  // > 0: only that function
+};
+
+struct TopicOptions {
+    int16_t topic = 0;  // the help context number
+    bool json = false;
+};
+
 struct CheckOptions {
     std::vector<std::string> files;
     bool json = false;
@@ -45,5 +56,8 @@ struct CheckOptions {
 int runImport(const ImportOptions& options, const HostContext& host);
 int runEdit(const EditOptions& options, const HostContext& host);
 int runCheck(const CheckOptions& options, const HostContext& host);
+int runExport(const ExportOptions& options, const HostContext& host);
+// 0 when the help topic was opened, 1 when help is not available or OpenTopic failed.
+int runTopic(const TopicOptions& options, const HostContext& host);
 
 }  // namespace kelvarin::cli

@@ -9,7 +9,7 @@
 
 #include "automation/Conversions.h"
 #include "model/ModelState.h"
-#include "pds/PdsVocabulary.h"
+#include "model/PdsVocabulary.h"
 #include "platform/Services.h"
 
 namespace kelvarin::cli {

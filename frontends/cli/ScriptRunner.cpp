@@ -38,6 +38,17 @@ void ScriptRunner::run(const ScriptAction& action, ui::UserActionDriver& driver)
                        driver.spin(a.name, a.up ? ui::SpinDirection::Up : ui::SpinDirection::Down);
                    },
                    [&](const action::Key& a) { driver.key(a.code); },
+                   [&](const action::KeyOn& a) {
+                       driver.focus(a.name);
+                       driver.key(a.code, a.shift, a.typed);
+                   },
+                   [&](const action::Scroll& a) {
+                       if (a.vertical) {
+                           driver.scrollVertically(a.name, a.position);
+                       } else {
+                           driver.scrollHorizontally(a.name, a.position);
+                       }
+                   },
                    [&](const action::Close&) { driver.close(); },
                    [&](const action::Answer& a) { m_answers->push(a.answer); },
                    [&](const action::File& a) { m_files->push(a.path); },

@@ -5,14 +5,15 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "frontends/qt/WindowHints.h"
+
 namespace kelvarin::qt {
 
 // A dialog window with an owner (or, on X11, Qt's application group) is transient, which keeps
-// it out of the task bar.
-FormDialog::FormDialog(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint) {
+// it on top of its owner; the hints keep it out of the task bar and without a minimize button,
+// so it cannot be lost behind other windows while it blocks the host.
+FormDialog::FormDialog(QWidget* owner) : QDialog(owner) {
+    markAsDialogWindow(*this);
     setModal(true);
     setSizeGripEnabled(false);
 }
@@ -39,6 +40,22 @@ void FormDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (m_closeBox)
         m_closeBox();
+}
+
+void FormDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_finished) {
+        // Queued: the window manager finishes its own state change first.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized())
+                    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+                raise();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event) {

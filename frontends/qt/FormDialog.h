@@ -25,6 +25,9 @@ class FormDialog final : public QDialog {
     // Enter and Escape are the form's keys (its KeyDown sees them first); the dialog neither
     // presses a default button nor rejects itself.
     void keyPressEvent(QKeyEvent* event) override;
+    // A window manager that minimizes it anyway (some ignore the hint) gets it back at once: a
+    // modal dialog out of the task bar would otherwise be lost while it blocks the host.
+    void changeEvent(QEvent* event) override;
 
   private:
     std::function<void()> m_closeBox;

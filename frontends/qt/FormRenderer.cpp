@@ -4,18 +4,24 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <algorithm>
+#include <optional>
 
 #include "frontends/qt/ControlViews.h"
 #include "frontends/qt/DialogFont.h"
 #include "frontends/qt/FormDialog.h"
+#include "frontends/qt/GridWidget.h"
 #include "frontends/qt/KeyCodes.h"
 #include "frontends/qt/QtText.h"
 #include "ui/ActionError.h"
 #include "ui/Container.h"
+#include "ui/Grid.h"
 #include "ui/Keys.h"
+#include "ui/TextBox.h"
 
 namespace kelvarin::qt {
 
@@ -31,9 +37,12 @@ FormRenderer::FormRenderer(ui::Form& form, FormDialog& dialog)
                               : &dialog;
         std::unique_ptr<ControlView> view = makeControlView(*control, parent, m_context);
         view->widget()->installEventFilter(this);
+        m_byWidget.emplace(view->widget(), control);
         // An editable combo box may hand its focus to its edit field.
-        if (auto* combo = qobject_cast<QComboBox*>(view->widget()))
+        if (auto* combo = qobject_cast<QComboBox*>(view->widget())) {
             combo->lineEdit()->installEventFilter(this);
+            m_byWidget.emplace(combo->lineEdit(), control);
+        }
         m_byControl.emplace(control, view.get());
         m_views.push_back(std::move(view));
     }
@@ -77,6 +86,7 @@ void FormRenderer::syncForm() {
     for (const auto& view : m_views)
         view->syncAll();
     restack();
+    clipInCellEditors();
 }
 
 void FormRenderer::restack() {
@@ -106,8 +116,69 @@ void FormRenderer::fitFont() {
 void FormRenderer::followFocus() {
     // With no focused control the model names nothing to show, so Qt keeps its own focus.
     const ui::Control* focused = m_form.focused();
-    if (ControlView* shown = focused != nullptr ? view(*focused) : nullptr)
-        shown->widget()->setFocus(Qt::OtherFocusReason);
+    ControlView* shown = focused != nullptr ? view(*focused) : nullptr;
+    if (shown == nullptr)
+        return;
+    // Every focused control shows its focus frame, also when code moved the focus.
+    m_dialog.setAttribute(Qt::WA_KeyboardFocusChange);
+    shown->widget()->setFocus(Qt::OtherFocusReason);
+    if (m_reportingFocus || focused->kind() != ui::ControlKind::TextBox)
+        return;
+    // A line edit drops its selection when it loses the focus; the form's selection (a rejected
+    // value selected again) comes back with the focus that code gives it.
+    if (static_cast<const ui::TextBox*>(focused)->selLength() > 0)
+        shown->apply(ui::ChangeNotice{focused, ui::Change::Selection});
+}
+
+const ui::Control* FormRenderer::controlOf(const QObject* widget) const {
+    const auto it = m_byWidget.find(widget);
+    return it == m_byWidget.end() ? nullptr : it->second;
+}
+
+void FormRenderer::reportFocus(QWidget* widget) {
+    const ui::Control* control = controlOf(widget);
+    if (control == nullptr || control == m_form.focused())
+        return;
+    const Text name = control->name();
+    m_reportingFocus = true;
+    act([&](ui::UserActionDriver& d) { d.focus(name); });
+    m_reportingFocus = false;
+}
+
+void FormRenderer::clipInCellEditors() {
+    const auto cellArea = [this](const ui::Control& editor) -> std::optional<QRect> {
+        const ui::Rect placed = editor.formRect();
+        for (const auto& candidate : m_views) {
+            const ui::Control& grid = candidate->control();
+            if (grid.kind() != ui::ControlKind::Grid || !grid.visibleInForm())
+                continue;
+            const ui::Rect client = static_cast<const ui::Grid&>(grid).clientFormRect();
+            if (placed.left >= client.left && placed.left < client.right() &&
+                placed.top >= client.top && placed.top < client.bottom()) {
+                const auto& widget = static_cast<const GridWidget&>(*candidate->widget());
+                const QRect area = widget.clientRect();
+                return QRect(widget.mapTo(&m_dialog, area.topLeft()), area.size());
+            }
+        }
+        return std::nullopt;
+    };
+    for (const ui::Control* control : m_form.topLevelControls()) {
+        if (control->kind() != ui::ControlKind::TextBox &&
+            control->kind() != ui::ControlKind::ComboBox) {
+            continue;
+        }
+        ControlView* editorView = view(*control);
+        if (editorView == nullptr)
+            continue;
+        QWidget* widget = editorView->widget();
+        const std::optional<QRect> area = control->visible() ? cellArea(*control) : std::nullopt;
+        const QRect shown = area ? area->intersected(widget->geometry()) : widget->geometry();
+        if (shown == widget->geometry()) {
+            widget->clearMask();
+        } else {
+            widget->setMask(QRegion(shown.translated(-widget->pos())));
+        }
+    }
 }
 
 void FormRenderer::onChange(const ui::ChangeNotice& notice) {
@@ -138,11 +209,16 @@ void FormRenderer::onChange(const ui::ChangeNotice& notice) {
             // each of them by a pixel.
             for (const auto& view : m_views)
                 view->syncGeometry();
+            clipInCellEditors();
             break;
         default:
             // A control created after the dialog opened has no widget and stays off screen.
             if (ControlView* changed = notice.control != nullptr ? view(*notice.control) : nullptr)
                 changed->apply(notice);
+            if (notice.change == ui::Change::Visible || notice.change == ui::Change::Layout ||
+                notice.change == ui::Change::Scroll) {
+                clipInCellEditors();
+            }
             break;
     }
 }
@@ -150,6 +226,11 @@ void FormRenderer::onChange(const ui::ChangeNotice& notice) {
 void FormRenderer::act(const UserAction& action) {
     if (!m_form.isShown())
         return;
+    struct Acting {
+        int& depth;
+        explicit Acting(int& d) : depth(d) { ++depth; }
+        ~Acting() { --depth; }
+    } acting(m_acting);
     try {
         action(m_driver);
     } catch (const ui::ActionError& error) {
@@ -171,15 +252,41 @@ bool FormRenderer::previewKey(const QKeyEvent& event) {
     if (!code)
         return false;
     const int16_t shift = platformShiftState(event.modifiers());
-    act([&](ui::UserActionDriver& d) { d.key(*code, shift); });
+    const QString text = event.text();
+    const char16_t typed = text.size() == 1 && text[0].isPrint() ? text[0].unicode() : u'\0';
+    bool taken = false;
+    act([&](ui::UserActionDriver& d) { taken = d.key(*code, shift, typed); });
     if (!m_form.isLoaded())
         return true;  // the dialog is closing
     // Controls do nothing more with Enter and Escape; Qt's own handling (a default button, a
-    // combo box choosing the entry its text names) would be more than the form asked for.
-    return *code == ui::keys::kReturn || *code == ui::keys::kEscape;
+    // combo box choosing the entry its text names) would be more than the form asked for. A key
+    // the focused control acted on (a button pressed, a grid moved) is done with as well.
+    return taken || *code == ui::keys::kReturn || *code == ui::keys::kEscape;
 }
 
 bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool byPerson = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                              reason == Qt::ShortcutFocusReason || reason == Qt::MouseFocusReason;
+        if (!byPerson || controlOf(watched) == nullptr)
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (m_acting == 0) {
+            reportFocus(widget);
+        } else {
+            // Inside a running action (Qt passing the focus on from a widget the form hid): the
+            // form hears of it once the action is over, if the widget still has the focus then.
+            QMetaObject::invokeMethod(
+                this,
+                [this, target = QPointer<QWidget>(widget)] {
+                    if (target != nullptr && target->hasFocus())
+                        reportFocus(target);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     // Only the first delivery, to the focus widget; an ignored key travelling on to the parent

@@ -36,7 +36,8 @@ class FormRenderer final : public QObject, public ActionSink {
     void act(const UserAction& action) override;
 
   protected:
-    // Key preview: the form's KeyDown sees each key before the focused control does.
+    // Key preview: the form's KeyDown sees each key before the focused control does. Focus moves
+    // that a person makes (Tab, Shift+Tab, an access key, a click) are reported to the form.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -44,6 +45,11 @@ class FormRenderer final : public QObject, public ActionSink {
     void syncForm();
     void restack();
     void followFocus();
+    // The control whose widget (or whose combo box's edit field) is this one; null for none.
+    const ui::Control* controlOf(const QObject* widget) const;
+    void reportFocus(QWidget* widget);
+    // Editors over a grid's cells show only inside its cell area.
+    void clipInCellEditors();
     // Gives the dialog the first candidate font in which every caption fits.
     void fitFont();
     void linkLabelBuddies();
@@ -55,6 +61,9 @@ class FormRenderer final : public QObject, public ActionSink {
     ViewContext m_context;
     std::vector<std::unique_ptr<ControlView>> m_views;
     std::unordered_map<const ui::Control*, ControlView*> m_byControl;
+    std::unordered_map<const QObject*, const ui::Control*> m_byWidget;
+    int m_acting = 0;               // user actions running
+    bool m_reportingFocus = false;  // the form follows a focus move made on screen
     std::exception_ptr m_failure;
 };
 

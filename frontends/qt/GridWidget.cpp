@@ -59,7 +59,9 @@ GridWidget::GridWidget(const ui::Grid& grid, const TwipsScale& scale)
       m_scale(scale),
       m_vertical(new QScrollBar(Qt::Vertical, this)),
       m_horizontal(new QScrollBar(Qt::Horizontal, this)) {
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the grid; a click takes the focus only when the form says so, as a click
+    // that lands on no cell keeps the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (QScrollBar* bar : {m_vertical, m_horizontal}) {
         bar->setFocusPolicy(Qt::NoFocus);
@@ -239,13 +241,19 @@ void GridWidget::paintEvent(QPaintEvent*) {
         }
     }
 
-    if (hasFocus() && m_grid.rowIsVisible(m_grid.row()) && m_grid.colIsVisible(m_grid.col())) {
+    if (!hasFocus())
+        return;
+    painter.setClipRect(client);
+    if (m_grid.rowIsVisible(m_grid.row()) && m_grid.colIsVisible(m_grid.col())) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = cellRect(m_grid.row(), m_grid.col()).adjusted(1, 1, -2, -2);
         focus.backgroundColor = pal.color(QPalette::Base);
-        painter.setClipRect(client);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    } else {
+        // The current cell is scrolled out of view: the cell area's edge shows the focus.
+        painter.setPen(pal.color(QPalette::Highlight));
+        painter.drawRect(client.adjusted(0, 0, -1, -1));
     }
 }
 

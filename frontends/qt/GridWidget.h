@@ -55,7 +55,8 @@ class GridWidget final : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    // The current cell shows a focus rectangle while the grid has the focus.
+    // The current cell, or the cell area while that cell is scrolled out of view, shows a focus
+    // rectangle while the grid has the focus.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

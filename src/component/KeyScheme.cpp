@@ -24,28 +24,42 @@ int32_t readI4(HostDictionary& oSD, const Variant& k) {
     return conv::toI4(oSD.item(k), userLocale());
 }
 
-void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
+// keyOf builds a parameter or property key from a base name and j.
+template <class KeyOf>
+void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oParam = std::make_shared<clsParameter>();
-        oParam->paramName(readText(oSD, numberedKey(keys::kParamName, j)));
-        oParam->paramType(
-            static_cast<enumParamType>(readI4(oSD, numberedKey(keys::kParamType, j))));
-        oParam->dataType(static_cast<enumDataType>(readI4(oSD, numberedKey(keys::kDataType, j))));
-        oParam->ioType(static_cast<enumIOType>(readI4(oSD, numberedKey(keys::kIOType, j))));
+        oParam->paramName(readText(oSD, keyOf(keys::kParamName, j)));
+        oParam->paramType(static_cast<enumParamType>(readI4(oSD, keyOf(keys::kParamType, j))));
+        oParam->dataType(static_cast<enumDataType>(readI4(oSD, keyOf(keys::kDataType, j))));
+        oParam->ioType(static_cast<enumIOType>(readI4(oSD, keyOf(keys::kIOType, j))));
         oFunc.AddParam(std::move(oParam));
     }
 }
 
 // AddProp marks the function as an R function when the reserved property arrives.
-void readProperties(HostDictionary& oSD, clsFunction& oFunc, int16_t count) {
+template <class KeyOf>
+void readProperties(HostDictionary& oSD, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oProp = std::make_shared<clsProperty>();
-        oProp->propName(readText(oSD, numberedKey(keys::kPropName, j)));
-        oProp->propType(static_cast<enumPropType>(readI4(oSD, numberedKey(keys::kPropType, j))));
-        oProp->defValue(readText(oSD, numberedKey(keys::kDefValue, j)));
-        oProp->propDesc(readText(oSD, numberedKey(keys::kPropDesc, j)));
+        oProp->propName(readText(oSD, keyOf(keys::kPropName, j)));
+        oProp->propType(static_cast<enumPropType>(readI4(oSD, keyOf(keys::kPropType, j))));
+        oProp->defValue(readText(oSD, keyOf(keys::kDefValue, j)));
+        oProp->propDesc(readText(oSD, keyOf(keys::kPropDesc, j)));
         oFunc.AddProp(std::move(oProp));
     }
+}
+
+// One function in the protocol's order; fnKey builds its function-level keys, keyOf the others.
+template <class FnKey, class KeyOf>
+void readFunctionKeys(HostDictionary& oSD, clsFunction& oFunc, FnKey fnKey, KeyOf keyOf) {
+    oFunc.funcName(readText(oSD, fnKey(keys::kFuncName)));
+    oFunc.funcDesc(readText(oSD, fnKey(keys::kFuncDesc)));
+    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, fnKey(keys::kMode))));
+    oFunc.repCnt(readI2(oSD, fnKey(keys::kRepCnt)));
+    oFunc.isOrderSig(readI2(oSD, fnKey(keys::kIsOrderSig)));
+    readParameters(oSD, oFunc, readI2(oSD, fnKey(keys::kParamCount)), keyOf);
+    readProperties(oSD, oFunc, readI2(oSD, fnKey(keys::kPropCount)), keyOf);
 }
 
 // The parameter and property keys of one function; keyOf builds a key from a base name and j.
@@ -112,13 +126,25 @@ bool allParamsDouble(const clsFunction& oFunc) {
 }
 
 void readFunction(HostDictionary& oSD, clsFunction& oFunc) {
-    oFunc.funcName(readText(oSD, key(keys::kFuncName)));
-    oFunc.funcDesc(readText(oSD, key(keys::kFuncDesc)));
-    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, key(keys::kMode))));
-    oFunc.repCnt(readI2(oSD, key(keys::kRepCnt)));
-    oFunc.isOrderSig(readI2(oSD, key(keys::kIsOrderSig)));
-    readParameters(oSD, oFunc, readI2(oSD, key(keys::kParamCount)));
-    readProperties(oSD, oFunc, readI2(oSD, key(keys::kPropCount)));
+    readFunctionKeys(oSD, oFunc, key,
+                     [](TextView base, int32_t j) { return Variant(numberedKey(base, j)); });
+}
+
+void readImportedFunction(HostDictionary& oSD, int16_t i, clsFunction& oFunc) {
+    readFunctionKeys(
+        oSD, oFunc, [i](TextView base) { return Variant(numberedKey(base, i)); },
+        [i](TextView base, int32_t j) { return Variant(numberedKey(base, i, j)); });
+}
+
+DictionaryForm dictionaryForm(const HostDictionary& oSD) {
+    if (oSD.exists(key(keys::kFuncName)))
+        return DictionaryForm::SingleFunction;
+    // Every function an import writes has a parameter count, which a mere list of names lacks.
+    if (oSD.exists(Variant(numberedKey(keys::kFuncName, 1))) &&
+        oSD.exists(Variant(numberedKey(keys::kParamCount, 1)))) {
+        return DictionaryForm::MultiFunction;
+    }
+    return DictionaryForm::None;
 }
 
 bool readIsAddOperation(HostDictionary& oSD) {

@@ -57,6 +57,15 @@ bool allParamsDouble(const clsFunction& oFunc);
 // Raises the conversion's error (13, 6) or the dictionary's.
 void readFunction(HostDictionary& oSD, clsFunction& oFunc);
 
+// Function i of the multi-function form, read as readFunction reads the single-function keys.
+void readImportedFunction(HostDictionary& oSD, int16_t i, clsFunction& oFunc);
+
+// Which form the dictionary holds a function in: the single-function form when it has
+// "FuncName", the multi-function form when it has "FuncName1" and "ParamCount1" (a host's
+// list of other functions' names alone is no function). Reads nothing that adds a key.
+enum class DictionaryForm { None, SingleFunction, MultiFunction };
+DictionaryForm dictionaryForm(const HostDictionary& oSD);
+
 // "Operation" missing or 0 means a new function is added. Text that is not a number raises 13.
 bool readIsAddOperation(HostDictionary& oSD);
 // "FuncCount" as a 16-bit integer (missing or empty: 0), and the name under "FuncName" + i.

@@ -7,6 +7,7 @@
 #include "editor/CellPlacement.h"
 #include "editor/EditorErrors.h"
 #include "editor/GridRows.h"
+#include "editor/ListChoice.h"
 #include "editor/frmFuncDlg.h"
 #include "model/ErrorMessages.h"
 #include "model/FunctionChecks.h"
@@ -135,7 +136,7 @@ bool frmFuncDlg::UpdateCurParam() {
             case kParamTypeCol:
             case kDataTypeCol:
             case kIOCol: {
-                const int16_t iIndex = cbGrid.listIndex();
+                const int16_t iIndex = chosenEntry(cbGrid);
                 if (iIndex < 0) {
                     // The user typed a text of his own into the list's edit field.
                     ShowErrorMessage(msg::kInvalidSelection, caption());

@@ -9,6 +9,7 @@
 #include "editor/CommitGuard.h"
 #include "editor/EditorErrors.h"
 #include "editor/GridRows.h"
+#include "editor/ListChoice.h"
 #include "editor/frmFuncDlg.h"
 #include "model/CheckValue.h"
 #include "model/ErrorMessages.h"
@@ -142,9 +143,10 @@ bool frmFuncDlg::UpdateCurProp() {
             ShowErrorMessage(code, caption());
             reject(editor);
         };
-        // The selected entry's text, or empty when the user typed a text of his own.
+        // The chosen entry's text, or empty when the user typed a text of his own.
+        const int16_t iChosen = chosenEntry(cbGrid);
         const auto selection = [&]() -> std::optional<Text> {
-            const int16_t iIndex = cbGrid.listIndex();
+            const int16_t iIndex = iChosen;
             if (iIndex < 0)
                 return std::nullopt;
             return cbGrid.list().at(static_cast<std::size_t>(iIndex));
@@ -171,7 +173,7 @@ bool frmFuncDlg::UpdateCurProp() {
                 if (!sType)
                     return rejectWith(msg::kInvalidSelection, cbGrid);
                 grdProps.setText(r, kTypeCol, *sType);
-                oProp->propType(static_cast<enumPropType>(cbGrid.listIndex()));
+                oProp->propType(static_cast<enumPropType>(iChosen));
                 // The default value is made to fit the new type where the check can do that;
                 // its verdict does not stop the type change.
                 Text sValue = oProp->defValue();

@@ -1,8 +1,8 @@
 // A function object's FUNCTIONDEF, its PARAMETERTYPE elements and the DATATYPE elements of its
 // FUNC_PATTERN: each routine reads its attributes, checks them in order and fills the function.
+#include "model/PdsVocabulary.h"
 #include "pds/Count16.h"
 #include "pds/PdsMessages.h"
-#include "pds/PdsVocabulary.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
 

@@ -6,9 +6,9 @@
 #include "model/CheckValue.h"
 #include "model/ErrorMessages.h"
 #include "model/ModelState.h"
+#include "model/PdsVocabulary.h"
 #include "model/TextCompare.h"
 #include "pds/PdsMessages.h"
-#include "pds/PdsVocabulary.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
 

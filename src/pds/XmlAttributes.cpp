@@ -2,8 +2,8 @@
 // lower-case booleans, with the messages for missing and invalid values.
 #include "automation/Conversions.h"
 #include "model/ModelState.h"
+#include "model/PdsVocabulary.h"
 #include "pds/PdsMessages.h"
-#include "pds/PdsVocabulary.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
 

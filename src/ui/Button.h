@@ -1,9 +1,10 @@
-// A push button: a person's click raises Click.
+// A push button: a person's click, or Enter or Space while it has the focus, raises Click.
 #pragma once
 
 #include <functional>
 
 #include "ui/Control.h"
+#include "ui/Keys.h"
 
 namespace kelvarin::ui {
 
@@ -16,6 +17,14 @@ class Button final : public Control {
 
   private:
     void userClick() override { m_click.raise(); }
+    bool userKey(int16_t keyCode, int16_t shift, char16_t) override {
+        if ((keyCode != keys::kReturn && keyCode != keys::kSpace) ||
+            (shift & (keys::kCtrlMask | keys::kAltMask)) != 0) {
+            return false;
+        }
+        m_click.raise();
+        return true;
+    }
 
     Event<> m_click;
 };

@@ -116,6 +116,11 @@ class Control {
 
     // What a person's click does beyond taking the focus; the driver calls it.
     virtual void userClick() {}
+    // What the focused control itself does with a key once KeyDown has run: typed is the
+    // character the key types, 0 for none. Returns whether the control acted on the key.
+    virtual bool userKey(int16_t /*keyCode*/, int16_t /*shift*/, char16_t /*typed*/) {
+        return false;
+    }
 
     // Runs after move() changed the width or height.
     virtual void resized() {}

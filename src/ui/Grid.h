@@ -113,7 +113,8 @@ class Grid final : public Control {
     Rect clientRect() const;
     Rect clientFormRect() const;
 
-    // Click: a person clicked a cell, after it became current. Scroll: the position changed.
+    // Click: a person clicked a cell, after it became current, or pressed Enter or F2 or typed a
+    // character on the current cell. Scroll: the position changed.
     void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
     void onScroll(std::function<void()> handler) { m_scroll.connect(std::move(handler)); }
 
@@ -152,6 +153,17 @@ class Grid final : public Control {
     // column current, a marker cell the cell of the first visible column in its row (the
     // corner both), so a click always lands on a visible data cell; then Click.
     void userClickCell(int16_t row, int16_t col);
+    // The keyboard with the focus on the grid. The arrows, Home and End (with Ctrl: the first or
+    // last cell of the grid) and Page Up and Page Down move the current cell among the data
+    // cells and scroll it into view, raising Scroll as code's scrolling does; a fixed current
+    // cell counts as the data cell next to it. Enter, F2 and a typed character raise Click on
+    // the current data cell, as a click on it does.
+    bool userKey(int16_t keyCode, int16_t shift, char16_t typed) override;
+    // The rows that fit below the fixed row from the top row on, at least 1.
+    int16_t rowsPerPage() const;
+    // Scrolls as little as needed for the data cell to lie wholly in view (or to be the top row
+    // and first column when it is larger than the client area).
+    void scrollIntoView(int16_t row, int16_t col);
 
     void checkRow(int16_t row) const;
     void checkCol(int16_t col) const;

@@ -9,6 +9,7 @@
 #include "ui/Container.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
+#include "ui/Keys.h"
 #include "ui/TextBox.h"
 
 namespace kelvarin::ui {
@@ -171,16 +172,39 @@ void UserActionDriver::scrollHorizontally(TextView name, int16_t leftCol) {
     grid.setLeftCol(leftCol);
 }
 
-void UserActionDriver::key(int16_t keyCode, int16_t shift) {
+bool UserActionDriver::key(int16_t keyCode, int16_t shift, char16_t typed) {
     requireShown();
     Control* target = m_form.focused();
     if (m_form.keyPreview()) {
         m_form.raiseKeyDown(keyCode, shift);
         if (keyCode == 0 || !m_form.isLoaded())
-            return;
+            return false;
     }
-    if (target != nullptr)
-        target->m_keyDown.raise(keyCode, shift);
+    if (target == nullptr)
+        return false;
+    target->m_keyDown.raise(keyCode, shift);
+    if (!m_form.isLoaded() || !target->visibleInForm() || !target->enabledInForm())
+        return false;
+    if (!target->userKey(keyCode, shift, typed))
+        return false;
+    // A grid opened its cell: the character goes on to the editor that took the focus.
+    Control* editor = m_form.focused();
+    if (target->kind() == ControlKind::Grid && editor != target && keys::typesText(typed, shift) &&
+        m_form.isLoaded()) {
+        if (editor != nullptr && editor->kind() == ControlKind::TextBox) {
+            static_cast<TextBox*>(editor)->userType(Text(1, typed));
+        } else if (editor != nullptr && editor->kind() == ControlKind::ComboBox) {
+            static_cast<ComboBox*>(editor)->userType(Text(1, typed));
+        }
+    }
+    return true;
+}
+
+void UserActionDriver::focus(TextView name) {
+    Control& control = usable(name);
+    if (!control.canTakeFocus())
+        throw ActionError(describe(control) + u" takes no focus");
+    m_form.focusOn(&control);
 }
 
 void UserActionDriver::close() {

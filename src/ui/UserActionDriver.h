@@ -45,8 +45,15 @@ class UserActionDriver {
     void scrollHorizontally(TextView grid, int16_t leftCol);
     // A key press with the focus where it is: with key preview the form's KeyDown first, then
     // the KeyDown of the control that had the focus when the key was pressed, unless the form's
-    // handler set the code to 0 or unloaded the form. Controls do nothing more with a key.
-    void key(int16_t keyCode, int16_t shift = 0);
+    // handler set the code to 0 or unloaded the form; then that control's own response, if it
+    // is still shown and enabled: a button is pressed by Enter or Space, a grid moves its
+    // current cell or opens it (see Grid). typed is the character the key types, 0 for none;
+    // when it opens a grid cell and the focus has moved into a text box or combo box, the
+    // character replaces that box's text. Returns whether the control acted on the key.
+    bool key(int16_t keyCode, int16_t shift = 0, char16_t typed = 0);
+    // The focus moves to a control without a click, as Tab, Shift+Tab or an access key move it;
+    // no event runs. Refused for kinds that take no focus.
+    void focus(TextView name);
     // The window's close box: Unload runs with UnloadMode::CloseBox and the form closes.
     void close();
     // Raises ActionError unless the form is shown: every action starts with this.

@@ -34,6 +34,41 @@ TEST(ActionScript, EachActionAndItsArguments) {
     EXPECT_EQ(only<action::File>(parse("file-cancel")).path, u"");
 }
 
+TEST(ActionScript, KeysOnAControlByNameOrCharacter) {
+    struct Row {
+        const char* line;
+        int16_t code;
+        int16_t shift;
+        char16_t typed;
+    };
+    const Row rows[] = {
+        {"key grdParams Down", 40, 0, 0},
+        {"key grdParams pageup", 33, 0, 0},
+        {"key grdParams F2", 113, 0, 0},
+        {"key grdParams Enter", 13, 0, 0},
+        {"key grdParams Space", 32, 0, u' '},
+        {"key grdParams Ctrl+Home", 36, 2, 0},
+        {"key grdParams Shift+Ctrl+End", 35, 3, 0},
+        {"key grdParams x", 88, 0, u'x'},
+        {"key grdParams X", 88, 0, u'X'},
+        {"key grdParams 7", 55, 0, u'7'},
+        {"key grdParams Alt+g", 71, 4, u'g'},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const auto key = only<action::KeyOn>(parse(row.line));
+        EXPECT_EQ(key.name, u"grdParams");
+        EXPECT_EQ(key.code, row.code);
+        EXPECT_EQ(key.shift, row.shift);
+        EXPECT_EQ(key.typed, row.typed);
+    }
+    const auto top = only<action::Scroll>(parse("scroll grdProps top 3"));
+    EXPECT_EQ(top.name, u"grdProps");
+    EXPECT_TRUE(top.vertical);
+    EXPECT_EQ(top.position, 3);
+    EXPECT_FALSE(only<action::Scroll>(parse("scroll grdProps left 2")).vertical);
+}
+
 TEST(ActionScript, TypeAndFileTakeTheRestOfTheLineAsItIs) {
     struct Row {
         const char* name;
@@ -108,6 +143,11 @@ TEST(ActionScript, TheFirstBadLineStopsParsingWithItsNumber) {
         {"file without path", "file  ", "s.txt:1: file needs a PATH"},
         {"file-cancel with path", "file-cancel x", "s.txt:1: unexpected \"x\""},
         {"dump with argument", "dump all", "s.txt:1: unexpected \"all\""},
+        {"unknown key", "key grd Downward", "s.txt:1: unknown key \"Downward\""},
+        {"punctuation key", "key grd ,", "s.txt:1: unknown key \",\""},
+        {"key with extra", "key grd Down now", "s.txt:1: unexpected \"now\""},
+        {"scroll sideways", "scroll grd right 2", "s.txt:1: expected top or left, not \"right\""},
+        {"scroll without position", "scroll grd top", "s.txt:1: expected N"},
         {"invalid UTF-8", "type txt \xC3\x28", "s.txt:1: the line is not valid UTF-8"},
     };
     for (const Row& row : rows) {

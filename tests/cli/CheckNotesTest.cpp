@@ -51,6 +51,17 @@ constexpr char kMistakes[] = R"(<?xml version="1.0"?>
 </QORPACKAGE>
 )";
 
+// Each of `expected` occurs in `out`, in this order.
+void expectInOrder(const std::string& out, const std::vector<std::string>& expected) {
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        SCOPED_TRACE(line);
+        const std::size_t found = out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << out;
+        at = found + line.size();
+    }
+}
+
 // Every message and note line that the text output must hold, in this order.
 TEST(CheckNotes, EachMistakeGetsItsMessageThenANoteAtItsLine) {
     const std::string package = writeTempFile("mistakes.pds", kMistakes);
@@ -77,13 +88,7 @@ TEST(CheckNotes, EachMistakeGetsItsMessageThenANoteAtItsLine) {
         "TYPE=\"Function\" is read (the value is case-sensitive)",
         ":0: Number of functions loaded: 1 / Number of functions skipped: 5",
     };
-    std::size_t at = 0;
-    for (const std::string& line : expected) {
-        SCOPED_TRACE(line);
-        const std::size_t found = run.out.find(line, at);
-        ASSERT_NE(found, std::string::npos) << run.out;
-        at = found + line.size();
-    }
+    expectInOrder(run.out, expected);
 }
 
 TEST(CheckNotes, MessagesAndNotesAboutOneAttributeStandAtItsLine) {
@@ -118,13 +123,7 @@ TEST(CheckNotes, MessagesAndNotesAboutOneAttributeStandAtItsLine) {
         ":15: Actual parameter counts must equal specified values",
         ":17: note: INPARAMETERCOUNT is 2, but 1 PARAMETERTYPE element has INPARAMETER=\"true\"",
     };
-    std::size_t at = 0;
-    for (const std::string& line : expected) {
-        SCOPED_TRACE(line);
-        const std::size_t found = run.out.find(line, at);
-        ASSERT_NE(found, std::string::npos) << run.out;
-        at = found + line.size();
-    }
+    expectInOrder(run.out, expected);
 }
 
 TEST(CheckNotes, JsonListsTheNotesOfEachFile) {

@@ -277,6 +277,41 @@ TEST(EndToEnd, EditRecordsHelpAndFileDialogs) {
                                    {"result", "/scripts/smooth.R"}}));
 }
 
+TEST(EndToEnd, ScriptKeysAndScrollsWorkTheGridsAsAPersonDoes) {
+    const std::string script = writeTempFile(
+        "keys.txt",
+        "type txtFuncName Keys\ntype txtFuncDesc Typed\n"
+        "click cmdAddParam\nkey 13\nclick cmdAddParam\nkey 13\n"
+        "key grdParams Down\nkey grdParams End\nkey grdParams Enter\n"  // param2's direction
+        "type cbGrid output\nkey 13\n"
+        "click cmdAddProp\nkey 13\nscroll grdProps left 2\ndump\n"
+        "key OKButton Enter\n");
+    const RunResult run =
+        runKelvarin({"edit", "--dict", kNewFunction, "--script", script, "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const Json out = parsed(run);
+    EXPECT_EQ(out["transcript"][0]["grids"]["grdProps"]["leftCol"], 2);
+    const Json& dictionary = out["dictionary"];
+    EXPECT_NE(std::find(dictionary.begin(), dictionary.end(), item("IOType2", "i4", 1)),
+              dictionary.end())
+        << dictionary.dump();
+}
+
+TEST(EndToEnd, TopicOpensHelpFromTheRootOrSaysItIsNotThere) {
+    const std::string help = writeTempFile("FunctionPluginHelp.chm", "");
+    const std::string root = help.substr(0, help.rfind('/') + 1);
+    const RunResult opened = runKelvarin({"topic", "1011", "--root", root, "--json"});
+    EXPECT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(parsed(opened)["transcript"],
+              (Json{{{"kind", "help"}, {"file", help}, {"context", 1011}}}));
+
+    const RunResult missing = runKelvarin({"--root", "/nowhere/", "topic", "1010"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.out.find("Vintrel online help is not available."), std::string::npos)
+        << missing.out;
+    EXPECT_EQ(runKelvarin({"topic", "70000"}).status, 2);
+}
+
 TEST(EndToEnd, EditTakesOneFunctionOfAnImport) {
     const std::string package = writeTempFile("for-edit.pds", kPackage);
     const std::string imported = writeTempFile(

@@ -86,6 +86,24 @@ TEST(QtMessageBoxes, ShowTheRequestAndAnswerByButtonEscapeOrCloseBox) {
     }
 }
 
+TEST(QtMessageBoxes, AreWideEnoughForTheirTitleAndCannotBeMinimised) {
+    const QString title = "Error in cmdMvParamDwn_Click";
+    int width = 0;
+    int titleWidth = 0;
+    Qt::WindowFlags flags;
+    OnNextModal onBox([&](QDialog& dialog) {
+        width = dialog.width();
+        titleWidth = dialog.fontMetrics().horizontalAdvance(title);
+        flags = dialog.windowFlags();
+        dialog.reject();
+    });
+    QtMessageBoxes().show({u"0x5: x", MsgButtons::Ok, MsgIcon::None, fromQString(title)});
+    ASSERT_TRUE(onBox.ran());
+    // A title bar holds the title beside its icon and buttons, some 100 pixels together.
+    EXPECT_GE(width, titleWidth + 100) << "a short text under a long title";
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
 TEST(QtMessageBoxes, OffTheGuiThreadAreAnErrorNotACrash) {
     std::optional<int32_t> number;
     std::thread([&] {

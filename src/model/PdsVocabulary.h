@@ -1,4 +1,5 @@
-// The element and attribute names of a PDS document, and the accepted values that are words.
+// The element and attribute names of a PDS document and its coded values, shared by the
+// package reader and the package writer.
 #pragma once
 
 #include <cstdint>
