@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "adapters/libxml2/SecureParse.h"
 #include "automation/Dictionary.h"
 #include "bench/support/PdsGenerator.h"
 #include "component/ComponentState.h"
@@ -61,10 +62,8 @@ double bareParseMs(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
     in.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    xmlDocPtr doc =
-        xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), path.c_str(), nullptr,
-                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                          XML_PARSE_BIG_LINES | XML_PARSE_COMPACT);
+    xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), path.c_str(),
+                                  nullptr, libxml2::kParseOptions);
     if (doc == nullptr) {
         std::cerr << "libxml2 refused the generated package\n";
         std::exit(1);

@@ -5,7 +5,7 @@
 //   kelvarin_import_probe generate-size BYTES PARAMS PROPS FILE   the same, about BYTES long
 //   kelvarin_import_probe import FILE                             LoadPDS, every prompt OK
 //   kelvarin_import_probe read FILE                               the reader alone (clsPDS)
-//   kelvarin_import_probe parse FILE                              libxml2 alone, same options
+//   kelvarin_import_probe parse FILE                              libxml2's tree, our options
 #include <libxml/parser.h>
 #include <sys/resource.h>
 
@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "adapters/libxml2/SecureParse.h"
 #include "automation/Dictionary.h"
 #include "bench/support/PdsGenerator.h"
 #include "component/ComponentState.h"
@@ -82,9 +83,11 @@ int read(const char* file) {
 int parse(const char* file) {
     const auto bytes = std::filesystem::file_size(file);
     xmlInitParser();
-    xmlDocPtr doc = xmlReadFile(file, nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                    XML_PARSE_BIG_LINES | XML_PARSE_COMPACT);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string xml(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0).read(xml.data(), static_cast<std::streamsize>(xml.size()));
+    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), file, nullptr,
+                                  libxml2::kParseOptions);
     if (doc == nullptr) {
         std::cerr << "libxml2 refused " << file << "\n";
         return 1;

@@ -4,19 +4,16 @@
 #include <libxml/parser.h>
 
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "adapters/libxml2/SecureParse.h"
 #include "automation/Dictionary.h"
 #include "bench/support/PackageFiles.h"
 #include "fuzz/entries/HeadlessImport.h"
 
 namespace kelvarin::bench {
 namespace {
-
-constexpr int kAdapterOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                XML_PARSE_BIG_LINES | XML_PARSE_COMPACT;
 
 // Four parameters (three inputs) and two properties per function: a typical package.
 PackageShape shapeOf(const benchmark::State& state) {
@@ -60,18 +57,18 @@ void Import(benchmark::State& state) {
     report(state, shape, file);
 }
 
-// Reading the file and parsing it with the adapter's options, then freeing the tree: what the
-// import does before and after its own work.
+// Reading the file and parsing it into libxml2's tree with exactly the adapter's options, then
+// freeing the tree: the yardstick the import is measured against.
 void BareParse(benchmark::State& state) {
     const PackageShape shape = shapeOf(state);
     const PackageFile& file = packageFile(shape);
     xmlInitParser();
     for (auto _ : state) {
-        std::ifstream in(file.path, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
+        std::ifstream in(file.path, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+        in.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         xmlDocPtr doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()),
-                                      file.path.c_str(), nullptr, kAdapterOptions);
+                                      file.path.c_str(), nullptr, libxml2::kParseOptions);
         if (doc == nullptr) {
             state.SkipWithError("libxml2 refused the package");
             break;

@@ -33,6 +33,9 @@ extra_seeds() {
 options() {
   case $1 in
     pds) echo -dict=fuzz/pds.dict -max_len=65536 ;;
+    # Twice the readers' fuzzing read limits (fuzz/entries/FuzzEntries.h): both sides are tried.
+    dictionary_json) echo -max_len=32768 ;;
+    action_script) echo -max_len=131072 ;;
     *) echo -max_len=4096 ;;
   esac
 }

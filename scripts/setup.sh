@@ -12,23 +12,44 @@ packages=(
   qt6-base-dev                                   # the on-screen editor
   libxcb1-dev                                    # its dialogs kept out of the task bar on X11
   libcli11-dev nlohmann-json3-dev                # the kelvarin host program
-  libxml2-utils python3-jsonschema               # the published schemas, checked in the tests
   valgrind                                       # memcheck and callgrind runs
   python3                                        # the documented-commands test
+  libxml2-utils python3-jsonschema               # the published schemas, checked in the tests
   xvfb xauth                                     # a display for on-screen runs without one
   fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
+)
+# The 32-bit Windows build and its tests under Wine (i386 packages: wine32 runs the DLL).
+windows_packages=(
+  mingw-w64 g++-mingw-w64-i686-posix             # the cross compilers, posix thread model
+  googletest                                     # GoogleTest's sources, cross-built with the suites
+  wine wine32:i386 wine64-tools libwine-dev      # Wine, widl and the IDL files it imports
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})); then
+missing_windows=()
+for p in "${windows_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing_windows+=("$p")
+done
+if ((${#missing[@]} + ${#missing_windows[@]})); then
   if [[ $(id -u) -ne 0 ]]; then
-    echo "setup: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    echo "setup: these packages are missing and installing them needs root:" \
+      "${missing[*]} ${missing_windows[*]}" >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
+  if ((${#missing_windows[@]})) && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+  fi
   apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ((${#missing[@]})); then
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  # Wine with its recommended packages, as the Windows tests were measured with (it also
+  # upgrades some amd64 libraries to the versions of their i386 twins).
+  if ((${#missing_windows[@]})); then
+    apt-get install -y -qq "${missing_windows[@]}"
+  fi
 fi

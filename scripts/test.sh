@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the layering, the formatting and clang-tidy, builds the dev and asan
-# presets, runs every test on both, then checks the installed package of the dev build.
+# presets, runs every test on both and the Windows build's under Wine, then checks the installed
+# package of the dev build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,6 +19,8 @@ for preset in dev asan; do
   # The core suites once more under valgrind memcheck (about a minute).
   if [[ $preset == dev ]]; then bash scripts/memcheck.sh build/dev; fi
 done
+# The 32-bit Windows build under Wine: its suites and the script clients (a few minutes).
+bash scripts/test-windows.sh
 # A minute of fuzzing per target (clang build, four at a time: about three minutes in all).
 bash fuzz/run-smoke.sh
 # The installed package as a host uses it, from the dev build.

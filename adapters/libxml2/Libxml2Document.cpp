@@ -1,5 +1,7 @@
-// Tree queries compare UTF-8 names in place and copy only the values they return; names the
-// reader asks for are short ASCII words, converted without an allocation.
+// Names are compared as the parser's interned pointers: a name asked for is looked up once in
+// the document's dictionary (and remembered), and one it does not hold matches nothing. Only
+// returned values are copied; names the reader asks for are short ASCII words, converted without an
+// allocation.
 #include "adapters/libxml2/Libxml2Document.h"
 
 #include <libxml/xmlerror.h>
@@ -18,8 +20,8 @@
 namespace kelvarin::libxml2 {
 namespace {
 
-const xmlNode* nodeOf(XmlElement element) {
-    return static_cast<const xmlNode*>(element.node);
+const CompactElement* elementOf(XmlElement element) {
+    return static_cast<const CompactElement*>(element.node);
 }
 
 const char* chars(const xmlChar* text) {
@@ -55,20 +57,6 @@ class Utf8Name {
     std::string_view m_view;
 };
 
-// wanted holds no NUL, so strncmp stops inside name at a mismatch or at its end.
-bool nameIs(const xmlChar* name, std::string_view wanted) {
-    return name != nullptr && std::strncmp(chars(name), wanted.data(), wanted.size()) == 0 &&
-           name[wanted.size()] == 0;
-}
-
-bool attributeIs(const xmlNs* ns, const xmlChar* name, std::string_view wanted) {
-    const std::size_t colon = wanted.find(':');
-    if (colon == std::string_view::npos)
-        return ns == nullptr && nameIs(name, wanted);
-    return ns != nullptr && nameIs(ns->prefix, wanted.substr(0, colon)) &&
-           nameIs(name, wanted.substr(colon + 1));
-}
-
 // Attribute values are mostly ASCII: widened directly, the rest decoded.
 Text textOf(std::string_view utf8) {
     if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; })) {
@@ -77,27 +65,22 @@ Text textOf(std::string_view utf8) {
     return fromUtf8(utf8);
 }
 
-// An attribute still in the tree (an element the parse did not give an ElementInfo).
-Text valueOf(const xmlAttr* attr) {
-    const xmlNode* first = attr->children;
-    if (first == nullptr)
-        return {};
-    if (first->next == nullptr && first->type == XML_TEXT_NODE) {
-        return first->content != nullptr ? fromUtf8(chars(first->content)) : Text{};
-    }
-    xmlChar* joined = xmlNodeListGetString(attr->doc, first, 1);
-    if (joined == nullptr)
-        return {};
-    Text value = fromUtf8(chars(joined));
-    xmlFree(joined);
-    return value;
-}
-
 std::string_view withoutTrailingNewline(std::string_view message) {
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) {
         message.remove_suffix(1);
     }
     return message;
+}
+
+// libxml2 quotes names in some messages ("Entity '...' not defined"), and a name may be
+// megabytes long; the reason keeps its start, cut at a character boundary.
+std::string_view clipped(std::string_view message) {
+    if (message.size() <= kMaxReasonBytes)
+        return message;
+    std::size_t end = kMaxReasonBytes;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80)
+        --end;
+    return message.substr(0, end);
 }
 
 int32_t toInt32(int64_t value) {
@@ -108,7 +91,7 @@ XmlLoadResult describe(const ParseFailure& failure, std::string_view bytes, cons
     XmlLoadResult result{failure.status, {}};
     XmlParseError& error = result.error;
     error.errorCode = failure.code;
-    error.reason = fromUtf8(withoutTrailingNewline(failure.message));
+    error.reason = fromUtf8(clipped(withoutTrailingNewline(failure.message)));
     error.line = failure.line;
     error.linepos = failure.column;
     if (failure.offset >= 0) {
@@ -127,8 +110,8 @@ Libxml2Document::Libxml2Document() {
 }
 
 XmlLoadResult Libxml2Document::load(const Text& path) {
-    m_doc.reset();
-    m_elements.reset();
+    m_tree.reset();
+    m_names.fill({});
     const std::string file = toUtf8(path);
     const std::string url = fileUrl(file);
     const auto fail = [&](XmlLoadStatus status, int32_t code, std::string_view reason) {
@@ -143,99 +126,109 @@ XmlLoadResult Libxml2Document::load(const Text& path) {
         ParseResult parsed = parseSecurely(bytes, url);
         if (parsed.failure)
             return describe(*parsed.failure, bytes, fromUtf8(url));
-        m_doc = std::move(parsed.doc);
-        m_elements = std::move(parsed.elements);
+        m_tree = std::move(parsed.tree);
         return {};
     } catch (const std::bad_alloc&) {
-        m_doc.reset();
-        m_elements.reset();
+        m_tree.reset();
         return fail(XmlLoadStatus::OutOfMemory, XML_ERR_NO_MEMORY,
                     "Not enough memory to load the document.");
     }
 }
 
 XmlElement Libxml2Document::documentElement() const {
-    if (!m_doc)
+    if (!m_tree)
         return {};
-    return XmlElement{xmlDocGetRootElement(m_doc.get())};
+    return XmlElement{m_tree->root()};
 }
 
 Text Libxml2Document::baseName(XmlElement element) const {
-    const xmlNode* node = nodeOf(element);
+    const CompactElement* node = elementOf(element);
     if (node == nullptr || node->name == nullptr)
         return {};
     return fromUtf8(chars(node->name));
 }
 
+const Libxml2Document::InternedName& Libxml2Document::interned(TextView name) const {
+    const std::size_t slot =
+        name.empty()
+            ? 0
+            : (name.size() * 31 + std::size_t{name.front()} * 7 + name.back()) % m_names.size();
+    InternedName& known = m_names[slot];
+    if (known.asked == name)
+        return known;
+    InternedName found{Text(name)};
+    const Utf8Name wanted(name);
+    if (m_tree && wanted.usable()) {
+        const std::string_view qualified = wanted.view();
+        const std::size_t colon = qualified.find(':');
+        if (colon == std::string_view::npos) {
+            found.local = m_tree->internedName(qualified);
+        } else {
+            found.prefix = m_tree->internedName(qualified.substr(0, colon));
+            if (found.prefix != nullptr)
+                found.local = m_tree->internedName(qualified.substr(colon + 1));
+        }
+    }
+    known = std::move(found);
+    return known;
+}
+
 std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, TextView name) const {
     std::vector<XmlElement> found;
-    const xmlNode* parent = nodeOf(element);
-    const Utf8Name wanted(name);
-    if (parent == nullptr || !wanted.usable())
+    const CompactElement* parent = elementOf(element);
+    if (parent == nullptr)
         return found;
-    for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr &&
-            nameIs(child->name, wanted.view())) {
+    const InternedName& wanted = interned(name);
+    if (wanted.local == nullptr || wanted.prefix != nullptr)
+        return found;
+    for (const CompactElement* child = parent->firstChild; child != nullptr;
+         child = child->nextSibling) {
+        if (child->name == wanted.local && !child->inNamespace)
             found.push_back(XmlElement{child});
-        }
     }
     return found;
 }
 
+const CompactAttribute* Libxml2Document::find(XmlElement element, TextView name) const {
+    const CompactElement* node = elementOf(element);
+    if (node == nullptr || node->attributeCount == 0)
+        return nullptr;
+    const InternedName& wanted = interned(name);
+    if (wanted.local == nullptr)
+        return nullptr;
+    for (uint32_t i = 0; i < node->attributeCount; ++i) {
+        const CompactAttribute& attr = node->attributes[i];
+        if (attr.name == wanted.local && attr.prefix == wanted.prefix)
+            return &attr;
+    }
+    return nullptr;
+}
+
 std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name) const {
-    const xmlNode* node = nodeOf(element);
-    const Utf8Name wanted(name);
-    if (node == nullptr || node->type != XML_ELEMENT_NODE || !wanted.usable())
+    const CompactAttribute* attr = find(element, name);
+    if (attr == nullptr)
         return std::nullopt;
-    if (const ElementInfo* info = infoOf(node)) {
-        for (uint32_t i = 0; i < info->count; ++i) {
-            const CompactAttribute& attr = info->attributes[i];
-            if (attributeIs(attr.ns, attr.name, wanted.view())) {
-                return textOf(std::string_view(attr.value, attr.length));
-            }
-        }
-        return std::nullopt;
-    }
-    for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
-        if (attributeIs(attr->ns, attr->name, wanted.view()))
-            return valueOf(attr);
-    }
-    return std::nullopt;
+    return textOf(std::string_view(attr->value, attr->length));
 }
 
 int32_t Libxml2Document::lineOfAttribute(XmlElement element, TextView name) const {
-    const xmlNode* node = nodeOf(element);
-    const Utf8Name wanted(name);
-    if (node == nullptr || node->type != XML_ELEMENT_NODE || !wanted.usable())
-        return 0;
-    if (const ElementInfo* info = infoOf(node)) {
-        for (uint32_t i = 0; i < info->count; ++i) {
-            const CompactAttribute& attr = info->attributes[i];
-            if (attributeIs(attr.ns, attr.name, wanted.view()))
-                return attr.line;
-        }
-    }
-    return 0;
+    const CompactAttribute* attr = find(element, name);
+    return attr != nullptr ? attr->line : 0;
 }
 
 int32_t Libxml2Document::lineOf(XmlElement element) const {
-    const xmlNode* node = nodeOf(element);
-    if (node == nullptr)
-        return 0;
-    if (node->type == XML_ELEMENT_NODE && node->line == kLineFieldLimit) {
-        if (const ElementInfo* info = infoOf(node))
-            return info->line;
-    }
-    return toInt32(xmlGetLineNo(node));
+    const CompactElement* node = elementOf(element);
+    return node != nullptr ? node->line : 0;
 }
 
 std::vector<XmlElement> Libxml2Document::childElements(XmlElement element) const {
     std::vector<XmlElement> found;
-    const xmlNode* parent = nodeOf(element);
+    const CompactElement* parent = elementOf(element);
     if (parent == nullptr)
         return found;
-    for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE && child->ns == nullptr)
+    for (const CompactElement* child = parent->firstChild; child != nullptr;
+         child = child->nextSibling) {
+        if (!child->inNamespace)
             found.push_back(XmlElement{child});
     }
     return found;
@@ -243,23 +236,17 @@ std::vector<XmlElement> Libxml2Document::childElements(XmlElement element) const
 
 std::vector<Text> Libxml2Document::attributeNames(XmlElement element) const {
     std::vector<Text> names;
-    const xmlNode* node = nodeOf(element);
-    if (node == nullptr || node->type != XML_ELEMENT_NODE)
+    const CompactElement* node = elementOf(element);
+    if (node == nullptr)
         return names;
-    const auto add = [&](const xmlNs* ns, const xmlChar* name) {
+    for (uint32_t i = 0; i < node->attributeCount; ++i) {
+        const CompactAttribute& attr = node->attributes[i];
         std::string qualified;
-        if (ns != nullptr && ns->prefix != nullptr)
-            qualified = std::string(chars(ns->prefix)) + ":";
-        qualified += chars(name);
+        if (attr.prefix != nullptr)
+            qualified = std::string(chars(attr.prefix)) + ":";
+        qualified += chars(attr.name);
         names.push_back(fromUtf8(qualified));
-    };
-    if (const ElementInfo* info = infoOf(node)) {
-        for (uint32_t i = 0; i < info->count; ++i)
-            add(info->attributes[i].ns, info->attributes[i].name);
-        return names;
     }
-    for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next)
-        add(attr->ns, attr->name);
     return names;
 }
 

@@ -1,19 +1,21 @@
-// XmlDocument on a libxml2 tree: loads through readDocumentFile and parseSecurely, answers the
-// reader's queries straight from the tree.
+// XmlDocument on our compact tree: loads through readDocumentFile and parseSecurely, answers the
+// reader's queries from the tree.
 #pragma once
 
-#include <optional>
+#include <array>
+#include <memory>
 
 #include "adapters/libxml2/SecureParse.h"
 #include "platform/XmlDom.h"
 
 namespace kelvarin::libxml2 {
 
-// A failed load's status: FileUnreadable for file faults, LimitExceeded for a file or nesting
-// beyond the limits, Refused for a DOCTYPE, OutOfMemory, and NotWellFormed for every other
-// parse error. Its fields:
+// A failed load's status: FileUnreadable for file faults, LimitExceeded for a file, a nesting or
+// a length beyond the limits, Refused for a DOCTYPE, OutOfMemory, and NotWellFormed for every
+// other parse error. Its fields:
 // - errorCode: libxml2's own code (xmlParserErrors, XML_IO_* for file faults), not an HRESULT;
-// - reason: libxml2's message without its trailing newline, or this adapter's own text;
+// - reason: libxml2's message without its trailing newline (its first kMaxReasonBytes bytes), or
+//   this adapter's own text;
 // - line, linepos: libxml2's line and column (characters, 1-based); 0 for file faults;
 // - filepos: bytes from the start of the file (a byte order mark included), not characters;
 // - srcText: the source line at filepos (see sourceLineText), empty for file faults;
@@ -21,6 +23,8 @@ namespace kelvarin::libxml2 {
 // Attributes are matched by qualified name: "NAME" finds only an unprefixed attribute, "p:NAME"
 // the one written with that prefix; namespace declarations are not attributes here.
 // Lines count line feeds, as libxml2 does (a lone carriage return ends no line).
+inline constexpr std::size_t kMaxReasonBytes = 1024;
+
 class Libxml2Document final : public XmlDocument {
   public:
     Libxml2Document();
@@ -36,8 +40,20 @@ class Libxml2Document final : public XmlDocument {
     std::vector<Text> attributeNames(XmlElement element) const override;
 
   private:
-    XmlDocPtr m_doc;
-    std::unique_ptr<ElementInfoStore> m_elements;  // the attributes and long lines of m_doc
+    // A name asked for, as the tree's interned strings; local is null when no name of the
+    // document matches it.
+    struct InternedName {
+        Text asked;
+        const xmlChar* prefix = nullptr;
+        const xmlChar* local = nullptr;
+    };
+    const InternedName& interned(TextView name) const;
+    const CompactAttribute* find(XmlElement element, TextView name) const;
+
+    std::unique_ptr<CompactTree> m_tree;
+    // The reader asks for the same few names again and again: each is remembered in a slot
+    // chosen by its length and its first and last characters.
+    mutable std::array<InternedName, 64> m_names;
 };
 
 }  // namespace kelvarin::libxml2

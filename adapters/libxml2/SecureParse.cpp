@@ -2,36 +2,28 @@
 // through the context's SAX handler: internalSubset refuses a DOCTYPE before any of its
 // declarations is read (so no entity can expand and no external subset can load),
 // startElementNs enforces the depth and the name and value limits as each element opens and
-// moves its attributes out of the tree, the text, comment and processing-instruction handlers
-// enforce the length limit, and serror keeps the first error.
+// adds it to our tree, the text, comment and processing-instruction handlers enforce the length
+// limit, and serror keeps the first error. Every other handler of libxml2's own tree builder is
+// switched off: nothing reads text, comments or processing instructions.
 #include "adapters/libxml2/SecureParse.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/globals.h>
-#include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "adapters/libxml2/NulCharacter.h"
 
 namespace kelvarin::libxml2 {
 namespace {
-
-// No option loads or substitutes entities (NOENT, DTDLOAD, DTDATTR, DTDVALID, XINCLUDE).
-// HUGE switches libxml2's own length limits off: they depend on where in the input a value
-// lies (an attribute of a few hundred bytes more than 10 MB into a file fails its look-ahead
-// limit) and differ between ASCII and other text, so the handlers below enforce ours instead.
-// With no DTD there is no entity to expand, which HUGE's other check guards. NOBLANKS drops the
-// white-space text between elements, which no query reads: a package's tree then has one node per
-// element instead of two.
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                              XML_PARSE_BIG_LINES | XML_PARSE_COMPACT | XML_PARSE_NOBLANKS |
-                              XML_PARSE_HUGE;
 
 void ignoreGenericError(void*, const char*, ...) {}
 
@@ -50,10 +42,13 @@ constexpr const char* kInstructionMessage =
 constexpr const char* kNulMessage = "Char 0x0 is not allowed anywhere in a document";
 
 struct ParseState {
+    explicit ParseState(xmlDict* dict) : tree(std::make_unique<CompactTree>(dict)) {}
+
     std::optional<ParseFailure> failure;
     bool lostError = false;     // an error arrived but could not be recorded (out of memory)
     std::size_t textBytes = 0;  // of the text since the last tag
-    std::unique_ptr<ElementInfoStore> elements = std::make_unique<ElementInfoStore>();
+    std::unique_ptr<CompactTree> tree;
+    std::unordered_set<std::string> xmlIds;  // the values of xml:id so far
 };
 
 struct FreeParserCtxt {
@@ -103,6 +98,11 @@ void recordHere(xmlParserCtxtPtr ctxt, XmlLoadStatus status, int code,
     const xmlParserInputPtr input = ctxt->input;
     record(ctxt, status, code, message, input != nullptr ? input->line : 0,
            input != nullptr ? input->col : 0);
+}
+
+void lose(xmlParserCtxtPtr ctxt) noexcept {
+    stateOf(ctxt).lostError = true;
+    xmlStopParser(ctxt);
 }
 
 // libxml2 passes ctxt->userData, which xmlCtxtReadMemory leaves pointing at the context itself.
@@ -155,11 +155,11 @@ bool startTagWithinLimits(xmlParserCtxtPtr ctxt, const xmlChar* localname, const
     if (!nameWithinLimit(ctxt, localname) || !nameWithinLimit(ctxt, prefix))
         return false;
     for (int i = 0; i < namespaceCount; ++i) {
-        if (!nameWithinLimit(ctxt, namespaces[2 * i]))
+        if (!nameWithinLimit(ctxt, namespaces[static_cast<std::ptrdiff_t>(2) * i]))
             return false;
     }
     for (int i = 0; i < attributeCount; ++i) {
-        const xmlChar** attribute = attributes + 5 * i;
+        const xmlChar** attribute = attributes + static_cast<std::ptrdiff_t>(5) * i;
         if (!nameWithinLimit(ctxt, attribute[0]) || !nameWithinLimit(ctxt, attribute[1]))
             return false;
         const auto rawLength = static_cast<std::size_t>(attribute[4] - attribute[3]);
@@ -172,27 +172,82 @@ bool startTagWithinLimits(xmlParserCtxtPtr ctxt, const xmlChar* localname, const
     return true;
 }
 
-void onText(void* ctx, const xmlChar* text, int length) {
-    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+// libxml2's tree builder checks xml:id, the one ID a document without a DTD can declare: its
+// value must be an NCName and unique. An empty value it never registers.
+void checkXmlIds(xmlParserCtxtPtr ctxt, const CompactElement& element) {
     ParseState& state = stateOf(ctxt);
-    state.textBytes += static_cast<std::size_t>(length);
-    if (withinLimit(ctxt, state.textBytes, kMaxValueBytes, kTextMessage))
-        xmlSAX2Characters(ctx, text, length);
+    for (uint32_t i = 0; i < element.attributeCount; ++i) {
+        const CompactAttribute& attr = element.attributes[i];
+        if (attr.prefix != ctxt->str_xml ||
+            std::strcmp(reinterpret_cast<const char*>(attr.name), "id") != 0 || attr.length == 0) {
+            continue;
+        }
+        const auto* value = reinterpret_cast<const xmlChar*>(attr.value);
+        if (xmlValidateNCName(value, 1) != 0) {
+            const std::string message =
+                "xml:id : attribute value " + std::string(attr.value) + " is not an NCName\n";
+            recordHere(ctxt, XmlLoadStatus::NotWellFormed, XML_DTD_XMLID_VALUE, message.c_str());
+        }
+        if (!state.xmlIds.insert(std::string(attr.value, attr.length)).second) {
+            const std::string message = "ID " + std::string(attr.value) + " already defined\n";
+            recordHere(ctxt, XmlLoadStatus::NotWellFormed, XML_DTD_ID_REDEFINED, message.c_str());
+        }
+    }
 }
 
-void onCdata(void* ctx, const xmlChar* text, int length) {
+// The parser stands at the end of the start tag, whose text is still in its input buffer.
+StartTag startTagOf(xmlParserCtxtPtr ctxt) {
+    const xmlParserInputPtr input = ctxt->input;
+    if (input == nullptr || input->base == nullptr || input->cur == nullptr)
+        return {};
+    const auto* base = reinterpret_cast<const char*>(input->base);
+    const auto end = static_cast<std::size_t>(input->cur - input->base);
+    return StartTag::endingAt(std::string_view(base, end), end, input->line);
+}
+
+// nameNr counts the open ancestors of the element being started.
+void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
+                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int,
+                    const xmlChar** attributes) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    if (ctxt->nameNr >= kMaxElementDepth) {
+        recordHere(ctxt, XmlLoadStatus::LimitExceeded, XML_ERR_INTERNAL_ERROR, kDepthMessage);
+        xmlStopParser(ctxt);
+        return;
+    }
+    ParseState& state = stateOf(ctxt);
+    state.textBytes = 0;
+    if (!startTagWithinLimits(ctxt, localname, prefix, namespaceCount, namespaces, attributeCount,
+                              attributes)) {
+        return;
+    }
+    try {
+        const CompactElement& element = state.tree->open(localname, uri != nullptr, attributes,
+                                                         attributeCount, startTagOf(ctxt));
+        checkXmlIds(ctxt, element);
+    } catch (...) {
+        lose(ctxt);
+    }
+}
+
+void onEndElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    ParseState& state = stateOf(static_cast<xmlParserCtxtPtr>(ctx));
+    state.textBytes = 0;
+    state.tree->close();
+}
+
+// CDATA sections and white space count as text too.
+void onText(void* ctx, const xmlChar*, int length) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     ParseState& state = stateOf(ctxt);
     state.textBytes += static_cast<std::size_t>(length);
-    if (withinLimit(ctxt, state.textBytes, kMaxValueBytes, kTextMessage))
-        xmlSAX2CDataBlock(ctx, text, length);
+    withinLimit(ctxt, state.textBytes, kMaxValueBytes, kTextMessage);
 }
 
 void onComment(void* ctx, const xmlChar* text) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     const std::size_t length = strnlen(reinterpret_cast<const char*>(text), kMaxValueBytes + 1);
-    if (withinLimit(ctxt, length, kMaxValueBytes, kCommentMessage))
-        xmlSAX2Comment(ctx, text);
+    withinLimit(ctxt, length, kMaxValueBytes, kCommentMessage);
 }
 
 void onInstruction(void* ctx, const xmlChar* target, const xmlChar* data) {
@@ -201,14 +256,37 @@ void onInstruction(void* ctx, const xmlChar* target, const xmlChar* data) {
         return;
     const std::size_t length =
         data != nullptr ? strnlen(reinterpret_cast<const char*>(data), kMaxValueBytes + 1) : 0;
-    if (withinLimit(ctxt, length, kMaxValueBytes, kInstructionMessage))
-        xmlSAX2ProcessingInstruction(ctx, target, data);
+    withinLimit(ctxt, length, kMaxValueBytes, kInstructionMessage);
 }
 
-void onEndElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri) {
+void onDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    stateOf(ctxt).textBytes = 0;
-    xmlSAX2EndElementNs(ctx, localname, prefix, uri);
+    recordHere(ctxt, XmlLoadStatus::Refused, XML_ERR_USER_STOP, kDoctypeMessage);
+    xmlStopParser(ctxt);
+}
+
+// Only the handlers above: libxml2 builds no document, and an entity reference, which a
+// document without a DTD can only hold as an error, reaches no handler.
+void installHandlers(xmlSAXHandler& sax) {
+    sax.serror = onError;
+    sax.internalSubset = onDoctype;
+    sax.externalSubset = nullptr;
+    sax.startDocument = nullptr;
+    sax.endDocument = nullptr;
+    sax.startElementNs = onStartElement;
+    sax.endElementNs = onEndElement;
+    // NOBLANKS sets ignorableWhitespace to libxml2's own, which does nothing; without a node
+    // to attach to, the parser hands every white space on as characters.
+    sax.characters = onText;
+    sax.cdataBlock = onText;
+    sax.comment = onComment;
+    sax.processingInstruction = onInstruction;
+    sax.reference = nullptr;
+    sax.setDocumentLocator = nullptr;
+}
+
+ParseFailure outOfMemory() {
+    return {XmlLoadStatus::OutOfMemory, XML_ERR_NO_MEMORY, "Out of memory", 0, 0, -1, {}};
 }
 
 // A NUL ends 8-bit input for libxml2, so the parse either stops at it or, when what came before
@@ -228,51 +306,6 @@ void reportNulCharacter(std::string_view bytes, ParseResult& result) {
                                   nul->column,
                                   nul->offset,
                                   std::move(encoding)};
-}
-
-void onDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
-    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    recordHere(ctxt, XmlLoadStatus::Refused, XML_ERR_USER_STOP, kDoctypeMessage);
-    xmlStopParser(ctxt);
-}
-
-// The parser stands at the end of the start tag, whose text is still in its input buffer.
-StartTag startTagOf(xmlParserCtxtPtr ctxt) {
-    const xmlParserInputPtr input = ctxt->input;
-    if (input == nullptr || input->base == nullptr || input->cur == nullptr)
-        return {};
-    const auto* base = reinterpret_cast<const char*>(input->base);
-    const auto end = static_cast<std::size_t>(input->cur - input->base);
-    return StartTag::endingAt(std::string_view(base, end), end, input->line);
-}
-
-// nameNr counts the open ancestors of the element being started. An element's line field stops
-// at 65535 and 2.9.14 keeps the real line only for text nodes, so its ElementInfo keeps it.
-void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri,
-                    int namespaceCount, const xmlChar** namespaces, int attributeCount,
-                    int defaultedCount, const xmlChar** attributes) {
-    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
-    if (ctxt->nameNr >= kMaxElementDepth) {
-        recordHere(ctxt, XmlLoadStatus::LimitExceeded, XML_ERR_INTERNAL_ERROR, kDepthMessage);
-        xmlStopParser(ctxt);
-        return;
-    }
-    stateOf(ctxt).textBytes = 0;
-    if (!startTagWithinLimits(ctxt, localname, prefix, namespaceCount, namespaces, attributeCount,
-                              attributes)) {
-        return;
-    }
-    const xmlNodePtr parent = ctxt->node;
-    xmlSAX2StartElementNs(ctx, localname, prefix, uri, namespaceCount, namespaces, attributeCount,
-                          defaultedCount, attributes);
-    if (ctxt->node == nullptr || ctxt->node == parent)
-        return;  // libxml2 already failed
-    try {
-        stateOf(ctxt).elements->take(ctxt->node, startTagOf(ctxt));
-    } catch (...) {
-        stateOf(ctxt).lostError = true;
-        xmlStopParser(ctxt);
-    }
 }
 
 }  // namespace
@@ -305,39 +338,30 @@ ParseResult parseSecurely(std::string_view bytes, const std::string& url) {
         return result;
     }
     std::unique_ptr<xmlParserCtxt, FreeParserCtxt> ctxt(xmlNewParserCtxt());
-    if (!ctxt || ctxt->sax == nullptr) {
-        result.failure = ParseFailure{
-            XmlLoadStatus::OutOfMemory, XML_ERR_NO_MEMORY, "Out of memory", 0, 0, -1, {}};
+    if (!ctxt || ctxt->sax == nullptr || ctxt->dict == nullptr) {
+        result.failure = outOfMemory();
         return result;
     }
-    ParseState state;
+    ParseState state(ctxt->dict);
     ctxt->_private = &state;
-    ctxt->sax->serror = onError;
-    ctxt->sax->internalSubset = onDoctype;
-    ctxt->sax->externalSubset = nullptr;
-    ctxt->sax->startElementNs = onStartElement;
-    ctxt->sax->endElementNs = onEndElement;
-    ctxt->sax->characters = onText;
-    ctxt->sax->cdataBlock = onCdata;
-    ctxt->sax->comment = onComment;
-    ctxt->sax->processingInstruction = onInstruction;
+    installHandlers(*ctxt->sax);
 
     const QuietGenericErrors quiet;
-    XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()),
-                                    url.c_str(), nullptr, kParseOptions));
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()),
+                                    url.c_str(), nullptr, kParseOptions);
+    if (doc != nullptr)
+        xmlFreeDoc(doc);  // none is built; kept for safety should a handler make one
     if (state.failure) {
         result.failure = std::move(state.failure);
     } else if (state.lostError) {
-        result.failure = ParseFailure{
-            XmlLoadStatus::OutOfMemory, XML_ERR_NO_MEMORY, "Out of memory", 0, 0, -1, {}};
-    } else if (!doc || !ctxt->wellFormed || !ctxt->nsWellFormed) {
+        result.failure = outOfMemory();
+    } else if (!ctxt->wellFormed || !ctxt->nsWellFormed || state.tree->root() == nullptr) {
         // libxml2 failed without telling the handler; keep its flag rather than the tree.
         const int code = ctxt->errNo != 0 ? ctxt->errNo : XML_ERR_INTERNAL_ERROR;
         result.failure = ParseFailure{
             XmlLoadStatus::NotWellFormed, code, "The document is not well-formed", 0, 0, -1, {}};
     } else {
-        result.doc = std::move(doc);
-        result.elements = std::move(state.elements);
+        result.tree = std::move(state.tree);
     }
     ctxt->_private = nullptr;
     reportNulCharacter(bytes, result);

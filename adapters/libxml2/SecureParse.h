@@ -1,8 +1,9 @@
 // Parsing document bytes with libxml2 under the document rules: no DTD at all, bounded element
-// depth, no network or external loads, and the first error of any parse kept.
+// depth and lengths, no network or external loads, and the first error of any parse kept. The
+// parse builds a CompactTree from libxml2's SAX2 events; libxml2 builds no tree of its own.
 #pragma once
 
-#include <libxml/tree.h>
+#include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
 #include <cstddef>
@@ -12,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "adapters/libxml2/ElementInfo.h"
+#include "adapters/libxml2/CompactTree.h"
 #include "platform/XmlDom.h"
 
 namespace kelvarin::libxml2 {
@@ -21,16 +22,12 @@ namespace kelvarin::libxml2 {
 // 257 levels pass and is not ours to change, so the parse checks each element as it opens.
 inline constexpr int kMaxElementDepth = 256;
 
-// Longer names (of elements, attributes, namespace prefixes, processing instructions) are a parse
-// error, as are longer attribute values, comments, processing instructions and texts between two
-// tags (white space between elements aside). Lengths count bytes of UTF-8 after references are
-// replaced, whatever the document's encoding.
+// Longer names (of elements, attributes, namespace prefixes, processing instructions) are a
+// parse error, as are longer attribute values, comments, processing instructions and texts
+// between two tags (white space and CDATA sections included). Lengths count bytes of UTF-8 after
+// references are replaced, whatever the document's encoding.
 inline constexpr std::size_t kMaxNameBytes = 50'000;
 inline constexpr std::size_t kMaxValueBytes = 10'000'000;
-
-// xmlNode::line holds at most this; elements from this line on carry their line in their
-// ElementInfo.
-inline constexpr int kLineFieldLimit = 65535;
 
 // libxml2 2.9 raises some encoding faults without a parser context, through its generic
 // handler, which prints them on stderr. Our callers record their own errors, so that handler is
@@ -48,11 +45,6 @@ class QuietGenericErrors {
     void* m_context;
 };
 
-struct FreeXmlDoc {
-    void operator()(xmlDoc* doc) const noexcept { xmlFreeDoc(doc); }
-};
-using XmlDocPtr = std::unique_ptr<xmlDoc, FreeXmlDoc>;
-
 // The first error of a parse, with libxml2's values. Errors this adapter raises itself use
 // libxml2 codes of the same meaning: XML_ERR_USER_STOP for a DOCTYPE, XML_ERR_INTERNAL_ERROR
 // (libxml2's own depth code) for excessive depth.
@@ -66,13 +58,21 @@ struct ParseFailure {
     std::string encoding;  // the input decoder's name at the error; empty for UTF-8
 };
 
-// Exactly one of doc and failure is set; elements holds the infos of doc's elements and must
-// live as long as doc (infoOf).
+// Exactly one of tree and failure is set.
 struct ParseResult {
-    XmlDocPtr doc;
-    std::unique_ptr<ElementInfoStore> elements;
+    std::unique_ptr<CompactTree> tree;
     std::optional<ParseFailure> failure;
 };
+
+// The options of every parse; a bare parse measured against ours uses the same. No option loads
+// or substitutes entities (NOENT, DTDLOAD, DTDATTR, DTDVALID, XINCLUDE). HUGE switches
+// libxml2's own length limits off: they depend on where in the input a value lies (an attribute
+// of a few hundred bytes more than 10 MB into a file fails its look-ahead limit) and differ
+// between ASCII and other text, so the parse enforces ours instead; with no DTD there is no
+// entity to expand, which HUGE's other check guards.
+inline constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                     XML_PARSE_BIG_LINES | XML_PARSE_COMPACT | XML_PARSE_NOBLANKS |
+                                     XML_PARSE_HUGE;
 
 // Thread-safe, idempotent.
 void initialiseLibxml2();
@@ -80,8 +80,6 @@ void initialiseLibxml2();
 // Parses bytes (at most INT_MAX of them) as a document located at url. Any error, warnings
 // excepted, is a failure, including those after which libxml2 would still hand back a tree, and
 // so is a NUL character anywhere.
-// White space between elements is dropped, and every element's attributes live in its
-// ElementInfo, not in the tree.
 ParseResult parseSecurely(std::string_view bytes, const std::string& url);
 
 }  // namespace kelvarin::libxml2

@@ -28,7 +28,7 @@ StartTag StartTag::endingAt(std::string_view input, std::size_t end, int32_t end
 }
 
 bool StartTag::spansLines() const {
-    return text.find('\n') != std::string_view::npos;
+    return !text.empty() && std::memchr(text.data(), '\n', text.size()) != nullptr;
 }
 
 int32_t StartTag::startLine() const {

@@ -249,11 +249,15 @@ std::vector<ScriptStep> parseActionScript(std::string_view script, const std::st
     std::vector<ScriptStep> steps;
     long number = 0;
     for (std::size_t start = 0; start <= script.size(); ++number) {
-        const auto newline = script.find('\n', start);
-        std::string_view line = script.substr(start, newline - start);
-        start = newline == std::string_view::npos ? script.size() + 1 : newline + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        // LF, CR LF and CR alone each end a line.
+        const auto newline = script.find_first_of("\r\n", start);
+        const std::string_view line = script.substr(start, newline - start);
+        if (newline == std::string_view::npos)
+            start = script.size() + 1;
+        else if (script.compare(newline, 2, "\r\n") == 0)
+            start = newline + 2;
+        else
+            start = newline + 1;
 
         LineParser p(line, number + 1, source);
         if (toUtf8(fromUtf8(line)) != line)

@@ -4,10 +4,12 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "frontends/cli/CommandSupport.h"
 #include "frontends/cli/Commands.h"
 #include "frontends/cli/ExecutableFolder.h"
 #include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/OnScreen.h"
+#include "frontends/cli/PrintableText.h"
 #include "frontends/cli/Terminal.h"
 #include "frontends/cli/UsageError.h"
 
@@ -81,12 +83,15 @@ int runKelvarin(int argc, char** argv) {
         if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
             return app.exit(error);  // --help, --version
         }
-        std::cerr << "kelvarin: " << error.what() << " (kelvarin --help lists the options)\n";
+        std::cerr << "kelvarin: " << printable(error.what())
+                  << " (kelvarin --help lists the options)\n";
         return kExitUsage;
     }
 
     try {
         const bool interactive = stdinIsTerminal();
+        if (app.count("--root"))
+            pathText(options.root, "root path");
         const std::string root = app.count("--root") ? options.root : executableFolder(argv[0]);
         if (app.got_subcommand("export")) {
             return runExport(options.exportPackage,
@@ -102,10 +107,10 @@ int runKelvarin(int argc, char** argv) {
         return app.got_subcommand("import") ? runImport(options.import, host)
                                             : runEdit(options.edit, host);
     } catch (const UsageError& error) {
-        std::cerr << "kelvarin: " << error.what() << "\n";
+        std::cerr << "kelvarin: " << printable(error.what()) << "\n";
         return kExitUsage;
     } catch (const std::exception& error) {
-        std::cerr << "kelvarin: internal error: " << error.what() << "\n";
+        std::cerr << "kelvarin: internal error: " << printable(error.what()) << "\n";
         return kExitFailure;
     }
 }

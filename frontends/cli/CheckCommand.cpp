@@ -9,10 +9,14 @@
 namespace kelvarin::cli {
 
 int runCheck(const CheckOptions& options, const HostContext& host) {
+    std::vector<Text> names;
+    for (const std::string& file : options.files)
+        names.push_back(pathText(file, "package file name"));
     std::vector<FileCheck> checks;
-    for (const std::string& file : options.files) {
+    for (std::size_t i = 0; i < options.files.size(); ++i) {
+        const std::string& file = options.files[i];
         Session session({});  // console boxes with no answers and no terminal: OK to everything
-        session.choices->push(fromUtf8(file));
+        session.choices->push(names[i]);
         const auto dictionary = std::make_shared<Dictionary>();
         setCurrentSourceLine(0);
         const bool completed =

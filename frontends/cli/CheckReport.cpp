@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "frontends/cli/PrintableText.h"
 #include "frontends/cli/ReadableOutput.h"
 
 namespace kelvarin::cli {
@@ -99,13 +100,14 @@ void printCheckMessages(std::ostream& out, const FileCheck& check) {
     auto note = check.notes.notes.begin();
     const auto notesBefore = [&](std::size_t object) {
         for (; note != check.notes.notes.end() && objectOf(note->line) < object; ++note)
-            out << check.file << ":" << note->line << ": note: " << note->text << "\n";
+            out << printable(check.file) << ":" << note->line << ": note: " << printable(note->text)
+                << "\n";
     };
     for (const auto& entry : check.transcript.entries()) {
         if (const auto* message = std::get_if<MessageRecord>(&entry)) {
             notesBefore(objectOf(message->sourceLine));
-            out << check.file << ":" << message->sourceLine << ": " << oneLine(message->text)
-                << "\n";
+            out << printable(check.file) << ":" << message->sourceLine << ": "
+                << oneLine(message->text) << "\n";
         }
     }
     notesBefore(starts.size() + 2);
@@ -113,7 +115,7 @@ void printCheckMessages(std::ostream& out, const FileCheck& check) {
 
 void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks) {
     for (const auto& check : checks) {
-        out << check.file << ": " << (check.rejected ? "rejected, " : "") << check.loaded
+        out << printable(check.file) << ": " << (check.rejected ? "rejected, " : "") << check.loaded
             << " loaded, " << check.skipped << " skipped\n";
     }
     const Totals sum = totals(checks);

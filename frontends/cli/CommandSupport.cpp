@@ -1,9 +1,11 @@
 // The shared steps of the import and edit commands.
 #include "frontends/cli/CommandSupport.h"
 
+#include "component/KeyScheme.h"
 #include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/InputFile.h"
+#include "frontends/cli/PrintableText.h"
 #include "frontends/cli/ReadableOutput.h"
 #include "frontends/cli/UsageError.h"
 #include "platform/ErrorReport.h"
@@ -13,7 +15,26 @@ namespace kelvarin::cli {
 std::shared_ptr<Dictionary> inputDictionary(const std::string& path) {
     if (path.empty())
         return std::make_shared<Dictionary>();
-    return readDictionaryJson(readInputFile(path, "dictionary"), path);
+    auto read = readDictionaryJson(readInputFile(path, "dictionary", kMaxDictionaryBytes), path);
+    // An "OK" fed back from an earlier run's output would read as this run's success.
+    if (!read->exists(Variant(Text(keys::kOK))))
+        return read;
+    auto withoutOk = std::make_shared<Dictionary>();
+    const auto keys = read->keys();
+    const auto items = read->items();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] != Variant(Text(keys::kOK)))
+            withoutOk->add(keys[i], items[i]);
+    }
+    return withoutOk;
+}
+
+Text pathText(const std::string& path, const char* what) {
+    if (!isUtf8(path)) {
+        throw UsageError(printable(path) + ": the " + what +
+                         " is not valid UTF-8, so it cannot be passed on as it was given");
+    }
+    return fromUtf8(path);
 }
 
 std::shared_ptr<Terminal> terminalOf(const HostContext& host) {
@@ -33,9 +54,8 @@ bool runOperation(const HostContext& host, const char* name,
         throw;
     } catch (...) {
         const AutomationError error = toAutomationError(std::current_exception());
-        host.err << "kelvarin: " << name
-                 << " failed: " << toUtf8(errorReportText(error.number(), error.description()))
-                 << "\n";
+        host.err << "kelvarin: " << name << " failed: "
+                 << printable(toUtf8(errorReportText(error.number(), error.description()))) << "\n";
         return false;
     }
 }

@@ -12,8 +12,13 @@
 
 namespace kelvarin::cli {
 
-// The dictionary read from IN.json, or an empty one when no file is named.
+// The dictionary read from IN.json, or an empty one when no file is named. An "OK" item is left
+// out: it is the result of an earlier run, and "OK" afterwards must mean that this run wrote it.
 std::shared_ptr<Dictionary> inputDictionary(const std::string& path);
+
+// A file name from the command line as the component's text. Raises UsageError when it is not
+// UTF-8, since the text would not name the same file.
+Text pathText(const std::string& path, const char* what);
 
 // Console boxes ask the terminal only when a person sits at it; prompts go to the error stream
 // so that standard output holds the result alone.

@@ -142,6 +142,8 @@ std::shared_ptr<Dictionary> readDictionaryJson(std::string_view text, const std:
     if (lines.fault) {
         throw usageErrorAt(source, lines.fault->line, "not valid JSON: " + lines.fault->reason);
     }
+    if (lines.duplicate)
+        throw usageErrorAt(source, lines.duplicate->line, lines.duplicate->reason);
     const json document = json::parse(text);
     if (!document.is_object()) {
         throw usageErrorAt(source, 1, "the document must be an object {\"dictionary\": [...]}");

@@ -14,8 +14,9 @@ using Json = nlohmann::ordered_json;
 
 // Reads an IN.json document ({"dictionary": [...]}; other members are ignored) into a new
 // dictionary, in the document's order. Raises UsageError naming `source` and the line for text
-// that is not JSON, a missing or mistyped member, a key that appears twice, an unknown type, an
-// integer out of its range, a number that is not finite or a date that is not valid.
+// that is not JSON, a member name repeated in one object, a missing or mistyped member, a key
+// that appears twice, an unknown type, an integer out of its range, a number that is not finite
+// or a date that is not valid.
 std::shared_ptr<Dictionary> readDictionaryJson(std::string_view json, const std::string& source);
 
 // The dictionary's items in its order. Text keys only (the only kind a host program creates).

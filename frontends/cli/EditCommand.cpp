@@ -33,7 +33,8 @@ int runEdit(const EditOptions& options, const HostContext& host) {
         dictionary = importedFunctionForEditing(*dictionary, options.function);
     std::vector<ScriptStep> steps;
     if (!options.script.empty()) {
-        steps = parseActionScript(readInputFile(options.script, "script"), options.script);
+        steps = parseActionScript(readInputFile(options.script, "script", kMaxScriptBytes),
+                                  options.script);
     }
 
     // A script means headless; without one the editor goes on screen when there is a screen.

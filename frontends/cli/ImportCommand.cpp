@@ -7,6 +7,7 @@ namespace kelvarin::cli {
 
 int runImport(const ImportOptions& options, const HostContext& host) {
     AnswerQueue answers = options.answers ? parseAnswers(*options.answers) : AnswerQueue();
+    const Text file = pathText(options.file, "package file name");
     const auto dictionary = inputDictionary(options.dict);
 
     // Boxes go on screen only when no answers are given; the dialog only when FILE is not.
@@ -15,7 +16,7 @@ int runImport(const ImportOptions& options, const HostContext& host) {
                      screen ? screen->fileDialog() : nullptr, screen != nullptr, terminalOf(host)});
     *session.answers = std::move(answers);
     if (!options.file.empty())
-        session.choices->push(fromUtf8(options.file));
+        session.choices->push(file);
 
     const bool completed =
         runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });

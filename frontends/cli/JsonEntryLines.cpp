@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace kelvarin::cli {
 namespace {
@@ -80,11 +81,16 @@ class EntryLineCollector final : public nlohmann::json_sax<nlohmann::json> {
 
     bool start_object(std::size_t) override {
         const bool entry = enterValue();
-        m_frames.push_back({false, false, entry, {}});
+        m_frames.push_back({false, false, entry, {}, {}});
         return true;
     }
     bool key(string_t& name) override {
         Frame& frame = m_frames.back();
+        if (!frame.names.insert(name).second) {
+            m_lines.duplicate = JsonFault{line(), "the member " + nlohmann::json(name).dump() +
+                                                      " appears twice in one object"};
+            return false;
+        }
         frame.lastKey = name;
         if (m_frames.size() == 1 && name == "dictionary")
             m_lines.dictionary = line();
@@ -100,7 +106,7 @@ class EntryLineCollector final : public nlohmann::json_sax<nlohmann::json> {
                                 m_frames.back().lastKey == "dictionary";
         if (dictionary)
             m_lines.entries.clear();
-        m_frames.push_back({true, dictionary, false, {}});
+        m_frames.push_back({true, dictionary, false, {}, {}});
         return true;
     }
     bool end_array() override {
@@ -120,6 +126,7 @@ class EntryLineCollector final : public nlohmann::json_sax<nlohmann::json> {
         bool isDictionary;
         bool isEntry;
         std::string lastKey;
+        std::set<std::string> names;  // of an object's members so far
     };
 
     long line() const {

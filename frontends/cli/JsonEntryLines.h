@@ -20,13 +20,14 @@ struct JsonFault {
 };
 
 struct DocumentLines {
-    std::optional<JsonFault> fault;   // set when the text is not JSON; the rest is then partial
-    long dictionary = 1;              // line of the top-level "dictionary" member name
-    std::vector<EntryLines> entries;  // one per element of its array
+    std::optional<JsonFault> fault;      // set when the text is not JSON; the rest is then partial
+    std::optional<JsonFault> duplicate;  // a member name repeated in one object; the pass stops
+    long dictionary = 1;                 // line of the top-level "dictionary" member name
+    std::vector<EntryLines> entries;     // one per element of its array
 };
 
-// Where the parts of an IN.json document lie, or where it stops being JSON. When "dictionary"
-// appears twice the last one counts, as the parser keeps the last.
+// Where the parts of an IN.json document lie, or where it stops being JSON, or the first member
+// name that one object repeats (the parser would keep the last of them silently).
 DocumentLines dictionaryLines(std::string_view json);
 
 }  // namespace kelvarin::cli

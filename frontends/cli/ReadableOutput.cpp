@@ -5,23 +5,25 @@
 
 #include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/Overloaded.h"
+#include "frontends/cli/PrintableText.h"
 
 namespace kelvarin::cli {
 namespace {
 
-// Calls `line` for each line of the text; CR LF, CR and LF all end a line.
+// Calls `line` for each line of the text, its control characters escaped; CR LF, CR and LF all
+// end a line.
 template <class LineHandler>
 void forEachLine(const std::string& text, LineHandler&& line) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r' && text[i] != '\n')
             continue;
-        line(text.substr(start, i - start));
+        line(printable(std::string_view(text).substr(start, i - start)));
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    line(text.substr(start));
+    line(printable(std::string_view(text).substr(start)));
 }
 
 std::string quoted(const Text& text) {
@@ -78,7 +80,8 @@ void printEntry(std::ostream& out, const TranscriptEntry& entry) {
     std::visit(Overloaded{
                    [&](const MessageRecord& m) { printMessage(out, m, true); },
                    [&](const FileDialogRecord& f) {
-                       out << "== file dialog " << quoted(f.title) << " (" << toUtf8(f.filter)
+                       out << "== file dialog " << quoted(f.title) << " ("
+                           << printable(toUtf8(f.filter))
                            << "): " << (f.result.empty() ? "cancelled" : quoted(f.result)) << "\n";
                    },
                    [&](const HelpRecord& h) {
@@ -127,7 +130,7 @@ void printDictionary(std::ostream& out, const HostDictionary& dictionary) {
     const auto items = dictionary.items();
     out << "dictionary (" << keys.size() << (keys.size() == 1 ? " item" : " items") << "):\n";
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        out << "  " << toUtf8(keys[i].bstr()) << " (" << varTypeName(items[i].type())
+        out << "  " << printable(toUtf8(keys[i].bstr())) << " (" << varTypeName(items[i].type())
             << ") = " << valueToJson(items[i]).dump() << "\n";
     }
 }

@@ -1,6 +1,7 @@
 // The entry points of the fuzz targets, also run by the replay tests on every stored input.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -25,6 +26,15 @@ void importPackage(std::span<const uint8_t> bytes);
 // errors 13 and 6 (5 for a date outside the years 100 to 9999) may be raised, the numeric test
 // agrees with the parser, and a value formatted and parsed back formats to the same text.
 void convertText(std::span<const uint8_t> bytes);
+
+// The two readers below first read their bytes from a file through the program's bounded file
+// read, with these limits in place of the program's own (which no fuzzer input reaches): the read
+// must refuse exactly the inputs above the limit and give back the others unchanged. The parser
+// then reads the bytes whatever their size. The IN.json limit is the smaller one because the
+// reader still finds each value's line by counting from the start of the text, so larger inputs
+// would spend the fuzzer's time on that alone.
+inline constexpr std::size_t kDictionaryInputLimit = 16384;
+inline constexpr std::size_t kScriptInputLimit = 65536;
 
 // The bytes as IN.json: the reader raises nothing but a UsageError, and a dictionary it accepts
 // reads back unchanged from the JSON it is written as.

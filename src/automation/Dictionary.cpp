@@ -1,6 +1,7 @@
 // Insertion order lives in a deque of entries; a hash index of key views maps to positions.
 #include "automation/Dictionary.h"
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -12,18 +13,19 @@ namespace kelvarin {
 namespace {
 
 // Spreads every bit into the low ones, which the table's mask keeps (pointers and small
-// numbers would otherwise crowd into a few slots).
-std::size_t mix(std::size_t h) noexcept {
+// numbers would otherwise crowd into a few slots). The mix runs in 64 bits whatever the width of
+// size_t: a 32-bit size_t keeps the low half, which the last step has already mixed.
+std::size_t mix(std::uint64_t h) noexcept {
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDULL;
     h ^= h >> 33;
-    return h;
+    return static_cast<std::size_t>(h);
 }
 
 }  // namespace
 
 std::size_t Dictionary::KeyHash::operator()(const KeyView& key) const noexcept {
-    const std::size_t kind = static_cast<std::size_t>(key.kind) * 0x9E3779B97F4A7C15ULL;
+    const std::uint64_t kind = static_cast<std::uint64_t>(key.kind) * 0x9E3779B97F4A7C15ULL;
     switch (key.kind) {
         case KeyView::Kind::Text:
             return mix(kind ^ std::hash<TextView>{}(key.text));
@@ -32,7 +34,7 @@ std::size_t Dictionary::KeyHash::operator()(const KeyView& key) const noexcept {
         case KeyView::Kind::Object:
             return mix(kind ^ std::hash<const void*>{}(key.object));
         case KeyView::Kind::Boolean:
-            return mix(kind ^ static_cast<std::size_t>(key.number != 0.0));
+            return mix(kind ^ static_cast<std::uint64_t>(key.number != 0.0));
         case KeyView::Kind::Empty:
             return mix(kind);
     }

@@ -30,8 +30,8 @@ struct ParamShape {
 ParamShape scanParams(const clsFunction& oFunc) {
     ParamShape shape;
     const int16_t iParamCnt = oFunc.paramCnt();
-    for (int16_t i = 1; i <= iParamCnt; ++i) {
-        const auto oParam = oFunc.GetParam(i);
+    for (int32_t i = 1; i <= iParamCnt; ++i) {
+        const auto oParam = oFunc.GetParam(static_cast<int16_t>(i));
         const bool bVector = oParam->paramType() == ptVector;
         if (oParam->inParam()) {
             if (shape.iInputs == 0)
@@ -78,8 +78,9 @@ void frmFuncDlg::commitFunction() {
 
     HostDictionary& oSD = hostDictionary();
     const int16_t iFuncCount = readFuncCount(oSD);
-    for (int16_t b = 1; b <= iFuncCount; ++b) {
-        if (equalsIgnoreCase(readFuncName(oSD, b), oFunc.funcName())) {
+    // Counters are wider than the 16-bit counts they run to, so a count of 32767 ends the loop.
+    for (int32_t b = 1; b <= iFuncCount; ++b) {
+        if (equalsIgnoreCase(readFuncName(oSD, static_cast<int16_t>(b)), oFunc.funcName())) {
             ShowErrorMessage(msg::kFuncNameNotUnique, caption());
             return;
         }

@@ -36,11 +36,14 @@ void frmFuncDlg::loadRows(ui::Grid& grid, int16_t iCount, int16_t& iRows, int16_
         cmdDwn.setEnabled(false);
         return;
     }
-    iRows = iCount;
+    // With the heading row, 32767 items would need one row more than a grid can have.
+    if (iCount == INT16_MAX)
+        throw AutomationError::standard(err::kOverflow);
     // All rows at once, as appending them one by one would give the same empty rows.
     grid.setRows(static_cast<int16_t>(iCount + 1));
-    for (int16_t i = 1; i <= iCount; ++i)
-        fillRow(i);
+    iRows = iCount;
+    for (int32_t i = 1; i <= iCount; ++i)
+        fillRow(static_cast<int16_t>(i));
     iCurRow = 1;
     setMarker(grid, 1, true);
     grid.setRow(1);

@@ -59,7 +59,8 @@ void frmFuncDlg::ValidateTypes() {
         clsFunction& oFunc = func();
         const enumFuncMode eMode = oFunc.funcMode();
         const int16_t iParamCnt = oFunc.paramCnt();
-        for (int16_t i = 1; i <= iParamCnt; ++i) {
+        for (int32_t iParam = 1; iParam <= iParamCnt; ++iParam) {
+            const auto i = static_cast<int16_t>(iParam);
             const auto oParam = oFunc.GetParam(i);
             if (eMode == fmSimple) {
                 oParam->paramType(ptScalar);

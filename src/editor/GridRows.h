@@ -102,8 +102,8 @@ bool moveCurrentRow(const ShownRows& rows, int16_t delta, MoveItem&& moveItem) {
 template <class NameAt, class Next>
 Text firstFreeName(TextView prefix, int16_t count, NameAt&& nameAt, Next&& next) {
     std::unordered_set<int32_t> taken;
-    for (int16_t i = 1; i <= count; ++i) {
-        const Text name = nameAt(i);
+    for (int32_t i = 1; i <= count; ++i) {
+        const Text name = nameAt(static_cast<int16_t>(i));
         const TextView digits = TextView(name).substr(std::min(prefix.size(), name.size()));
         // Candidates are 1 to 32767 in decimal: one to five digits, never a leading zero.
         if (name.size() <= prefix.size() || digits.size() > 5 || digits.front() == u'0' ||

@@ -26,6 +26,13 @@ constexpr int16_t kLastCol = 4;
 // Add scrolls a new row that is out of view to the fifth of the five visible rows.
 constexpr int16_t kRowsAboveAdded = 4;
 
+// The parameter type outside Table mode and the data type in Aggregation mode are the mode's to
+// set: a click there opens no list, and a list opened before the mode changed stores nothing.
+bool modeFixesColumn(enumFuncMode eMode, int16_t c) {
+    return (c == kParamTypeCol && eMode != fmTable) ||
+           (c == kDataTypeCol && eMode == fmAggregation);
+}
+
 std::shared_ptr<clsParameter> copyOf(const clsParameter& oParam) {
     auto oCopy = std::make_shared<clsParameter>();
     oCopy->paramName(oParam.paramName());
@@ -59,7 +66,7 @@ void frmFuncDlg::grdParams_Click() {
             case kParamTypeCol:
                 edtGrid.setVisible(false);
                 cbGrid.setVisible(true);
-                if (oFunc.funcMode() != fmTable) {
+                if (modeFixesColumn(oFunc.funcMode(), c)) {
                     cbGrid.setVisible(false);
                     s.bEditingParam = false;
                     break;
@@ -68,7 +75,7 @@ void frmFuncDlg::grdParams_Click() {
                 break;
             case kDataTypeCol:
                 edtGrid.setVisible(false);
-                if (oFunc.funcMode() == fmAggregation) {
+                if (modeFixesColumn(oFunc.funcMode(), c)) {
                     cbGrid.setVisible(false);
                     s.bEditingParam = false;
                     break;
@@ -143,6 +150,10 @@ bool frmFuncDlg::UpdateCurParam() {
                     rejectSelection();
                     return;
                 }
+                // A list left open across a mode change: the cell keeps what the new mode gave
+                // it, so the function never breaks its mode.
+                if (modeFixesColumn(oFunc.funcMode(), c))
+                    break;
                 grdParams.setText(r, c, cbGrid.list().at(static_cast<std::size_t>(iIndex)));
                 if (c == kParamTypeCol) {
                     oParam->paramType(static_cast<enumParamType>(iIndex));

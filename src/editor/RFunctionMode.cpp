@@ -72,7 +72,8 @@ void frmFuncDlg::cbxRFunc_Click() {
             if (oFunc.GetRScriptPropIndex() == 0)
                 return putBoxBack(0);  // a rejected pending edit: nothing was added
             oFunc.isRFunc(true);
-            for (int16_t i = 1; i <= oFunc.paramCnt(); ++i) {
+            for (int32_t iParam = 1; iParam <= oFunc.paramCnt(); ++iParam) {
+                const auto i = static_cast<int16_t>(iParam);
                 const auto oParam = oFunc.GetParam(i);
                 if (oParam->dataType() == daDate) {
                     oParam->dataType(daBstr);
@@ -80,7 +81,8 @@ void frmFuncDlg::cbxRFunc_Click() {
                 }
             }
             // Default values stay as they are, unchecked against the new type.
-            for (int16_t i = 1; i <= oFunc.propCnt(); ++i) {
+            for (int32_t iProp = 1; iProp <= oFunc.propCnt(); ++iProp) {
+                const auto i = static_cast<int16_t>(iProp);
                 const auto oProp = oFunc.GetProp(i);
                 if (oProp->propType() == prDate) {
                     oProp->propType(prBstr);

@@ -36,7 +36,7 @@ enum class XmlLoadStatus {
     FileUnreadable,  // missing, not a regular file, no permission, a read failed
     Refused,         // against the contract below, well-formed or not (a DOCTYPE)
     NotWellFormed,   // the bytes are not a well-formed document
-    LimitExceeded,   // beyond a documented size or depth limit
+    LimitExceeded,   // beyond a documented size, length or depth limit
     OutOfMemory,     // the parser ran out of memory: the input may be fine
 };
 

@@ -112,6 +112,28 @@ TEST(ActionScript, CommentsBlankLinesAndLineEnds) {
     EXPECT_TRUE(parse("\n\n# only comments\n").empty());
 }
 
+TEST(ActionScript, LfCrLfAndCrAloneEachEndALine) {
+    struct Row {
+        const char* name;
+        const char* script;
+    };
+    const Row rows[] = {
+        {"LF", "type txtFuncName F\n\nclick OKButton\n"},
+        {"CR LF", "type txtFuncName F\r\n\r\nclick OKButton\r\n"},
+        {"CR alone", "type txtFuncName F\r\rclick OKButton\r"},
+        {"mixed", "type txtFuncName F\r\n\rclick OKButton"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto steps = parse(row.script);
+        ASSERT_EQ(steps.size(), 2u);
+        EXPECT_EQ(std::get<action::Type>(steps[0].action).text, u"F")
+            << "the text ends at the line";
+        EXPECT_EQ(steps[1].line, 3);
+        EXPECT_EQ(std::get<action::Click>(steps[1].action).name, u"OKButton");
+    }
+}
+
 TEST(ActionScript, TheFirstBadLineStopsParsingWithItsNumber) {
     struct Row {
         const char* name;

@@ -117,6 +117,16 @@ TEST(DictionaryJson, FaultsNameTheFileTheLineAndTheEntry) {
          "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\": 1},\n"
          "{\"key\": \"A\", \"type\": \"i2\", \"value\": 2}]}",
          "in.json:2: entry 2 (\"A\"): the key appears twice"},
+        {"member twice in an entry",
+         "{\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\",\n\"value\": 1, \"value\": 2}]}",
+         "in.json:2: the member \"value\" appears twice in one object"},
+        {"dictionary twice",
+         "{\"dictionary\": [],\n\n\"dictionary\": [{\"key\": \"A\", \"type\": \"i2\", \"value\": "
+         "1}]}",
+         "in.json:3: the member \"dictionary\" appears twice in one object"},
+        {"member twice in an ignored object",
+         "{\"note\": {\"a\": 1,\n \"a\": 2}, \"dictionary\": []}",
+         "in.json:2: the member \"a\" appears twice in one object"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,8 +1,10 @@
 // The kelvarin binary driven as host tools and build pipelines drive it: commands, exit statuses,
 // the JSON contract and the errors of its inputs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -81,11 +83,44 @@ TEST(EndToEnd, EveryValueTypeRoundTripsThroughTheJsonContract) {
     EXPECT_EQ(out["transcript"], Json::array({cancelledPdsDialog()}));
 }
 
-TEST(EndToEnd, TheExitStatusFollowsTheOkKey) {
-    const std::string dict = writeTempFile(
-        "has-ok.json", R"({"dictionary": [{"key": "OK", "type": "bstr", "value": "OK"}]})");
-    EXPECT_EQ(runKelvarin({"import", "--dict", dict}).status, 0);
-    EXPECT_EQ(runKelvarin({"import"}).status, 1);
+TEST(EndToEnd, TheExitStatusFollowsTheOkKeyThatThisRunWrote) {
+    // An earlier run's output fed back: its "OK" is no result of this run.
+    const std::string stale = writeTempFile(
+        "has-ok.json", R"({"dictionary": [{"key": "Marker", "type": "bstr", "value": "kept"},
+                                          {"key": "OK", "type": "bstr", "value": "OK"}]})");
+    const std::string package = writeTempFile("stale-ok.pds", kPackage);
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    };
+    const Row rows[] = {
+        {"import without a dictionary, cancelled", {"import"}, 1},
+        {"import cancelled in the file dialog", {"import", "--dict", stale}, 1},
+        {"import of a missing file", {"import", package + ".none", "--dict", stale}, 1},
+        {"import cancelled at a prompt",
+         {"import", package, "--dict", stale, "--answers", "cancel"},
+         1},
+        {"edit closed without OK", {"edit", "--dict", stale}, 1},
+        {"import that loads", {"import", package, "--dict", stale, "--answers", "ok"}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = row.args;
+        args.push_back("--json");
+        const RunResult run = runKelvarin(args);
+        EXPECT_EQ(run.status, row.status) << run.err;
+        const Json out = parsed(run);
+        const Json& dictionary = out["dictionary"];
+        const bool bOk = std::any_of(dictionary.begin(), dictionary.end(),
+                                     [](const Json& item) { return item["key"] == "OK"; });
+        EXPECT_EQ(bOk, row.status == 0) << dictionary.dump();
+        if (row.status != 0 && row.args.size() > 1) {
+            EXPECT_EQ(dictionary.front(),
+                      (Json{{"key", "Marker"}, {"type", "bstr"}, {"value", "kept"}}))
+                << "the rest of the input is kept";
+        }
+    }
 }
 
 TEST(EndToEnd, ReadableOutputShowsTheTranscriptThenTheDictionary) {
@@ -171,6 +206,38 @@ TEST(EndToEnd, CheckPrintsEachMessageOnItsLineThenTheSummary) {
         << run.out;
 }
 
+TEST(EndToEnd, ReadableOutputShowsControlCharactersEscaped) {
+    // A parse error quotes its source line, which here would set the terminal's title.
+    const std::string hostile = "<QORPACKAGE>\x1b]0;PWNED\x07\n</QORPACKAGE>\n";
+    const std::string package = writeTempFile("title.pds", hostile);
+    const std::string named = writeTempFile("t\x1b[2J.pds", hostile);
+    const std::string dict = writeTempFile(
+        "control-key.json",
+        R"({"dictionary": [{"key": "\u001b[2J\u009b", "type": "bstr", "value": "x"}]})");
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"check", {"check", package}, "\\u001b]0;PWNED\\u0007"},
+        {"import", {"import", package}, "\\u001b]0;PWNED\\u0007"},
+        {"a checked file's name", {"check", named}, "t\\u001b[2J.pds:"},
+        {"a key of the dictionary", {"import", "--dict", dict}, "  \\u001b[2J\\u009b (bstr)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RunResult run = runKelvarin(row.args);
+        EXPECT_NE(run.out.find(row.shown), std::string::npos) << run.out;
+        const bool bRaw = std::any_of(run.out.begin(), run.out.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return (byte < 0x20 && c != '\n') || byte == 0x7f;
+        });
+        EXPECT_FALSE(bRaw) << run.out;
+        EXPECT_EQ(run.out.find("\xc2\x9b"), std::string::npos) << "a C1 control went out raw";
+    }
+}
+
 TEST(EndToEnd, CheckPassesACleanPackageAndReportsJson) {
     const std::string clean = writeTempFile(
         "clean.pds",
@@ -248,6 +315,36 @@ TEST(EndToEnd, EditRunsTheScriptAndCommits) {
     EXPECT_NE(std::find(dictionary.begin(), dictionary.end(), item("IOType2", "i4", 1)),
               dictionary.end());
     EXPECT_EQ(dictionary.back(), item("OK", "bstr", "OK"));
+}
+
+TEST(EndToEnd, OkEndsWhenTheHostListsTheLargestFunctionCount) {
+    const std::string dict = writeTempFile(
+        "func-count-32767.json", R"({"dictionary":[{"key":"Operation","type":"i2","value":0},)"
+                                 R"({"key":"FuncCount","type":"i2","value":32767}]})");
+    const RunResult run = runKelvarin(
+        {"edit", "--dict", dict, "--script", writeTempFile("sum.txt", kRunningSum), "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(parsed(run)["dictionary"].back(), item("OK", "bstr", "OK"));
+}
+
+TEST(EndToEnd, EveryLineEndRunsTheSameScript) {
+    const auto runWith = [](const char* name, const std::string& lineEnd) {
+        std::string script = kRunningSum;
+        for (std::size_t at = script.find('\n'); at != std::string::npos;
+             at = script.find('\n', at + lineEnd.size())) {
+            script.replace(at, 1, lineEnd);
+        }
+        return runKelvarin(
+            {"edit", "--dict", kNewFunction, "--script", writeTempFile(name, script), "--json"});
+    };
+    const RunResult lf = runWith("lf.txt", "\n");
+    ASSERT_EQ(lf.status, 0) << lf.err;
+    for (const char* lineEnd : {"\r\n", "\r"}) {
+        SCOPED_TRACE(lineEnd[1] ? "CR LF" : "CR");
+        const RunResult run = runWith(lineEnd[1] ? "crlf.txt" : "cr.txt", lineEnd);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, lf.out);
+    }
 }
 
 TEST(EndToEnd, AScriptThatLeavesTheEditorOpenEndsByTheCloseBox) {
@@ -379,6 +476,24 @@ TEST(EndToEnd, UsageErrorsExitWithTwoAndOneLine) {
     const std::string badScript =
         writeTempFile("bad.txt", "click cmdOK\nspin updRepeat sideways\n");
     const std::string dict = writeTempFile("one.json", R"({"dictionary": []})");
+    const std::string twice =
+        writeTempFile("twice.json",
+                      "{\"dictionary\": [\n  {\"key\": \"A\", \"type\": \"i2\", \"value\": 1,\n"
+                      "   \"value\": 2}\n]}");
+    // Sparse files one byte over each limit: refused by their size, before any byte is read.
+    const auto oversized = [](const std::string& name, std::uintmax_t size) {
+        const std::string path = writeTempFile(name, "");
+        std::filesystem::resize_file(path, size);
+        return path;
+    };
+    // The documented limits: 256 MiB for IN.json, 16 MiB for a script.
+    const std::string bigDict = oversized("big.json", 268'435'456 + 1);
+    const std::string bigScript = oversized("big.txt", 16'777'216 + 1);
+    const std::string fifo = writeTempFile("fifo", "");
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string latin1 = writeTempFile("caf\xE9.pds", kPackage);
+    const std::string latin1Shown = latin1.substr(0, latin1.size() - 5) + "\\xe9.pds";
     struct Row {
         const char* name;
         std::vector<std::string> args;
@@ -415,6 +530,35 @@ TEST(EndToEnd, UsageErrorsExitWithTwoAndOneLine) {
          {"edit", "--dict", dict, "--function", "2"},
          "kelvarin: --function 2: the dictionary holds no FuncName2"},
         {"check without files", {"check"}, "kelvarin: "},
+        {"a member twice",
+         {"import", "--dict", twice},
+         "kelvarin: " + twice + ":3: the member \"value\" appears twice in one object"},
+        {"dictionary from a device",
+         {"import", "--dict", "/dev/zero"},
+         "kelvarin: /dev/zero: cannot read the dictionary: it is not a regular file"},
+        {"script from a device",
+         {"edit", "--script", "/dev/zero"},
+         "kelvarin: /dev/zero: cannot read the script: it is not a regular file"},
+        {"dictionary from a FIFO without a writer",
+         {"import", "--dict", fifo},
+         "kelvarin: " + fifo + ": cannot read the dictionary: it is not a regular file"},
+        {"dictionary over its limit",
+         {"import", "--dict", bigDict},
+         "kelvarin: " + bigDict +
+             ": cannot read the dictionary: it is larger than the limit of 268435456 bytes"},
+        {"script over its limit",
+         {"edit", "--script", bigScript},
+         "kelvarin: " + bigScript +
+             ": cannot read the script: it is larger than the limit of 16777216 bytes"},
+        {"package name not UTF-8",
+         {"import", latin1},
+         "kelvarin: " + latin1Shown + ": the package file name is not valid UTF-8"},
+        {"checked name not UTF-8",
+         {"check", latin1},
+         "kelvarin: " + latin1Shown + ": the package file name is not valid UTF-8"},
+        {"root not UTF-8",
+         {"--root", latin1, "import"},
+         "kelvarin: " + latin1Shown + ": the root path is not valid UTF-8"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -132,6 +132,35 @@ TEST_F(CommitTest, TheNameMustDifferFromEveryListedFunctionIgnoringCase) {
     EXPECT_TRUE(pressOk(validFunction(), [](Driver& d) { d.type(u"txtFuncName", u"Third"); }));
 }
 
+TEST_F(CommitTest, TheNameCheckReadsEveryOneOf32767ListedNamesAndEnds) {
+    // The largest count a 16-bit counter reaches: a loop counting in 16 bits up to it never ends.
+    // (The other loops at 32767 are in the hardening tests: too slow for the memory checker.)
+    constexpr int16_t kLargest = 32767;
+    struct Row {
+        const char* name;
+        Text lastListedName;  // under FuncName32767
+        std::vector<MessageShown> boxes;
+    };
+    const Row rows[] = {
+        {"all different", u"Other", {}},
+        {"the last is the edited one's",
+         u"myfunc",
+         {okBox(u"Error in Add Function", u"Function name must be unique within package.")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fakes.transcript->clear();
+        sd->removeAll();
+        sd->setItem(Text(keys::kFuncCount), kLargest);
+        for (int32_t b = 1; b < kLargest; ++b)
+            sd->setItem(numberedKey(keys::kFuncName, b), u"Other" + decimalText(b));
+        sd->setItem(numberedKey(keys::kFuncName, kLargest), row.lastListedName);
+        EXPECT_EQ(pressOk(validFunction()), row.boxes.empty());
+        EXPECT_EQ(shown(), row.boxes);
+        EXPECT_EQ(sd->exists(Text(keys::kOK)), row.boxes.empty());
+    }
+}
+
 TEST_F(CommitTest, ARepeatCountThatIsNoNumberIsAnErrorOfOk) {
     const bool bClosed = pressOk(validFunction(), [](Driver& d) { d.type(u"txtRepCnt", u"two"); });
     EXPECT_FALSE(bClosed);

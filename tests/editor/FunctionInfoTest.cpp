@@ -198,5 +198,124 @@ TEST_F(FunctionInfoTest, ABoxClickOverARejectedEditLeavesTheFocusInTheEditor) {
                                                u"Invalid selection.  Please select from list.")}));
 }
 
+TEST_F(FunctionInfoTest, AListLeftOpenAcrossAModeChangeNeverBreaksTheMode) {
+    // x (input) and y (output), Scalar and numeric. A typed text makes the commit that the mode
+    // option runs first fail, so the list stays open into the new mode; a later pick and OK
+    // must still write the types the final mode gives.
+    struct Row {
+        const char* name;
+        enumFuncMode loaded;
+        const char16_t* before;                // an option clicked before the list opens, or none
+        std::vector<const char16_t*> options;  // clicked in turn while the list is open
+        int16_t row, col;
+        int16_t pick;
+        int32_t mode;
+        std::vector<int32_t> paramTypes, dataTypes;  // of x and y, as written
+    };
+    const Row rows[] = {
+        {"parameter type, Table to Simple",
+         fmTable,
+         nullptr,
+         {u"radSimple"},
+         1,
+         2,
+         1,
+         0,
+         {0, 0},
+         {0, 0}},
+        {"parameter type of an input, Table to Aggregation",
+         fmTable,
+         nullptr,
+         {u"radAgg"},
+         1,
+         2,
+         0,
+         2,
+         {1, 0},
+         {0, 0}},
+        {"parameter type of an output, Table to Aggregation",
+         fmTable,
+         nullptr,
+         {u"radAgg"},
+         2,
+         2,
+         1,
+         2,
+         {1, 0},
+         {0, 0}},
+        {"data type, Table to Aggregation",
+         fmAggregation,
+         u"radTable",
+         {u"radAgg"},
+         1,
+         3,
+         1,
+         2,
+         {1, 0},
+         {0, 0}},
+        {"data type, Simple to Aggregation",
+         fmSimple,
+         nullptr,
+         {u"radAgg"},
+         2,
+         3,
+         2,
+         2,
+         {1, 0},
+         {0, 0}},
+        // Modes that leave the column to the user still take the choice.
+        {"parameter type, to Aggregation and back to Table",
+         fmTable,
+         nullptr,
+         {u"radAgg", u"radTable"},
+         2,
+         2,
+         1,
+         1,
+         {1, 1},
+         {0, 0}},
+        {"data type, Simple to Table",
+         fmSimple,
+         nullptr,
+         {u"radTable"},
+         1,
+         3,
+         2,
+         1,
+         {0, 0},
+         {2, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fakes.transcript->clear();
+        sd->removeAll();
+        FuncRow funcData = validFunction();
+        funcData.mode = row.loaded;
+        runDialog(funcData, [&](Driver& d) {
+            if (row.before)
+                d.click(row.before);
+            d.clickCell(u"grdParams", row.row, row.col);
+            d.type(u"cbGrid", u"Vec");
+            for (const char16_t* option : row.options)
+                d.click(option);
+            ASSERT_TRUE(dlg().cbGrid.visible()) << "the list was closed by the mode change";
+            d.pick(u"cbGrid", row.pick);
+            d.click(u"OKButton");
+        });
+        EXPECT_EQ(shown(),
+                  std::vector<MessageShown>(
+                      row.options.size(), okBox(u"Error in Add Function",
+                                                u"Invalid selection.  Please select from list.")));
+        ASSERT_TRUE(sd->exists(Text(keys::kOK)));
+        EXPECT_EQ(sd->item(Text(keys::kMode)), Variant(row.mode));
+        for (int32_t j = 1; j <= 2; ++j) {
+            SCOPED_TRACE(j);
+            const auto k = static_cast<std::size_t>(j - 1);
+            EXPECT_EQ(sd->item(numberedKey(keys::kParamType, j)), Variant(row.paramTypes[k]));
+            EXPECT_EQ(sd->item(numberedKey(keys::kDataType, j)), Variant(row.dataTypes[k]));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvarin::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/ErrorMessages.h"
+#include "platform/PathRules.h"
 #include "tests/editor/GridTesting.h"
 
 namespace kelvarin::test {
@@ -595,7 +596,8 @@ TEST(GetFileNameTest, TakesTheTextAfterTheLastSeparator) {
         {"no separator", u"run.R", u"run.R"},
         {"backslashes", u"C:\\R\\run.R", u"run.R"},
         {"doubled backslashes", u"C:\\\\R\\\\run.R", u"run.R"},
-        {"slashes", u"/home/me/run.R", u"run.R"},
+        // The slash separates folders on POSIX only.
+        {"slashes", u"/home/me/run.R", isPathSeparator(u'/') ? u"run.R" : u"/home/me/run.R"},
         {"a folder", u"C:\\R\\", u""},
     };
     for (const Row& row : rows) {

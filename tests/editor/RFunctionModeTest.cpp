@@ -122,9 +122,9 @@ TEST_F(RFunctionModeTest, AMissingIncludeFolderIsWarnedAboutOncePerComponentObje
         modelState().gsRIncludeDir.clear();
         modelState().gsRIncludeCandidate = row.candidate;
         fakes.transcript->clear();
-        fakes.files->choose(u"/scripts/one.R");
-        fakes.files->choose(u"/scripts/two.R");
-        fakes.files->choose(u"/scripts/three.R");
+        fakes.files->choose(u"C:\\scripts\\one.R");
+        fakes.files->choose(u"C:\\scripts\\two.R");
+        fakes.files->choose(u"C:\\scripts\\three.R");
         sd->removeAll();
         runDialog(withDates(), [&](Driver& d) {
             d.click(u"cbxRFunc");
@@ -135,8 +135,8 @@ TEST_F(RFunctionModeTest, AMissingIncludeFolderIsWarnedAboutOncePerComponentObje
         runDialog(withDates(), [&](Driver& d) { d.click(u"cbxRFunc"); });
         EXPECT_EQ(transcriptLines(),
                   (std::vector<std::string>{
-                      "chooser -> /scripts/one.R", describe(okBox(u"Kelvarin", row.warning)),
-                      "chooser -> /scripts/two.R", "chooser -> /scripts/three.R"}));
+                      "chooser -> C:\\scripts\\one.R", describe(okBox(u"Kelvarin", row.warning)),
+                      "chooser -> C:\\scripts\\two.R", "chooser -> C:\\scripts\\three.R"}));
     }
 }
 

@@ -68,13 +68,17 @@ TEST_F(WizDlgs, HelpFileLocationFromEachRootForm) {
         Text root;
         Text helpFile;
     };
+    const bool slashSeparates = isPathSeparator(u'/');
     const Row rows[] = {
         {u"C:\\Tools\\Wizard\\wizard.exe", u"C:\\Tools\\Wizard\\FunctionPluginHelp.chm"},
         {u"C:\\Tools\\Wizard\\", u"C:\\Tools\\Wizard\\FunctionPluginHelp.chm"},
         {u"wizard.exe", u"FunctionPluginHelp.chm"},
         {u"", u"FunctionPluginHelp.chm"},
-        {u"/opt/vintrel/bin/vintrel", u"/opt/vintrel/bin/FunctionPluginHelp.chm"},
-        {u"/opt/vintrel/", u"/opt/vintrel/FunctionPluginHelp.chm"},
+        // Host paths with slashes have folders only where the slash separates them (POSIX).
+        {u"/opt/vintrel/bin/vintrel",
+         slashSeparates ? u"/opt/vintrel/bin/FunctionPluginHelp.chm" : u"FunctionPluginHelp.chm"},
+        {u"/opt/vintrel/",
+         slashSeparates ? u"/opt/vintrel/FunctionPluginHelp.chm" : u"FunctionPluginHelp.chm"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(toUtf8(row.root));
@@ -107,13 +111,13 @@ TEST_F(WizDlgs, HelpIsNotAvailableUntilAFoundHelpFileForThisObject) {
 }
 
 TEST_F(WizDlgs, HelpFailuresAreReportedUnderTheirOperations) {
-    const Text helpFile = u"/v/FunctionPluginHelp.chm";
+    const Text helpFile = u"C:\\v\\FunctionPluginHelp.chm";
     fakes.fs->addFile(helpFile);
     clsWizDlgs wiz;
-    wiz.SetHelpFile(u"/v/vintrel");
+    wiz.SetHelpFile(u"C:\\v\\vintrel");
     fakes.fs->failWith(AutomationError(err::kPermissionDenied, u"Permission denied"));
-    EXPECT_TRUE(wiz.SetHelpFile(u"/w/vintrel").isEmpty());
-    EXPECT_EQ(gsHelpFile(), u"/w/FunctionPluginHelp.chm") << "the new path is already set";
+    EXPECT_TRUE(wiz.SetHelpFile(u"C:\\w\\vintrel").isEmpty());
+    EXPECT_EQ(gsHelpFile(), u"C:\\w\\FunctionPluginHelp.chm") << "the new path is already set";
     EXPECT_TRUE(gbHelpAvailable()) << "the flag keeps its previous value";
     fakes.help->failWith(AutomationError(err::kInvalidCall, u"no viewer"));
     EXPECT_TRUE(wiz.OpenTopic(1).isEmpty());
@@ -123,9 +127,9 @@ TEST_F(WizDlgs, HelpFailuresAreReportedUnderTheirOperations) {
 }
 
 TEST_F(WizDlgs, ASecondThreadHasItsOwnFreshState) {
-    fakes.fs->addFile(u"/v/FunctionPluginHelp.chm");
+    fakes.fs->addFile(u"C:\\v\\FunctionPluginHelp.chm");
     clsWizDlgs wiz;
-    wiz.SetHelpFile(u"/v/vintrel");
+    wiz.SetHelpFile(u"C:\\v\\vintrel");
     wiz.DisplayDialog(std::make_shared<Dictionary>());
     modelState().gsRIncludeDir = u"/opt/R/include";
 

@@ -59,20 +59,26 @@ class Limits : public ::testing::Test {
         fs::remove_all(m_folder, ec);
     }
 
-    // Imports the file that make writes at the path given; returns the dictionary.
-    std::shared_ptr<Dictionary> import(const std::function<void(const fs::path&)>& make) {
+    // Imports the file that make writes at the path given into sd (a new one when null, holding
+    // a marker); returns the dictionary.
+    std::shared_ptr<Dictionary> import(const std::function<void(const fs::path&)>& make,
+                                       std::shared_ptr<Dictionary> sd = nullptr) {
         const fs::path path = m_folder / "package.pds";
         make(path);
         fakes.fs->addFile(fromUtf8(path.string()));
         fakes.files->choose(fromUtf8(path.string()));
         fakes.transcript->clear();
-        auto sd = std::make_shared<Dictionary>();
-        sd->setItem(Text(u"Marker"), Text(u"kept"));
+        if (!sd) {
+            sd = std::make_shared<Dictionary>();
+            sd->setItem(Text(u"Marker"), Text(u"kept"));
+        }
         clsWizDlgs().LoadPDS(sd);
         return sd;
     }
-    std::shared_ptr<Dictionary> import(const std::string& xml) {
-        return import([&](const fs::path& path) { std::ofstream(path, std::ios::binary) << xml; });
+    std::shared_ptr<Dictionary> import(const std::string& xml,
+                                       std::shared_ptr<Dictionary> sd = nullptr) {
+        return import([&](const fs::path& path) { std::ofstream(path, std::ios::binary) << xml; },
+                      std::move(sd));
     }
 
     // The one box shown, which must be the XML parse error; gives its text.
@@ -159,6 +165,29 @@ TEST_F(Limits, ThePackageOfThe16BitCountLoadsAndOneMoreEndsWithAnOverflow) {
     EXPECT_EQ(boxes[0].title, u"Error in ParseQORPackage");
     EXPECT_EQ(boxes[0].text, u"0x6: Overflow");
     EXPECT_FALSE(beyond->exists(Text(u"OK")));
+}
+
+TEST_F(Limits, TheNameCheckReadsTheLastOf32767HostFunctions) {
+    struct Row {
+        const char* name;
+        Text lastHostName;
+        bool bLoaded;
+    };
+    const Row rows[] = {{"all other names", u"Other", true}, {"the last is F", u"F", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto sd = std::make_shared<Dictionary>();
+        sd->setItem(Text(u"FuncCount"), int16_t{32'767});
+        for (int32_t i = 1; i < 32'767; ++i)
+            sd->setItem(Text(u"FuncName") + decimalText(i), Text(u"Other") + decimalText(i));
+        sd->setItem(Text(u"FuncName32767"), row.lastHostName);
+        if (!row.bLoaded)
+            fakes.boxes->answer(MsgAnswer::Ok);  // skips the clashing function
+        const auto after = import("<QORPACKAGE>" + std::string(kFunction) + "</QORPACKAGE>", sd);
+        EXPECT_EQ(after->exists(Text(u"OK")), row.bLoaded);
+        EXPECT_EQ(after->item(Text(u"FuncCount")),
+                  row.bLoaded ? Variant(int16_t{1}) : Variant(int16_t{32'767}));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/REnvironment.h"
 #include "platform/PathRules.h"
 #include "tests/model/ModelTesting.h"
+#include "tests/support/NarrowSample.h"
 
 namespace kelvarin {
 namespace {
@@ -79,9 +80,11 @@ TEST_F(REnvironment, EachRegistryOutcome) {
              f.fs->failWith(AutomationError(err::kPermissionDenied, u"Permission denied"));
          },
          u"", u""},
-        {"UTF-8 install path",
-         [](auto& f) { f.reg->setString(kKey, "InstallPath", "/opt/R-\xc3\xa4"); },
-         withInclude(u"/opt/R-\u00e4"), u""},
+        {"install path in the platform's narrow text",
+         [](auto& f) {
+             f.reg->setString(kKey, "InstallPath", "/opt/R-" + test::narrowUmlaut().bytes);
+         },
+         withInclude(u"/opt/R-" + test::narrowUmlaut().text), u""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "adapters/libxml2/DocumentFile.h"
+#include "adapters/libxml2/Libxml2Document.h"
 #include "tests/adapters/libxml2/DocumentFiles.h"
 
 namespace kelvarin::libxml2 {
@@ -143,6 +144,16 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
          "Namespace prefix p on QORPACKAGE is not defined"},
         {"unsupported encoding", bytes("<?xml version=\"1.0\" encoding=\"x-bogus-42\"?><r/>"),
          NotWellFormed, XML_ERR_UNSUPPORTED_ENCODING, "Unsupported encoding x-bogus-42"},
+        {"xml:id that is not a name", bytes("<r xml:id=\"1 2\"/>"), NotWellFormed,
+         XML_DTD_XMLID_VALUE, "xml:id : attribute value 1 2 is not an NCName"},
+        {"xml:id given twice", bytes("<r xml:id=\"a\"><e xml:id=\"a\"/></r>"), NotWellFormed,
+         XML_DTD_ID_REDEFINED, "ID a already defined"},
+        {"attribute twice in one namespace",
+         bytes("<r xmlns:p=\"urn:x\" xmlns:q=\"urn:x\" p:a=\"1\" q:a=\"2\"/>"), NotWellFormed,
+         XML_NS_ERR_ATTRIBUTE_REDEFINED, "Namespaced Attribute a in 'urn:x' redefined"},
+        {"undefined entity with a long name (the reason keeps its start)",
+         bytes("<r>&" + std::string(40'000, 'n') + ";</r>"), NotWellFormed,
+         XML_ERR_UNDECLARED_ENTITY, "Entity 'nnnnnnnn"},
         {"end tag mismatch", bytes("<a><b></a>"), NotWellFormed, XML_ERR_TAG_NAME_MISMATCH,
          "Opening and ending tag mismatch: b line 1 and a"},
     };
@@ -158,6 +169,7 @@ TEST_F(LoadFailures, EveryBadInputFailsWithItsOwnError) {
         EXPECT_NE(toUtf8(error->reason).find(row.reasonPart), std::string::npos)
             << toUtf8(error->reason);
         EXPECT_NE(error->reason.back(), u'\n');
+        EXPECT_LE(error->reason.size(), kMaxReasonBytes);
         EXPECT_EQ(toUtf8(error->url).rfind("file://" + root.string() + "/", 0), 0u)
             << toUtf8(error->url);
         for (const Text* field : {&error->reason, &error->srcText}) {
@@ -203,6 +215,7 @@ TEST_F(LoadFailures, EachLengthLimitHoldsAtItsEdgeWhateverTheCharacters) {
         {"text, ASCII", inText, "x", kValue, "a text of more than"},
         {"text, two-byte characters", inText, "\xC3\xA9", kValue, "a text of more than"},
         {"CDATA section", inCdata, "x", kValue, "a text of more than"},
+        {"white space", inText, " ", kValue, "a text of more than"},
         {"comment", inComment, "x", kValue, "a comment of more than"},
         {"processing instruction", inInstruction, "x", kValue,
          "a processing instruction of more than"},
@@ -240,9 +253,11 @@ TEST_F(LoadFailures, LengthsCountWhatTheValueHoldsAnywhereInTheFile) {
     EXPECT_EQ(doc->load(textOf(write("refs-over.xml", withValue(referenced + "x")))).status,
               XmlLoadStatus::LimitExceeded);
 
+    // Few elements before it, so the test stays quick: what counts is the 12 MB.
+    const std::string filler = "<e>" + std::string(9'990, 'f') + "</e>\n";
     std::string late = "<r>";
     while (late.size() < 12'000'000)
-        late += "<e a=\"12345\"/>\n";
+        late += filler;
     late +=
         "<e a=\"" + repeated("\xC3\xA9", 200'000) + "\">" + std::string(300'000, 't') + "</e></r>";
     const XmlLoadResult loaded = doc->load(textOf(write("late.xml", late)));

@@ -1,0 +1,282 @@
+#include "adapters/windows/MsxmlDocument.h"
+
+#include "adapters/windows/WindowsApi.h"
+// After the Windows headers, which it needs.
+#include <msxml2.h>
+
+#include "adapters/windows/VariantConversion.h"
+#include "adapters/windows/WideText.h"
+#include "automation/AutomationError.h"
+
+namespace kelvarin::windows {
+namespace {
+
+constexpr int32_t kCannotCreateObject = 429;
+
+// mingw's import libraries lack the DOM's interface identifiers.
+constexpr IID kIXMLDOMDocument2 = {
+    0x2933bf95, 0x7b36, 0x11d2, {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
+
+template <class T>
+class Ref {
+  public:
+    Ref() = default;
+    ~Ref() {
+        if (m_p)
+            m_p->Release();
+    }
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    T** out() noexcept { return &m_p; }
+    T* get() const noexcept { return m_p; }
+    T* operator->() const noexcept { return m_p; }
+    explicit operator bool() const noexcept { return m_p != nullptr; }
+
+  private:
+    T* m_p = nullptr;
+};
+
+class Bstr {
+  public:
+    explicit Bstr(const Text& text) : m_text(toBstr(text)) {}
+    Bstr() = default;
+    ~Bstr() { SysFreeString(m_text); }
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+    BSTR* out() noexcept { return &m_text; }
+    BSTR get() const noexcept { return m_text; }
+    Text text() const { return fromBstr(m_text); }
+
+  private:
+    BSTR m_text = nullptr;
+};
+
+IXMLDOMNode* nodeOf(XmlElement element) {
+    return static_cast<IXMLDOMNode*>(const_cast<void*>(element.node));
+}
+
+bool setProperty(IXMLDOMDocument2* document, const wchar_t* name, VARIANT value) {
+    const Bstr property{fromWide(std::wstring(name))};
+    return SUCCEEDED(document->setProperty(property.get(), value));
+}
+
+VARIANT boolValue(bool value) {
+    VARIANT v;
+    VariantInit(&v);
+    V_VT(&v) = VT_BOOL;
+    V_BOOL(&v) = value ? VARIANT_TRUE : VARIANT_FALSE;
+    return v;
+}
+
+// A field of the parse error that the parser may not report: absent fields stay as they are.
+void readParseError(IXMLDOMDocument2* document, XmlParseError& error) {
+    Ref<IXMLDOMParseError> parse;
+    if (FAILED(document->get_parseError(parse.out())) || !parse)
+        return;
+    long number = 0;
+    if (SUCCEEDED(parse->get_errorCode(&number)))
+        error.errorCode = number;
+    Bstr reason, source, url;
+    if (SUCCEEDED(parse->get_reason(reason.out())))
+        error.reason = reason.text();
+    while (!error.reason.empty() && (error.reason.back() == u'\n' || error.reason.back() == u'\r'))
+        error.reason.pop_back();
+    if (SUCCEEDED(parse->get_line(&number)))
+        error.line = number;
+    if (SUCCEEDED(parse->get_linepos(&number)))
+        error.linepos = number;
+    if (SUCCEEDED(parse->get_filepos(&number)))
+        error.filepos = number;
+    if (SUCCEEDED(parse->get_srcText(source.out())))
+        error.srcText = source.text();
+    if (SUCCEEDED(parse->get_url(url.out())))
+        error.url = url.text();
+}
+
+bool isElementInNoNamespace(IXMLDOMNode* node) {
+    DOMNodeType type = NODE_INVALID;
+    if (FAILED(node->get_nodeType(&type)) || type != NODE_ELEMENT)
+        return false;
+    Bstr space;
+    return SUCCEEDED(node->get_namespaceURI(space.out())) && SysStringLen(space.get()) == 0;
+}
+
+Text baseNameOf(IXMLDOMNode* node) {
+    Bstr name;
+    if (FAILED(node->get_baseName(name.out())))
+        return {};
+    return name.text();
+}
+
+}  // namespace
+
+MsxmlDocument::MsxmlDocument() {
+    CLSID domClass{};
+    HRESULT status = CLSIDFromProgID(L"Msxml2.DOMDocument.6.0", &domClass);
+    if (SUCCEEDED(status))
+        status = CoCreateInstance(domClass, nullptr, CLSCTX_INPROC_SERVER, kIXMLDOMDocument2,
+                                  reinterpret_cast<void**>(&m_document));
+    if (FAILED(status) || !m_document)
+        throw AutomationError(kCannotCreateObject,
+                              u"ActiveX component can't create object: Msxml2.DOMDocument.6.0");
+    const bool configured = SUCCEEDED(m_document->put_async(VARIANT_FALSE)) &&
+                            SUCCEEDED(m_document->put_validateOnParse(VARIANT_FALSE)) &&
+                            SUCCEEDED(m_document->put_resolveExternals(VARIANT_FALSE)) &&
+                            SUCCEEDED(m_document->put_preserveWhiteSpace(VARIANT_FALSE));
+    OwnedVariant xpath;
+    V_VT(&xpath.get()) = VT_BSTR;
+    V_BSTR(&xpath.get()) = toBstr(u"XPath");
+    if (!configured || !setProperty(m_document, L"SelectionLanguage", xpath.get())) {
+        m_document->Release();
+        throw AutomationError(kCannotCreateObject, u"The XML DOM could not be configured");
+    }
+    // Not every implementation knows these; the load checks for a DOCTYPE itself.
+    setProperty(m_document, L"ProhibitDTD", boolValue(true));
+    setProperty(m_document, L"AllowXsltScript", boolValue(false));
+    setProperty(m_document, L"AllowDocumentFunction", boolValue(false));
+}
+
+MsxmlDocument::~MsxmlDocument() {
+    releaseNodes();
+    m_document->Release();
+}
+
+void MsxmlDocument::releaseNodes() noexcept {
+    for (IXMLDOMNode* node : m_nodes)
+        node->Release();
+    m_nodes.clear();
+}
+
+XmlElement MsxmlDocument::keep(IXMLDOMNode* node) const {
+    m_nodes.push_back(node);
+    return XmlElement{node};
+}
+
+XmlLoadResult MsxmlDocument::load(const Text& path) {
+    releaseNodes();
+    m_loaded = false;
+    const auto fail = [&](XmlLoadStatus status, int32_t code, Text reason) {
+        return XmlLoadResult{status, {code, std::move(reason), 0, 0, 0, {}, path}};
+    };
+    const DWORD attributes =
+        path.find(u'\0') == Text::npos ? GetFileAttributesW(wide(path)) : INVALID_FILE_ATTRIBUTES;
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return fail(XmlLoadStatus::FileUnreadable, static_cast<int32_t>(GetLastError()),
+                    u"The file cannot be read");
+    OwnedVariant source;
+    V_VT(&source.get()) = VT_BSTR;
+    V_BSTR(&source.get()) = toBstr(path);
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    const HRESULT status = m_document->load(source.get(), &loaded);
+    if (status == E_OUTOFMEMORY)
+        return fail(XmlLoadStatus::OutOfMemory, E_OUTOFMEMORY, u"Out of memory");
+    if (FAILED(status) || loaded != VARIANT_TRUE) {
+        XmlLoadResult result{XmlLoadStatus::NotWellFormed, {}};
+        result.error.url = path;
+        readParseError(m_document, result.error);
+        return result;
+    }
+    Ref<IXMLDOMDocumentType> doctype;
+    if (SUCCEEDED(m_document->get_doctype(doctype.out())) && doctype)
+        return fail(XmlLoadStatus::Refused, 0, u"A document type declaration is not allowed");
+    m_loaded = true;
+    return {};
+}
+
+XmlElement MsxmlDocument::documentElement() const {
+    if (!m_loaded)
+        return {};
+    IXMLDOMElement* root = nullptr;
+    if (FAILED(m_document->get_documentElement(&root)) || !root)
+        return {};
+    return keep(root);
+}
+
+Text MsxmlDocument::baseName(XmlElement element) const {
+    return element ? baseNameOf(nodeOf(element)) : Text{};
+}
+
+std::vector<XmlElement> MsxmlDocument::childElements(XmlElement element) const {
+    std::vector<XmlElement> children;
+    if (!element)
+        return children;
+    IXMLDOMNode* child = nullptr;
+    if (FAILED(nodeOf(element)->get_firstChild(&child)))
+        return children;
+    while (child) {
+        if (isElementInNoNamespace(child)) {
+            children.push_back(keep(child));
+            child->AddRef();  // kept once more: the walk below releases its own reference
+        }
+        IXMLDOMNode* next = nullptr;
+        if (FAILED(child->get_nextSibling(&next)))
+            next = nullptr;
+        child->Release();
+        child = next;
+    }
+    return children;
+}
+
+std::vector<XmlElement> MsxmlDocument::selectChildren(XmlElement element, TextView name) const {
+    std::vector<XmlElement> selected;
+    for (XmlElement child : childElements(element)) {
+        if (baseNameOf(nodeOf(child)) == name)
+            selected.push_back(child);
+    }
+    return selected;
+}
+
+std::optional<Text> MsxmlDocument::attribute(XmlElement element, TextView name) const {
+    if (!element)
+        return std::nullopt;
+    Ref<IXMLDOMNamedNodeMap> attributes;
+    if (FAILED(nodeOf(element)->get_attributes(attributes.out())) || !attributes)
+        return std::nullopt;
+    const Bstr wanted{Text(name)};
+    Ref<IXMLDOMNode> found;
+    if (FAILED(attributes->getNamedItem(wanted.get(), found.out())) || !found)
+        return std::nullopt;
+    OwnedVariant value;
+    if (FAILED(found->get_nodeValue(&value)))
+        return std::nullopt;
+    if (V_VT(&value.get()) != VT_BSTR)
+        return Text{};
+    return fromBstr(V_BSTR(&value.get()));
+}
+
+int32_t MsxmlDocument::lineOf(XmlElement) const {
+    return 0;
+}
+
+int32_t MsxmlDocument::lineOfAttribute(XmlElement, TextView) const {
+    return 0;
+}
+
+std::vector<Text> MsxmlDocument::attributeNames(XmlElement element) const {
+    std::vector<Text> names;
+    if (!element)
+        return names;
+    Ref<IXMLDOMNamedNodeMap> attributes;
+    if (FAILED(nodeOf(element)->get_attributes(attributes.out())) || !attributes)
+        return names;
+    long count = 0;
+    attributes->get_length(&count);
+    for (long i = 0; i < count; ++i) {
+        Ref<IXMLDOMNode> item;
+        Bstr name;
+        if (FAILED(attributes->get_item(i, item.out())) || !item ||
+            FAILED(item->get_nodeName(name.out())))
+            continue;
+        const Text text = name.text();
+        if (text == u"xmlns" || text.rfind(u"xmlns:", 0) == 0)
+            continue;
+        names.push_back(text);
+    }
+    return names;
+}
+
+std::unique_ptr<XmlDocument> MsxmlDomFactory::createDocument() {
+    return std::make_unique<MsxmlDocument>();
+}
+
+}  // namespace kelvarin::windows

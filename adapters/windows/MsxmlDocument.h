@@ -1,0 +1,50 @@
+// The platform's MSXML 6 DOM (Msxml2.DOMDocument.6.0) behind the core's XmlDocument.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/XmlDom.h"
+
+struct IXMLDOMDocument2;
+struct IXMLDOMNode;
+
+namespace kelvarin::windows {
+
+// Synchronous loads without validation, external resolution or DTDs (a DOCTYPE is refused even
+// where the parser would take it). Element handles are the DOM's nodes, held until the next
+// load or the document's end. MSXML keeps no source lines, so lineOf and lineOfAttribute
+// answer 0. Made and used on one thread with COM initialised.
+class MsxmlDocument final : public XmlDocument {
+  public:
+    // Raises error 429 when the DOM class cannot be created or configured.
+    MsxmlDocument();
+    ~MsxmlDocument() override;
+    MsxmlDocument(const MsxmlDocument&) = delete;
+    MsxmlDocument& operator=(const MsxmlDocument&) = delete;
+
+    XmlLoadResult load(const Text& path) override;
+    XmlElement documentElement() const override;
+    Text baseName(XmlElement element) const override;
+    std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const override;
+    std::optional<Text> attribute(XmlElement element, TextView name) const override;
+    int32_t lineOf(XmlElement element) const override;
+    int32_t lineOfAttribute(XmlElement element, TextView name) const override;
+    std::vector<XmlElement> childElements(XmlElement element) const override;
+    std::vector<Text> attributeNames(XmlElement element) const override;
+
+  private:
+    XmlElement keep(IXMLDOMNode* node) const;
+    void releaseNodes() noexcept;
+
+    IXMLDOMDocument2* m_document = nullptr;
+    bool m_loaded = false;
+    mutable std::vector<IXMLDOMNode*> m_nodes;
+};
+
+class MsxmlDomFactory final : public XmlDomFactory {
+  public:
+    std::unique_ptr<XmlDocument> createDocument() override;
+};
+
+}  // namespace kelvarin::windows

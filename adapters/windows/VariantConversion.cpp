@@ -1,0 +1,143 @@
+#include "adapters/windows/VariantConversion.h"
+
+#include <limits>
+
+#include "adapters/windows/WideText.h"
+#include "automation/AutomationError.h"
+
+namespace kelvarin::windows {
+namespace {
+
+constexpr int32_t kInvalidUseOfNull = 94;
+
+double asDouble(const VARIANT& value) {
+    OwnedVariant converted;
+    if (FAILED(VariantChangeType(&converted, const_cast<VARIANT*>(&value), 0, VT_R8)))
+        throw AutomationError::standard(err::kOverflow);
+    return V_R8(&converted.get());
+}
+
+Variant fromUnsigned(uint64_t number) {
+    if (number <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        return static_cast<int32_t>(number);
+    return static_cast<double>(number);
+}
+
+}  // namespace
+
+ComObjectValue::ComObjectValue(IUnknown* object, bool isDispatch)
+    : m_object(object), m_isDispatch(isDispatch) {
+    if (m_object)
+        m_object->AddRef();
+}
+
+ComObjectValue::~ComObjectValue() {
+    if (m_object)
+        m_object->Release();
+}
+
+Variant fromVariant(const VARIANT& value) {
+    if (V_VT(&value) & VT_BYREF) {
+        OwnedVariant direct;
+        if (V_VT(&value) == (VT_BYREF | VT_VARIANT)) {
+            if (!V_VARIANTREF(&value))
+                throw AutomationError::standard(err::kTypeMismatch);
+            return fromVariant(*V_VARIANTREF(&value));
+        }
+        if (FAILED(VariantCopyInd(&direct, const_cast<VARIANT*>(&value))))
+            throw AutomationError::standard(err::kTypeMismatch);
+        return fromVariant(direct.get());
+    }
+    switch (V_VT(&value)) {
+        case VT_EMPTY:
+            return {};
+        case VT_NULL:
+            throw AutomationError(kInvalidUseOfNull, u"Invalid use of Null");
+        case VT_I2:
+            return static_cast<int16_t>(V_I2(&value));
+        case VT_I4:
+            return static_cast<int32_t>(V_I4(&value));
+        case VT_INT:
+            return static_cast<int32_t>(V_INT(&value));
+        case VT_R8:
+            return V_R8(&value);
+        case VT_BOOL:
+            return V_BOOL(&value) != VARIANT_FALSE;
+        case VT_BSTR:
+            return fromBstr(V_BSTR(&value));
+        case VT_DATE:
+            return OleDate{V_DATE(&value)};
+        case VT_I1:
+            return static_cast<int16_t>(V_I1(&value));
+        case VT_UI1:
+            return static_cast<int16_t>(V_UI1(&value));
+        case VT_UI2:
+            return static_cast<int32_t>(V_UI2(&value));
+        case VT_UI4:
+            return fromUnsigned(V_UI4(&value));
+        case VT_UINT:
+            return fromUnsigned(V_UINT(&value));
+        case VT_R4:
+        case VT_CY:
+        case VT_DECIMAL:
+        case VT_I8:
+        case VT_UI8:
+            return asDouble(value);
+        case VT_DISPATCH:
+            return std::shared_ptr<AutomationObject>(
+                std::make_shared<ComObjectValue>(V_DISPATCH(&value), true));
+        case VT_UNKNOWN:
+            return std::shared_ptr<AutomationObject>(
+                std::make_shared<ComObjectValue>(V_UNKNOWN(&value), false));
+        default:
+            throw AutomationError::standard(err::kTypeMismatch);
+    }
+}
+
+void toVariant(const Variant& value, VARIANT& out) {
+    VariantInit(&out);
+    switch (value.type()) {
+        case VarType::Empty:
+            return;
+        case VarType::I2:
+            V_VT(&out) = VT_I2, V_I2(&out) = value.i2();
+            return;
+        case VarType::I4:
+            V_VT(&out) = VT_I4, V_I4(&out) = value.i4();
+            return;
+        case VarType::R8:
+            V_VT(&out) = VT_R8, V_R8(&out) = value.r8();
+            return;
+        case VarType::Bool:
+            V_VT(&out) = VT_BOOL, V_BOOL(&out) = value.boolean() ? VARIANT_TRUE : VARIANT_FALSE;
+            return;
+        case VarType::BStr:
+            V_BSTR(&out) = toBstr(value.bstr());
+            V_VT(&out) = VT_BSTR;
+            return;
+        case VarType::Date:
+            V_VT(&out) = VT_DATE, V_DATE(&out) = value.date().value;
+            return;
+        case VarType::Object: {
+            const auto* object = dynamic_cast<const ComObjectValue*>(value.object().get());
+            if (!value.object()) {
+                V_VT(&out) = VT_DISPATCH, V_DISPATCH(&out) = nullptr;
+                return;
+            }
+            if (!object)
+                throw AutomationError::standard(err::kTypeMismatch);
+            if (object->get())
+                object->get()->AddRef();
+            if (object->isDispatch()) {
+                V_VT(&out) = VT_DISPATCH;
+                V_DISPATCH(&out) = static_cast<IDispatch*>(object->get());
+            } else {
+                V_VT(&out) = VT_UNKNOWN;
+                V_UNKNOWN(&out) = object->get();
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace kelvarin::windows

@@ -1,0 +1,19 @@
+// IDispatch::Invoke through the type library, accepting arguments the way script hosts pass
+// them: a script variable arrives as a reference to a VARIANT, which the type library's own
+// dispatch refuses for a typed by-reference parameter.
+#pragma once
+
+#include "adapters/windows/WindowsApi.h"
+
+namespace kelvarin::com {
+
+// Each argument of a by-reference parameter (every parameter of the library) is coerced into a
+// temporary of the parameter's type and passed by reference to it; after the call the value is
+// written back into the caller's reference, in the parameter's type. An argument that does not
+// coerce fails with DISP_E_TYPEMISMATCH and its position in argError, before anything is
+// called. A missing optional argument gets its default.
+HRESULT invokeByReference(void* instance, ITypeInfo* info, DISPID member, WORD flags,
+                          DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+                          UINT* argError) noexcept;
+
+}  // namespace kelvarin::com

@@ -1,0 +1,109 @@
+// The COM plumbing every public class shares: reference counting, QueryInterface for its dual
+// interface, IDispatch from the embedded type library, ISupportErrorInfo, and a hold on the
+// module and on its thread's session for as long as it lives.
+#pragma once
+
+#include <atomic>
+
+#include "adapters/windows/WindowsApi.h"
+#include "frontends/com/ByRefInvoke.h"
+#include "frontends/com/ComModule.h"
+#include "frontends/com/ThreadSession.h"
+
+namespace kelvarin::com {
+
+// Implementation reaches the concrete class behind an interface pointer of ours: QueryInterface
+// with the class's private implementation IID answers the object itself (counted).
+template <class Interface, const IID& InterfaceId, const IID& ImplementationId>
+class DispatchObject : public Interface, public ISupportErrorInfo {
+  public:
+    DispatchObject() : m_session(ThreadSession::enter()) { holdModule(); }
+    virtual ~DispatchObject() {
+        m_session.leave();
+        releaseModule();
+    }
+    DispatchObject(const DispatchObject&) = delete;
+    DispatchObject& operator=(const DispatchObject&) = delete;
+
+    Interface* primary() noexcept { return this; }
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == InterfaceId ||
+            iid == ImplementationId)
+            *out = static_cast<Interface*>(this);
+        else if (iid == IID_ISupportErrorInfo)
+            *out = static_cast<ISupportErrorInfo*>(this);
+        else
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_references; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --m_references;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    // IDispatch
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        if (!count)
+            return E_POINTER;
+        *count = 1;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+        if (!info)
+            return E_POINTER;
+        *info = nullptr;
+        if (index != 0)
+            return DISP_E_BADINDEX;
+        ITypeInfo* found = m_session.typeInfo(InterfaceId);
+        if (!found)
+            return TYPE_E_ELEMENTNOTFOUND;
+        found->AddRef();
+        *info = found;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
+                                            DISPID* ids) override {
+        ITypeInfo* info = m_session.typeInfo(InterfaceId);
+        if (!info)
+            return TYPE_E_ELEMENTNOTFOUND;
+        return DispGetIDsOfNames(info, names, count, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* exception,
+                                     UINT* argError) override {
+        return invokeByReference(static_cast<Interface*>(this), m_session.typeInfo(InterfaceId),
+                                 member, flags, params, result, exception, argError);
+    }
+
+    // ISupportErrorInfo
+    HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID iid) override {
+        return iid == InterfaceId ? S_OK : S_FALSE;
+    }
+
+  protected:
+    ThreadSession& session() noexcept { return m_session; }
+
+  private:
+    std::atomic<ULONG> m_references{1};
+    ThreadSession& m_session;
+};
+
+// The concrete object behind an interface pointer, when it is one of ours (counted), else null.
+template <class Concrete>
+Concrete* implementationOf(IUnknown* object) {
+    void* found = nullptr;
+    if (!object || FAILED(object->QueryInterface(Concrete::kImplementationId, &found)))
+        return nullptr;
+    return static_cast<Concrete*>(static_cast<typename Concrete::InterfaceType*>(found));
+}
+
+}  // namespace kelvarin::com

@@ -1,0 +1,88 @@
+#include "frontends/com/ThreadSession.h"
+
+#include <cstring>
+
+#include "adapters/windows/WindowsServices.h"
+#include "component/ComponentState.h"
+#include "frontends/com/ComModule.h"
+#include "frontends/win32/FormWindow.h"
+#include "frontends/win32/Win32ModalHost.h"
+#include "model/ModelState.h"
+#include "platform/Services.h"
+#include "ui/ModalHost.h"
+
+namespace kelvarin::com {
+namespace {
+
+// Trivially destructible on purpose: the session itself is owned by its holds, and nothing
+// runs for it when the thread exits.
+thread_local ThreadSession* tSession = nullptr;
+
+}  // namespace
+
+std::size_t GuidHash::operator()(const GUID& guid) const noexcept {
+    uint32_t words[4];
+    std::memcpy(words, &guid, sizeof words);
+    return words[0] ^ (words[1] * 31) ^ (words[2] * 131) ^ (words[3] * 1031);
+}
+
+ThreadSession& ThreadSession::enter() {
+    if (!tSession)
+        tSession = new ThreadSession();
+    ++tSession->m_holds;
+    return *tSession;
+}
+
+void ThreadSession::leave() noexcept {
+    if (--m_holds > 0)
+        return;
+    if (tSession == this)
+        tSession = nullptr;
+    delete this;
+}
+
+ThreadSession::ThreadSession() {
+    // The editor runs as a native dialog; its boxes and file dialog belong to its window.
+    installServices(windows::windowsServices(&win32::activeFormWindow));
+    ui::installModalHost(std::make_shared<win32::Win32ModalHost>());
+    const std::wstring path = modulePath();
+    if (!path.empty())
+        LoadTypeLibEx(path.c_str(), REGKIND_NONE, &m_library);
+}
+
+ThreadSession::~ThreadSession() {
+    // The stored host dictionary goes here, on this thread, while the host is still running.
+    resetComponentState();
+    resetModelState();
+    resetServices();
+    ui::installModalHost(nullptr);
+    for (auto& [guid, info] : m_types)
+        info->Release();
+    if (m_library)
+        m_library->Release();
+}
+
+ITypeInfo* ThreadSession::typeInfo(REFIID iid) {
+    if (auto found = m_types.find(iid); found != m_types.end())
+        return found->second;
+    ITypeInfo* info = nullptr;
+    if (!m_library || FAILED(m_library->GetTypeInfoOfGuid(iid, &info)))
+        return nullptr;
+    m_types.emplace(iid, info);
+    return info;
+}
+
+IDispatch* ThreadSession::wrapperOf(const void* core) const {
+    const auto found = m_wrappers.find(core);
+    return found == m_wrappers.end() ? nullptr : found->second;
+}
+
+void ThreadSession::addWrapper(const void* core, IDispatch* wrapper) {
+    m_wrappers[core] = wrapper;
+}
+
+void ThreadSession::removeWrapper(const void* core) noexcept {
+    m_wrappers.erase(core);
+}
+
+}  // namespace kelvarin::com

@@ -1,0 +1,47 @@
+// What one thread's use of the component owns, with an explicit beginning and end: the first
+// object made on a thread begins its session, the release of its last object ends it.
+#pragma once
+
+#include <unordered_map>
+
+#include "adapters/windows/WindowsApi.h"
+
+namespace kelvarin::com {
+
+struct GuidHash {
+    std::size_t operator()(const GUID& guid) const noexcept;
+};
+
+// Begin: the thread's platform services are installed and the type library is loaded. End:
+// the component's per-thread state is cleared on the thread's own path, which releases the
+// stored host dictionary there, never in a thread-local destructor or under the loader lock.
+class ThreadSession {
+  public:
+    // The calling thread's session, begun when it has none. Each call is one hold; every hold
+    // is given back with leave() on the same thread.
+    static ThreadSession& enter();
+    void leave() noexcept;
+
+    // The type information of one of the library's interfaces; null when it cannot be read.
+    ITypeInfo* typeInfo(REFIID iid);
+
+    // The COM object that already wraps a core object, so that a list and its callers see one
+    // object; wrappers add themselves when made and remove themselves when destroyed.
+    IDispatch* wrapperOf(const void* core) const;
+    void addWrapper(const void* core, IDispatch* wrapper);
+    void removeWrapper(const void* core) noexcept;
+
+    ThreadSession(const ThreadSession&) = delete;
+    ThreadSession& operator=(const ThreadSession&) = delete;
+
+  private:
+    ThreadSession();
+    ~ThreadSession();
+
+    long m_holds = 0;
+    ITypeLib* m_library = nullptr;
+    std::unordered_map<GUID, ITypeInfo*, GuidHash> m_types;
+    std::unordered_map<const void*, IDispatch*> m_wrappers;
+};
+
+}  // namespace kelvarin::com

@@ -1,0 +1,27 @@
+// clsWizDlgs as a COM object: the host's entry object behind the _clsWizDlgs dual interface.
+#pragma once
+
+#include "entry/clsWizDlgs.h"
+#include "frontends/com/DispatchObject.h"
+#include "frontends/com/Kelvarin_h.h"
+
+namespace kelvarin::com {
+
+class WizDlgsObject final
+    : public DispatchObject<_clsWizDlgs, IID__clsWizDlgs, IID_IKelvarinWizDlgsImpl> {
+  public:
+    using InterfaceType = _clsWizDlgs;
+    static inline const IID& kImplementationId = IID_IKelvarinWizDlgsImpl;
+
+    HRESULT STDMETHODCALLTYPE DisplayDialog(IDispatch** oSD, VARIANT* result) override;
+    HRESULT STDMETHODCALLTYPE LoadPDS(IDispatch** oSD, VARIANT* result) override;
+    HRESULT STDMETHODCALLTYPE OpenTopic(short* iHelpTopic, VARIANT* result) override;
+    HRESULT STDMETHODCALLTYPE SetHelpFile(BSTR* sVintrelRoot, VARIANT* result) override;
+
+  private:
+    // Made after the base class has begun this thread's session, so creation finds the
+    // thread's services in place.
+    clsWizDlgs m_core;
+};
+
+}  // namespace kelvarin::com
