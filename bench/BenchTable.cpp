@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-// Import and editor targets, as the issue states them.
+// The import and editor targets the table checks each run against.
 constexpr double kMaxImportRatio = 1.3;
 constexpr int kRatioFunctions = 10'000;
 constexpr double kMaxBytesPerInputByte = 12.0;

@@ -63,6 +63,10 @@ while IFS= read -r hit; do
   text=${rest#*:}
   layer_of_file "$file"
   [[ -n $layer ]] || continue
+  if [[ -z ${below[$layer]+known} ]]; then
+    fault "$file: $layer is in no layer of this script's table; add it with the layers below it"
+    continue
+  fi
   if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
     included=${BASH_REMATCH[1]}
     layer_of_include "$included"

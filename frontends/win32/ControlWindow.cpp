@@ -18,9 +18,10 @@ ControlWindow::ControlWindow(const ui::Control& control, const wchar_t* classNam
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
     if (m_hwnd == nullptr) {
-        throw AutomationError(5, u"Cannot create the window of control " + control.name() +
-                                     u" (error " +
-                                     decimalText(static_cast<long long>(GetLastError())) + u")");
+        throw AutomationError(err::kInvalidCall,
+                              u"Cannot create the window of control " + control.name() +
+                                  u" (error " +
+                                  decimalText(static_cast<long long>(GetLastError())) + u")");
     }
     SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(context.font), FALSE);
 }

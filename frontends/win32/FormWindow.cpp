@@ -51,9 +51,9 @@ FormWindow::FormWindow() {
         const DWORD error = GetLastError();
         if (m_owner != nullptr)
             DestroyWindow(m_owner);
-        throw AutomationError(5, u"Cannot create the dialog window (error " +
-                                     decimalText(static_cast<long long>(error)) +
-                                     u"); is there a display?");
+        throw AutomationError(err::kInvalidCall, u"Cannot create the dialog window (error " +
+                                                     decimalText(static_cast<long long>(error)) +
+                                                     u"); is there a display?");
     }
 }
 

@@ -20,6 +20,9 @@ inline constexpr int32_t kInternalError = 51;
 inline constexpr int32_t kObjectNotSet = 91;
 inline constexpr int32_t kObjectRequired = 424;
 inline constexpr int32_t kKeyExists = 457;
+// Raised by the platform's services rather than by the component.
+inline constexpr int32_t kPermissionDenied = 70;
+inline constexpr int32_t kCannotCreateObject = 429;
 }  // namespace err
 
 class AutomationError : public std::exception {

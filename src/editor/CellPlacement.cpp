@@ -3,10 +3,10 @@
 #include "editor/CellPlacement.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 #include "automation/AutomationError.h"
-#include "model/ModelState.h"
+#include "editor/GridGeometry.h"
 
 namespace kelvarin {
 namespace {
@@ -22,21 +22,21 @@ constexpr ui::Twips kIOWiderWithoutBar = 265;
 // place plus the grid's place inside it, as designed) and its column widths.
 struct GridDesign {
     ui::Rect formRect;
-    const std::vector<int32_t>& colWidths;
-    const std::vector<int16_t>& colEdges;
-    const std::vector<int16_t>& rowTops;
+    std::span<const int32_t> colWidths;
+    std::span<const int16_t> colEdges;
+    std::span<const int16_t> rowTops;
     bool ioColumnWidens;
 };
 
 GridDesign paramGridDesign() {
-    return {{2880, 2880, 7125, 1500}, gParamGridWidths(), gParamColEdges(), gParamRowTops(), true};
+    return {{2880, 2880, 7125, 1500}, gParamGridWidths, gParamColEdges, gParamRowTops, true};
 }
 
 GridDesign propGridDesign() {
-    return {{2880, 5040, 7125, 1500}, gPropGridWidths(), gPropColEdges(), gPropRowTops(), false};
+    return {{2880, 5040, 7125, 1500}, gPropGridWidths, gPropColEdges, gPropRowTops, false};
 }
 
-ui::Twips tableEntry(const std::vector<int16_t>& table, int index) {
+ui::Twips tableEntry(std::span<const int16_t> table, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= table.size())
         throw AutomationError::standard(err::kSubscriptOutOfRange);
     return table[static_cast<std::size_t>(index)];

@@ -1,4 +1,5 @@
 // The commit of a pending in-cell edit, which nearly every handler runs before its own work.
+#include "editor/CommitGuard.h"
 #include "editor/frmFuncDlg.h"
 #include "platform/ErrorReport.h"
 
@@ -9,18 +10,16 @@ bool frmFuncDlg::CheckForEditing() {
     // reports the outcome of the last completed commit instead of starting another.
     if (!s.bCheckIdle)
         return !s.bCheckFailed;
+    const CommitGuardClosed guard(s.bCheckIdle);
     try {
-        s.bCheckIdle = false;
         if (!s.bEditingParam && !s.bEditingProp) {
             s.bCheckFailed = false;
-            s.bCheckIdle = true;
             return true;
         }
         const bool bParam = s.bEditingParam;
         if (!(bParam ? UpdateCurParam() : UpdateCurProp())) {
             // The editor, its text and the pending flag stay as they are.
             s.bCheckFailed = true;
-            s.bCheckIdle = true;
             return false;
         }
         focusIfLoaded(bParam ? static_cast<ui::Control&>(grdParams) : grdProps);
@@ -29,11 +28,11 @@ bool frmFuncDlg::CheckForEditing() {
         edtGrid.setVisible(false);
         cbGrid.setVisible(false);
         s.bCheckFailed = false;
-        s.bCheckIdle = true;
         return true;
     } catch (...) {
         reportCurrentException(u"CheckForEditing");
-        s.bCheckIdle = true;
+        // A fault is no rejected value: it is reported here, and holding the caller back would
+        // only stop every later action at the same failing commit, so the action goes on.
         return true;
     }
 }

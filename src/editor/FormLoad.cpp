@@ -1,8 +1,11 @@
 // Loading the editor from the host dictionary, the grids' column layout, unloading and keys.
+#include <array>
+
 #include "automation/AutomationError.h"
 #include "component/ComponentState.h"
 #include "component/KeyScheme.h"
 #include "component/NewFunction.h"
+#include "editor/GridGeometry.h"
 #include "editor/frmFuncDlg.h"
 #include "model/ModelState.h"
 #include "platform/ErrorReport.h"
@@ -14,7 +17,7 @@ namespace {
 
 constexpr int16_t kDataCols = 4;
 
-void layOutGrid(ui::Grid& grid, const std::vector<int32_t>& widths,
+void layOutGrid(ui::Grid& grid, const std::array<int32_t, 5>& widths,
                 const std::vector<Text>& headings) {
     for (int16_t col = 0; col <= kDataCols; ++col)
         grid.setColWidth(col, widths.at(static_cast<std::size_t>(col)));
@@ -65,11 +68,11 @@ HostDictionary& frmFuncDlg::hostDictionary() {
 }
 
 void frmFuncDlg::InitParamGrid() {
-    layOutGrid(grdParams, gParamGridWidths(), gParamGridHeadings());
+    layOutGrid(grdParams, gParamGridWidths, gParamGridHeadings());
 }
 
 void frmFuncDlg::InitPropGrid() {
-    layOutGrid(grdProps, gPropGridWidths(), gPropGridHeadings());
+    layOutGrid(grdProps, gPropGridWidths, gPropGridHeadings());
 }
 
 void frmFuncDlg::Form_Load() {

@@ -5,6 +5,7 @@
 
 #include "automation/AutomationError.h"
 #include "editor/CellPlacement.h"
+#include "editor/EditorErrors.h"
 #include "editor/GridRows.h"
 #include "editor/ListChoice.h"
 #include "editor/frmFuncDlg.h"
@@ -44,31 +45,20 @@ std::shared_ptr<clsParameter> copyOf(const clsParameter& oParam) {
 }  // namespace
 
 void frmFuncDlg::grdParams_Click() {
-    int16_t r = 0;
-    int16_t c = 0;
-    bool bOpening = false;
-    const bool bDone = runReported(u"grdParams_Click", [&] {
-        if (s.bReclick) {
-            r = s.iCurParamRow;
-            c = s.iCurParamCol;
-        } else {
-            r = grdParams.row();
-            c = grdParams.col();
-            if (!CheckForEditing())
-                return;
-        }
-        if (s.iCurParamRow != 0)
-            setMarker(grdParams, s.iCurParamRow, false);
-        if (r == 0 || r > s.iParamRows || c > kLastCol)
-            return;
-
-        // Placed before anything changes, so a cell that cannot be placed opens nothing.
-        const CellPlacement at = paramCellPlacement(grdParams, r, c);
-        bOpening = true;
-        s.bEditingParam = true;
-        setMarker(grdParams, r, true);
+    const GridClick click{.routine = u"grdParams_Click",
+                          .grid = grdParams,
+                          .iCurRow = s.iCurParamRow,
+                          .iCurCol = s.iCurParamCol,
+                          .iRows = s.iParamRows,
+                          .bEditing = s.bEditingParam,
+                          .lastCol = kLastCol,
+                          .place = &paramCellPlacement};
+    clickGrid(click, [&](int16_t r, int16_t c, const CellPlacement& at) {
         const Text t = grdParams.text(r, c);
         const clsFunction& oFunc = func();
+        const auto firstOrSecond = [&](const std::vector<Text>& list) {
+            return list.at(0) == t ? int16_t{0} : int16_t{1};
+        };
         switch (c) {
             case kNameCol:
                 openTextEditor(edtGrid, cbGrid, at, t, s.bFormLoaded);
@@ -81,66 +71,31 @@ void frmFuncDlg::grdParams_Click() {
                     s.bEditingParam = false;
                     break;
                 }
-                cbGrid.clear();
-                for (const Text& sName : gParamTypeNames())
-                    cbGrid.addItem(sName);
-                s.iCboList = kCboParamTypes;
-                cbGrid.setListIndex(cbGrid.list().at(0) == t ? 0 : 1);
-                moveEditorTo(cbGrid, at);
-                focusIfLoaded(cbGrid);
+                openList(at, gParamTypeNames(), kCboParamTypes, true, std::nullopt, firstOrSecond);
                 break;
-            case kDataTypeCol: {
+            case kDataTypeCol:
                 edtGrid.setVisible(false);
                 if (modeFixesColumn(oFunc.funcMode(), c)) {
                     cbGrid.setVisible(false);
                     s.bEditingParam = false;
                     break;
                 }
-                cbGrid.setVisible(true);
-                cbGrid.clear();
-                const auto& names = gDataTypeNames();
-                for (std::size_t i = 0; i < names.size(); ++i) {
-                    if (i != daDate || !oFunc.isRFunc())
-                        cbGrid.addItem(names[i]);
-                }
-                s.iCboList = kCboDataTypes;
                 // An R function's list has no third entry, so a "date" cell fails here.
-                const auto& list = cbGrid.list();
-                cbGrid.setListIndex(list.at(0) == t ? 0 : list.at(1) == t ? 1 : 2);
-                moveEditorTo(cbGrid, at);
-                focusIfLoaded(cbGrid);
+                openList(at, gDataTypeNames(), kCboDataTypes, true,
+                         oFunc.isRFunc() ? std::optional<std::size_t>(daDate) : std::nullopt,
+                         [&](const std::vector<Text>& list) {
+                             return list.at(0) == t   ? int16_t{0}
+                                    : list.at(1) == t ? int16_t{1}
+                                                      : int16_t{2};
+                         });
                 break;
-            }
             case kIOCol:
-                edtGrid.setVisible(false);
-                cbGrid.setVisible(true);
-                if (s.iCboList != kCboIOTypes) {
-                    cbGrid.clear();
-                    for (const Text& sName : gIOTypeNames())
-                        cbGrid.addItem(sName);
-                    s.iCboList = kCboIOTypes;
-                }
-                cbGrid.setListIndex(cbGrid.list().at(0) == t ? 0 : 1);
-                moveEditorTo(cbGrid, at);
-                focusIfLoaded(cbGrid);
+                openList(at, gIOTypeNames(), kCboIOTypes, false, std::nullopt, firstOrSecond);
                 break;
             default:
                 break;
         }
-        s.iCurParamRow = r;
-        s.iCurParamCol = c;
     });
-    if (!bDone && bOpening) {
-        // A half-opened editor would commit into whichever cell was current before: close it
-        // and leave the clicked row current, as a click on a cell the mode does not edit does.
-        runReported(u"grdParams_Click", [&] {
-            edtGrid.setVisible(false);
-            cbGrid.setVisible(false);
-            s.bEditingParam = false;
-            s.iCurParamRow = r;
-            s.iCurParamCol = c;
-        });
-    }
 }
 
 void frmFuncDlg::grdParams_Scroll() {
@@ -172,7 +127,7 @@ bool frmFuncDlg::UpdateCurParam() {
         };
         switch (c) {
             case 0:
-                throw AutomationError(1, u"Unexpected grid column selected.");
+                throw unexpectedGridColumn();
             case kNameCol: {
                 const Text sName = edtGrid.text();
                 bool bTerminateParsing = false;

@@ -6,6 +6,8 @@
 
 #include "automation/AutomationError.h"
 #include "editor/CellPlacement.h"
+#include "editor/CommitGuard.h"
+#include "editor/EditorErrors.h"
 #include "editor/GridRows.h"
 #include "editor/ListChoice.h"
 #include "editor/frmFuncDlg.h"
@@ -43,54 +45,21 @@ std::shared_ptr<clsProperty> copyOf(const clsProperty& oProp) {
 }  // namespace
 
 void frmFuncDlg::grdProps_Click() {
-    int16_t r = 0;
-    int16_t c = 0;
-    bool bOpening = false;
-    const bool bDone = runReported(u"grdProps_Click", [&] {
-        // Re-armed on every click, so a commit guard left closed cannot block this grid.
-        s.bCheckIdle = true;
-        if (s.bReclick) {
-            r = s.iCurPropRow;
-            c = s.iCurPropCol;
-        } else {
-            r = grdProps.row();
-            c = grdProps.col();
-            if (!CheckForEditing())
-                return;
-        }
-        if (s.iCurPropRow != 0)
-            setMarker(grdProps, s.iCurPropRow, false);
-        if (r == 0 || r > s.iPropRows || c > kLastCol)
-            return;
-
-        // Placed before anything changes, so a cell that cannot be placed opens nothing.
-        const CellPlacement at = propCellPlacement(grdProps, r, c);
-        bOpening = true;
-        s.bEditingProp = true;
-        setMarker(grdProps, r, true);
+    // Re-armed on every click, so a commit guard left closed cannot block this grid.
+    s.bCheckIdle = true;
+    const GridClick click{.routine = u"grdProps_Click",
+                          .grid = grdProps,
+                          .iCurRow = s.iCurPropRow,
+                          .iCurCol = s.iCurPropCol,
+                          .iRows = s.iPropRows,
+                          .bEditing = s.bEditingProp,
+                          .lastCol = kLastCol,
+                          .place = &propCellPlacement};
+    clickGrid(click, [&](int16_t r, int16_t c, const CellPlacement& at) {
         const bool bScriptRow = equalsIgnoreCase(grdProps.text(r, kNameCol), kRScriptPropName);
         const Text t = grdProps.text(r, c);
         s.iPropLeftCol = at.firstVisibleCol;
         clsFunction& oFunc = func();
-
-        // Shows the list over the cell, loading entries (without the one left out) unless it
-        // holds them already, and selects the entry that select picks from the loaded list.
-        const auto openList = [&](const std::vector<Text>& entries, int32_t iList, bool bReload,
-                                  std::optional<std::size_t> leftOut, const auto& select) {
-            edtGrid.setVisible(false);
-            cbGrid.setVisible(true);
-            if (bReload || s.iCboList != iList) {
-                cbGrid.clear();
-                for (std::size_t i = 0; i < entries.size(); ++i) {
-                    if (i != leftOut)
-                        cbGrid.addItem(entries[i]);
-                }
-                s.iCboList = iList;
-            }
-            cbGrid.setListIndex(select(cbGrid.list()));
-            moveEditorTo(cbGrid, at);
-            focusIfLoaded(cbGrid);
-        };
         switch (c) {
             case kNameCol:
             case kDescCol:
@@ -112,7 +81,7 @@ void frmFuncDlg::grdProps_Click() {
                         ++i;
                     return i;
                 };
-                openList(gPropTypeNames(), kCboPropTypes, true,
+                openList(at, gPropTypeNames(), kCboPropTypes, true,
                          oFunc.isRFunc() ? std::optional<std::size_t>(prDate) : std::nullopt,
                          firstNaming);
                 break;
@@ -127,7 +96,7 @@ void frmFuncDlg::grdProps_Click() {
                         oFunc.GetProp(r)->defValue(sPath);
                     }
                 } else if (grdProps.text(r, kTypeCol) == displayText(gPropTypeNames(), prBool)) {
-                    openList(gBoolNames(), kCboBoolNames, false, std::nullopt,
+                    openList(at, gBoolNames(), kCboBoolNames, false, std::nullopt,
                              [&](const std::vector<Text>& list) {
                                  return list.at(0) == t ? int16_t{0} : int16_t{1};
                              });
@@ -138,20 +107,7 @@ void frmFuncDlg::grdProps_Click() {
             default:
                 break;
         }
-        s.iCurPropRow = r;
-        s.iCurPropCol = c;
     });
-    if (!bDone && bOpening) {
-        // A half-opened editor would commit into whichever cell was current before: close it
-        // and leave the clicked row current, as a click on a cell that opens nothing does.
-        runReported(u"grdProps_Click", [&] {
-            edtGrid.setVisible(false);
-            cbGrid.setVisible(false);
-            s.bEditingProp = false;
-            s.iCurPropRow = r;
-            s.iCurPropCol = c;
-        });
-    }
 }
 
 void frmFuncDlg::grdProps_Scroll() {
@@ -161,14 +117,8 @@ void frmFuncDlg::grdProps_Scroll() {
     // property editor placed in this run there is no column to go back to.
     if (s.iPropLeftCol < 1)
         return;
-    s.bCheckIdle = false;
-    try {
-        grdProps.setLeftCol(s.iPropLeftCol);
-    } catch (...) {
-        s.bCheckIdle = true;
-        throw;
-    }
-    s.bCheckIdle = true;
+    const CommitGuardClosed guard(s.bCheckIdle);
+    grdProps.setLeftCol(s.iPropLeftCol);
 }
 
 bool frmFuncDlg::UpdateCurProp() {
@@ -204,7 +154,7 @@ bool frmFuncDlg::UpdateCurProp() {
 
         switch (c) {
             case 0:
-                throw AutomationError(1, u"Unexpected grid column selected.");
+                throw unexpectedGridColumn();
             case kNameCol: {
                 const Text sName = edtGrid.text();
                 bool bTerminateParsing = false;

@@ -7,6 +7,7 @@
 // whether the property is there and, when the change did not happen, puts the box back
 // without running its own work a second time, leaving isRFunc and the types as they were.
 #include "component/frmComDlg.h"
+#include "editor/CommitGuard.h"
 #include "editor/frmFuncDlg.h"
 #include "model/ModelState.h"
 #include "platform/ErrorReport.h"
@@ -57,15 +58,8 @@ void frmFuncDlg::cbxRFunc_Click() {
         // run's commit only repeats the last outcome (no second rejection message), and it
         // finds the box agreeing with isRFunc, so it does nothing more.
         const auto putBoxBack = [&](int16_t iValue) {
-            const bool bWasIdle = s.bCheckIdle;
-            s.bCheckIdle = false;
-            try {
-                cbxRFunc.setValue(iValue);
-            } catch (...) {
-                s.bCheckIdle = bWasIdle;
-                throw;
-            }
-            s.bCheckIdle = bWasIdle;
+            const CommitGuardClosed guard(s.bCheckIdle);
+            cbxRFunc.setValue(iValue);
         };
 
         if (cbxRFunc.value() == 1) {

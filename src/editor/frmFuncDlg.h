@@ -4,6 +4,7 @@
 //   FormLoad.cpp       Form_Load, InitParamGrid, InitPropGrid, Form_Unload, Form_KeyDown
 //   CheckForEditing.cpp  the commit of a pending in-cell edit
 //   FunctionInfo.cpp   name/description clicks, the mode options, cbxIsOrderSig, ValidateTypes
+//   GridClick.cpp      the click frame both grids share and the drop-down list over a cell
 //   ParamGrid.cpp      the parameter grid and its buttons
 //   PropGrid.cpp       the property grid and its buttons, GetFileName
 //   RFunctionMode.cpp  cbxRFunc_Click and SelectRScript
@@ -17,9 +18,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "automation/HostDictionary.h"
 #include "automation/Text.h"
+#include "editor/CellPlacement.h"
 #include "model/Enumerations.h"
 #include "model/clsFunction.h"
 #include "ui/Button.h"
@@ -194,6 +198,29 @@ class frmFuncDlg {
                   ui::Button& cmdDel, ui::Button& cmdUp, ui::Button& cmdDwn,
                   const std::function<void(int16_t)>& fillRow);
 
+    // What the click frame needs of one grid: its cell state in s and how its cells are placed.
+    struct GridClick {
+        TextView routine;
+        ui::Grid& grid;
+        int16_t& iCurRow;
+        int16_t& iCurCol;
+        const int16_t& iRows;
+        bool& bEditing;
+        int16_t lastCol;
+        CellPlacement (*place)(const ui::Grid& grid, int16_t row, int16_t col);
+    };
+    using OpenEditor = std::function<void(int16_t r, int16_t c, const CellPlacement& at)>;
+    // The click of either grid: the clicked cell (on a reclick, the current one) after the
+    // pending edit is committed, the marker moved to it, openEditor run over a data cell, and the
+    // cell made current. An editor that fails half-opened is closed again with the clicked row
+    // current, as a click on a cell that opens nothing leaves it, so that it cannot commit into
+    // the cell that was current before.
+    void clickGrid(const GridClick& click, const OpenEditor& openEditor);
+    // Shows cbGrid over at, loading entries (less the one left out) when bReload or when it
+    // holds another list than iList, and selects the entry select picks from the loaded list.
+    void openList(const CellPlacement& at, const std::vector<Text>& entries, int32_t iList,
+                  bool bReload, std::optional<std::size_t> leftOut,
+                  const std::function<int16_t(const std::vector<Text>&)>& select);
     // The work of the mode handlers and of OK, run under their handlers' reports.
     void chooseMode(enumFuncMode eMode);
     void commitFunction();

@@ -17,18 +17,6 @@ void resetModelState() {
     tlsModel = ModelState{};
 }
 
-const std::vector<int16_t>& gParamColEdges() {
-    return tlsModel.gParamColEdges;
-}
-const std::vector<int16_t>& gParamRowTops() {
-    return tlsModel.gParamRowTops;
-}
-const std::vector<int16_t>& gPropColEdges() {
-    return tlsModel.gPropColEdges;
-}
-const std::vector<int16_t>& gPropRowTops() {
-    return tlsModel.gPropRowTops;
-}
 const std::vector<Text>& gDataTypeNames() {
     return tlsModel.gDataTypeNames;
 }
@@ -47,14 +35,8 @@ const std::vector<Text>& gBoolNames() {
 const std::vector<Text>& gParamGridHeadings() {
     return tlsModel.gParamGridHeadings;
 }
-const std::vector<int32_t>& gParamGridWidths() {
-    return tlsModel.gParamGridWidths;
-}
 const std::vector<Text>& gPropGridHeadings() {
     return tlsModel.gPropGridHeadings;
-}
-const std::vector<int32_t>& gPropGridWidths() {
-    return tlsModel.gPropGridWidths;
 }
 
 const std::vector<Text>& gRReservedWords() {

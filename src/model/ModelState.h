@@ -1,4 +1,4 @@
-// The definition model's per-thread state: the display, grid and placement tables, the R
+// The definition model's per-thread state: the display tables and grid headings, the R
 // information and the user's locale, as InitGlobals leaves them.
 #pragma once
 
@@ -13,19 +13,13 @@ namespace kelvarin {
 // Each thread starts with empty tables, empty R information and the en-US locale; only
 // InitGlobals and InitREnvironment write the tables and the R information.
 struct ModelState {
-    std::vector<int16_t> gParamColEdges;
-    std::vector<int16_t> gParamRowTops;
-    std::vector<int16_t> gPropColEdges;
-    std::vector<int16_t> gPropRowTops;
     std::vector<Text> gDataTypeNames;
     std::vector<Text> gParamTypeNames;
     std::vector<Text> gIOTypeNames;
     std::vector<Text> gPropTypeNames;
     std::vector<Text> gBoolNames;
     std::vector<Text> gParamGridHeadings;
-    std::vector<int32_t> gParamGridWidths;
     std::vector<Text> gPropGridHeadings;
-    std::vector<int32_t> gPropGridWidths;
 
     std::vector<Text> gRReservedWords;
     Text gsRIncludeCandidate;
@@ -40,19 +34,13 @@ ModelState& modelState();
 // Back to the state of a thread that never ran InitGlobals (for tests).
 void resetModelState();
 
-const std::vector<int16_t>& gParamColEdges();
-const std::vector<int16_t>& gParamRowTops();
-const std::vector<int16_t>& gPropColEdges();
-const std::vector<int16_t>& gPropRowTops();
 const std::vector<Text>& gDataTypeNames();
 const std::vector<Text>& gParamTypeNames();
 const std::vector<Text>& gIOTypeNames();
 const std::vector<Text>& gPropTypeNames();
 const std::vector<Text>& gBoolNames();
 const std::vector<Text>& gParamGridHeadings();
-const std::vector<int32_t>& gParamGridWidths();
 const std::vector<Text>& gPropGridHeadings();
-const std::vector<int32_t>& gPropGridWidths();
 
 const std::vector<Text>& gRReservedWords();
 const Text& gsRIncludeCandidate();

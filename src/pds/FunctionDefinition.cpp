@@ -2,6 +2,7 @@
 // FUNC_PATTERN: each routine reads its attributes, checks them in order and fills the function.
 #include "model/PdsVocabulary.h"
 #include "pds/Count16.h"
+#include "pds/PdsMessages.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
 
@@ -26,20 +27,18 @@ bool clsPDS::ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& decla
         }
         if (aType < kATypeTable || aType > kATypeAggregation) {
             enterAttribute(element, kATypeAttr);
-            return rejectFunction(u"Function '" + name +
-                                  u"' defines an unsupported 'A_TYPE' in the 'FUNCTIONDEF'.");
+            return rejectFunction(messageText(Message::kUnsupportedAType, {name}));
         }
         if (repeated > declaredInputs) {
             enterAttribute(element, kRepeatedParamAttr);
-            return rejectFunction(u"Function '" + name + u"' specifies a 'REPEATEDPARAMETER' (" +
-                                  decimalText(repeated) + u") greater than 'INPARAMETERCOUNT' (" +
-                                  decimalText(declaredInputs) + u").");
+            return rejectFunction(
+                messageText(Message::kRepeatedAboveInputs,
+                            {name, decimalText(repeated), decimalText(declaredInputs)}));
         }
         if (aType == kATypeAggregation && repeated > 0) {
             enterAttribute(element, kRepeatedParamAttr);
-            return rejectFunction(u"Function '" + name + u"' specifies a 'REPEATEDPARAMETER' (" +
-                                  decimalText(repeated) +
-                                  u"), which is not supported by aggregation functions.");
+            return rejectFunction(
+                messageText(Message::kRepeatedInAggregation, {name, decimalText(repeated)}));
         }
         oFunc.funcMode(aType == kATypeTable    ? fmTable
                        : aType == kATypeSimple ? fmSimple
@@ -66,29 +65,21 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
         }
         if (m_memberNames.contains(paramName)) {
             enterAttribute(element, kNameAttr);
-            return rejectFunction(u"In function '" + name + u"' parameter name '" + paramName +
-                                  u"' conflicts with another parameter.");
+            return rejectFunction(messageText(Message::kParamNameConflict, {name, paramName}));
         }
         if (bIsInput) {
             // An input carries its place among all parameters, outputs included.
             if (index != oFunc.paramCnt() + 1) {
                 enterAttribute(element, kIndexAttr);
-                return rejectFunction(u"'PARAMETERTYPE' elements for function '" + name +
-                                      u"' do not appear to be in order.");
+                return rejectFunction(messageText(Message::kParamTypesOutOfOrder, {name}));
             }
         } else if (index != 1) {
             enterAttribute(element, kIndexAttr);
-            return rejectFunction(u"Function '" + name +
-                                  u"' defines a 'PARAMETERTYPE' element with an index other "
-                                  u"than 1 for output '" +
-                                  paramName + u"'.");
+            return rejectFunction(messageText(Message::kOutputIndexNotOne, {name, paramName}));
         }
         if (type != kParamScalar && type != kParamVector) {
             enterAttribute(element, kTypeAttr);
-            return rejectFunction(u"Function '" + name +
-                                  u"' defines an unsupported 'TYPE' for the 'PARAMETERTYPE' of "
-                                  u"parameter '" +
-                                  paramName + u"'.");
+            return rejectFunction(messageText(Message::kUnsupportedParamType, {name, paramName}));
         }
         oParam->paramName(paramName);
         oParam->paramType(type == kParamScalar ? ptScalar : ptVector);
@@ -127,13 +118,11 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
         if (bIsInput) {
             if (position != index) {
                 enterAttribute(element, kIndexAttr);
-                return rejectFunction(u"'DATATYPE' elements for function '" + name +
-                                      u"' do not appear to be in order.");
+                return rejectFunction(messageText(Message::kDataTypesOutOfOrder, {name}));
             }
         } else if (index != 1) {
             enterAttribute(element, kIndexAttr);
-            return rejectFunction(u"Function '" + name +
-                                  u"' defines a 'DATATYPE' element with an index other than 1.");
+            return rejectFunction(messageText(Message::kDataTypeIndexNotOne, {name}));
         }
         // The k-th DATATYPE describes the k-th parameter whatever its direction; one past the
         // last parameter raises error 9, which ends the import.
@@ -153,8 +142,7 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
             default:
                 enterAttribute(element, kTypeAttr);
                 return rejectFunction(
-                    u"Function '" + name + u"' defines a 'TYPE' for the 'DATATYPE' of parameter '" +
-                    oParam->paramName() + u"' that is not supported by the Vintrel.");
+                    messageText(Message::kUnsupportedDataType, {name, oParam->paramName()}));
         }
     });
 }

@@ -8,6 +8,7 @@
 #include "model/ModelState.h"
 #include "model/PdsVocabulary.h"
 #include "model/TextCompare.h"
+#include "pds/PdsMessages.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
 
@@ -60,26 +61,24 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
         const Text name = oFunc.funcName();
         if (m_memberNames.contains(propName)) {
             enterAttribute(element, pds::kNameAttr);
-            return rejectFunction(u"In function '" + name + u"' property name '" + propName +
-                                  u"' conflicts with a parameter or another property.");
+            return rejectFunction(
+                pds::messageText(pds::Message::kPropNameConflict, {name, propName}));
         }
         oProp->propName(propName);
         oProp->propDesc(std::move(description));
         const std::optional<enumPropType> type = propTypeNamed(typeText);
         if (!type) {
             enterAttribute(element, pds::kTypeAttr);
-            return rejectFunction(u"Function '" + name + u"' defines an unsupported 'TYPE' (" +
-                                  typeText + u") for the 'FUNC_PROPERTY' of property '" + propName +
-                                  u"'.");
+            return rejectFunction(
+                pds::messageText(pds::Message::kUnsupportedPropType, {name, typeText, propName}));
         }
         oProp->propType(*type);
         Text value = defaultText;
         if (const int16_t code = CheckValue(value, *oProp); code != 0) {
             enterAttribute(element, pds::kDefaultAttr);
-            return rejectFunction(u"The default property value '" + defaultText +
-                                  u"' for property '" + propName + u"' was found in function '" +
-                                  name + u"'.\r\n" +
-                                  ErrorMessageText(static_cast<msg::Code>(code)));
+            return rejectFunction(pds::messageText(
+                pds::Message::kBadDefaultValue,
+                {defaultText, propName, name, ErrorMessageText(static_cast<msg::Code>(code))}));
         }
         oProp->defValue(std::move(value));
         oFunc.AddProp(std::move(oProp));  // the R script property makes this an R function

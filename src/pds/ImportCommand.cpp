@@ -5,6 +5,7 @@
 #include "component/ComponentState.h"
 #include "component/KeyScheme.h"
 #include "component/frmComDlg.h"
+#include "pds/PdsMessages.h"
 #include "pds/clsPDS.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
@@ -24,7 +25,7 @@ void importPackage() {
     if (path.empty())
         return;
     if (!fileSystem().fileExists(path)) {
-        showMessage(u"File '" + path + u"' not found.");
+        showMessage(pds::messageText(pds::Message::kFileNotFound, {path}));
         return;
     }
     clsPDS oPDS;

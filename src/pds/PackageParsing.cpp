@@ -6,6 +6,7 @@
 #include "model/PdsVocabulary.h"
 #include "model/SkipPrompt.h"
 #include "pds/Count16.h"
+#include "pds/PdsMessages.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
 #include "platform/MessageBoxService.h"
@@ -29,11 +30,6 @@ struct SourceLineReset {
     ~SourceLineReset() { setCurrentSourceLine(0); }
 };
 
-Text definesMultiple(const Text& name, TextView element) {
-    return u"Function '" + name + u"' defines multiple '" + Text(element) +
-           u"' elements (not supported by this tool).";
-}
-
 }  // namespace
 
 void clsPDS::ParsePDS(const Text& path) {
@@ -44,13 +40,13 @@ void clsPDS::ParsePDS(const Text& path) {
         const XmlLoadResult loaded = moDOM->load(path);
         if (!loaded.loaded()) {
             setCurrentSourceLine(loaded.error.line);
-            showDocumentError(u"XML parse error: " + GetDomError(loaded.error));
+            showDocumentError(messageText(Message::kXmlParseError, {GetDomError(loaded.error)}));
             return;
         }
         const XmlElement root = moDOM->documentElement();
         if (moDOM->baseName(root) != kPackageElement) {
             enterElement(root);
-            showDocumentError(u"The selected file is not a PDS document.");
+            showDocumentError(messageText(Message::kNotAPackage));
             return;
         }
         if (!ParseQORPackage(root))
@@ -85,9 +81,8 @@ bool clsPDS::ParseQORPackage(XmlElement root) {
             }
         }
         setCurrentSourceLine(0);
-        showMessage(u"Number of functions loaded: " + decimalText(loaded) +
-                        u"\r\nNumber of functions skipped: " + decimalText(skipped),
-                    MsgButtons::Ok, MsgIcon::Information, u"Load PDS results");
+        showMessage(messageText(Message::kLoadResults, {decimalText(loaded), decimalText(skipped)}),
+                    MsgButtons::Ok, MsgIcon::Information, messageText(Message::kLoadResultsTitle));
         completed = true;
     });
     return completed;
@@ -99,10 +94,9 @@ bool clsPDS::ValidateFuncName(const Text& name) {
         if (!oSD)
             throw AutomationError::standard(err::kObjectNotSet);
         if (m_hostNames.contains(*oSD, name))
-            return rejectFunction(u"Function '" + name + u"' conflicts with an existing function.");
+            return rejectFunction(messageText(Message::kFunctionExists, {name}));
         if (m_loadedNames.contains(name)) {
-            return rejectFunction(u"Function '" + name +
-                                  u"' conflicts with an another function in the PDS file.");
+            return rejectFunction(messageText(Message::kFunctionRepeated, {name}));
         }
         return true;
     });
@@ -126,9 +120,7 @@ bool clsPDS::ParseQORObject(XmlElement element) {
 
         const std::vector<XmlElement> definitions = moDOM->selectChildren(element, kFuncDefElement);
         if (definitions.size() != 1) {
-            return rejectFunction(u"The function '" + name +
-                                  u"' contains multiple 'FUNCTIONDEF' elements (only one is "
-                                  u"allowed).");
+            return rejectFunction(messageText(Message::kMultipleFuncDefs, {name}));
         }
         int16_t declaredInputs = 0;
         int16_t declaredOutputs = 0;
@@ -147,25 +139,25 @@ bool clsPDS::ParseQORObject(XmlElement element) {
             declaredOutputs != 1) {
             enterElement(element);
             return rejectFunction(
-                u"Actual parameter counts must equal specified values, and output parameter "
-                u"count must be exactly one.\rFunction '" +
-                name + u"':  Specified(in=" + decimalText(declaredInputs) + u",out=" +
-                decimalText(declaredOutputs) + u"), Actual(in=" + decimalText(actualInputs) +
-                u",out=" + decimalText(actualOutputs) + u").");
+                messageText(Message::kParamCounts,
+                            {name, decimalText(declaredInputs), decimalText(declaredOutputs),
+                             decimalText(actualInputs), decimalText(actualOutputs)}));
         }
 
         const std::vector<XmlElement> patternSets =
             moDOM->selectChildren(element, kPatternsElement);
         if (patternSets.size() > 1) {
             enterElement(patternSets[1]);
-            return rejectFunction(definesMultiple(name, kPatternsElement));
+            return rejectFunction(
+                messageText(Message::kMultipleElements, {name, kPatternsElement}));
         }
         if (patternSets.size() == 1) {
             enterElement(patternSets.front());
             const std::vector<XmlElement> patterns =
                 moDOM->selectChildren(patternSets.front(), kPatternElement);
             if (patterns.size() != 1) {
-                return rejectFunction(definesMultiple(name, kPatternElement));
+                return rejectFunction(
+                    messageText(Message::kMultipleElements, {name, kPatternElement}));
             }
             if (!ParseFuncPattern(patterns.front(), *oFunc))
                 return false;
@@ -175,7 +167,8 @@ bool clsPDS::ParseQORObject(XmlElement element) {
             moDOM->selectChildren(element, kPropertySetElement);
         if (propertySets.size() > 1) {
             enterElement(propertySets[1]);
-            return rejectFunction(definesMultiple(name, kPropertySetElement));
+            return rejectFunction(
+                messageText(Message::kMultipleElements, {name, kPropertySetElement}));
         }
         if (propertySets.size() == 1) {
             for (const XmlElement property :

@@ -3,25 +3,19 @@
 #include "automation/Conversions.h"
 #include "model/ModelState.h"
 #include "model/PdsVocabulary.h"
+#include "pds/PdsMessages.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
 
 namespace kelvarin {
 namespace {
 
-Text attributeMessageStart(const Text& funcName, TextView attributeName) {
-    return u"In the function '" + funcName + u"', the attibute '" + Text(attributeName) + u"' ";
-}
-
-Text missingValue(const Text& funcName, TextView attributeName) {
-    return attributeMessageStart(funcName, attributeName) +
-           u"is either missing or defined to be any empty string.";
-}
-
-Text invalidValue(const Text& funcName, TextView attributeName, const Text& text,
-                  TextView expected) {
-    return attributeMessageStart(funcName, attributeName) + u"has an invalid value. '" + text +
-           u"' is expected to be " + Text(expected) + u".";
+// The reason an attribute's text is refused: missing when empty, else not of the kind asked for.
+Text refusedValue(pds::Message invalid, const Text& funcName, TextView attributeName,
+                  const Text& text) {
+    if (text.empty())
+        return pds::messageText(pds::Message::kAttributeMissing, {funcName, attributeName});
+    return pds::messageText(invalid, {funcName, attributeName, text});
 }
 
 // The value of text made of one to four ASCII digits, which every locale's number grammar reads
@@ -73,9 +67,8 @@ bool clsPDS::GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView 
             return true;
         }
         enterAttribute(node, attributeName);
-        return rejectFunction(text.empty()
-                                  ? missingValue(funcName, attributeName)
-                                  : invalidValue(funcName, attributeName, text, u"numeric"));
+        return rejectFunction(
+            refusedValue(pds::Message::kAttributeNotNumeric, funcName, attributeName, text));
     });
 }
 
@@ -91,8 +84,7 @@ bool clsPDS::GetXMLAttributeBool(XmlElement node, const Text& funcName, TextView
         }
         enterAttribute(node, attributeName);
         return rejectFunction(
-            text.empty() ? missingValue(funcName, attributeName)
-                         : invalidValue(funcName, attributeName, text, u"'true' or 'false'"));
+            refusedValue(pds::Message::kAttributeNotBoolean, funcName, attributeName, text));
     });
 }
 

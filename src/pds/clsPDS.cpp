@@ -3,6 +3,7 @@
 
 #include "automation/AutomationError.h"
 #include "model/SkipPrompt.h"
+#include "pds/PdsMessages.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 #include "platform/SourceLine.h"
@@ -37,12 +38,11 @@ bool clsPDS::CreateDOM() {
 
 Text clsPDS::GetDomError(const std::optional<XmlParseError>& parseError) {
     if (!parseError)
-        return u"{Error not found}";
+        return pds::messageText(pds::Message::kNoParseError);
     const XmlParseError& e = *parseError;
-    return u"Error #: " + decimalText(e.errorCode) + u": " + e.reason + u"\rLine #: " +
-           decimalText(e.line) + u"\rLine Position: " + decimalText(e.linepos) +
-           u"\rPosition In File: " + decimalText(e.filepos) + u"\rSource Text: " + e.srcText +
-           u"\rDocument URL: " + e.url;
+    return pds::messageText(pds::Message::kParseErrorReport,
+                            {decimalText(e.errorCode), e.reason, decimalText(e.line),
+                             decimalText(e.linepos), decimalText(e.filepos), e.srcText, e.url});
 }
 
 void clsPDS::ReportParseError() {

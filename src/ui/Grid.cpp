@@ -137,19 +137,6 @@ Twips Grid::rowHeight(int16_t row) const {
     return m_state.rows[static_cast<std::size_t>(row)].height;
 }
 
-void Grid::setRowHeight(int16_t row, Twips height) {
-    checkRow(row);
-    if (height < 0)
-        throw invalidPropertyValue();
-    Twips& current = m_state.rows[static_cast<std::size_t>(row)].height;
-    if (height == current)
-        return;
-    m_state.totalRowHeight += height - current;
-    current = height;
-    notify(Change::Layout);
-    keepInRange();
-}
-
 const Text& Grid::text(int16_t row, int16_t col) const {
     return cellAt(row, col).text;
 }

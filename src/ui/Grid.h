@@ -68,7 +68,6 @@ class Grid final : public Control {
     Twips colWidth(int16_t col) const;
     void setColWidth(int16_t col, Twips width);
     Twips rowHeight(int16_t row) const;
-    void setRowHeight(int16_t row, Twips height);
 
     // Cells, by row and column; an index outside the grid raises error 30009 (row) or 30010
     // (column).

@@ -51,16 +51,6 @@ void UpDown::showInBuddy() {
         m_state.buddy->setText(decimalText(m_state.value));
 }
 
-void UpDown::setMin(int32_t min) {
-    if (min > m_state.max)
-        throw invalidPropertyValue();
-    if (min == m_state.min)
-        return;
-    m_state.min = min;
-    notify(Change::Range);
-    changeValue(std::max(m_state.value, min));
-}
-
 void UpDown::setMax(int32_t max) {
     if (max < m_state.min)
         throw invalidPropertyValue();
@@ -69,12 +59,6 @@ void UpDown::setMax(int32_t max) {
     m_state.max = max;
     notify(Change::Range);
     changeValue(std::min(m_state.value, max));
-}
-
-void UpDown::setIncrement(int32_t increment) {
-    if (increment < 1)
-        throw invalidPropertyValue();
-    m_state.increment = increment;
 }
 
 void UpDown::setValue(int32_t value) {

@@ -16,15 +16,12 @@ class UpDown final : public Control {
     static constexpr ControlKind kKind = ControlKind::UpDown;
     explicit UpDown(const ControlSite& site) : Control(site, kKind) {}
 
-    // The range; min above max raises error 380. A value outside a new range is pulled into it
+    // The range; a max below min raises error 380. A value above a new max is pulled down to it
     // (the buddy's text is left alone).
     int32_t min() const { return m_state.min; }
     int32_t max() const { return m_state.max; }
-    void setMin(int32_t min);
     void setMax(int32_t max);
     int32_t increment() const { return m_state.increment; }
-    // A step of at least 1, else error 380.
-    void setIncrement(int32_t increment);
 
     int32_t value() const { return m_state.value; }
     // Within min to max, else error 380; the buddy shows the new value.

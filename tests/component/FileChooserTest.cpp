@@ -53,7 +53,7 @@ TEST_F(FileChooser, CancelGivesAnEmptyNameWithoutAMessage) {
 }
 
 TEST_F(FileChooser, AFailingDialogIsReportedUnderTheActivationHandler) {
-    fakes.files->fail(AutomationError(5, u"no dialog"));
+    fakes.files->fail(AutomationError(err::kInvalidCall, u"no dialog"));
     frmComDlg chooser;
     chooser.Caption(kChooserModeRScript);
     chooser.Show();

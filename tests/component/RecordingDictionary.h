@@ -64,7 +64,7 @@ class RecordingDictionary final : public HostDictionary {
     void write(std::string entry) {
         ++m_writes;
         if (failAtWrite && *failAtWrite == m_writes)
-            throw AutomationError(5, u"write failed");
+            throw AutomationError(err::kInvalidCall, u"write failed");
         log.push_back(std::move(entry));
     }
 

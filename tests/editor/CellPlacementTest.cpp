@@ -7,6 +7,7 @@
 
 #include "automation/AutomationError.h"
 #include "editor/CellPlacement.h"
+#include "editor/GridGeometry.h"
 #include "tests/editor/GridTesting.h"
 
 namespace kelvarin::test {
@@ -26,6 +27,22 @@ struct Placed {
 
 ui::Rect shownRect(const frmFuncDlg& f) {
     return f.edtGrid.visible() ? f.edtGrid.rect() : f.cbGrid.rect();
+}
+
+// The designed geometry the placement tables were measured on, as the dialog was laid out.
+TEST(GridGeometry, DesignedWidthsEdgesAndRowTops) {
+    using Widths = std::vector<int32_t>;
+    using Edges = std::vector<int16_t>;
+    const auto list = [](const auto& table) {
+        return std::vector<typename std::decay_t<decltype(table)>::value_type>(table.begin(),
+                                                                               table.end());
+    };
+    EXPECT_EQ(list(gParamColEdges), (Edges{0, 3425, 5765, 7160, 8555, 9735}));
+    EXPECT_EQ(list(gParamRowTops), (Edges{0, 3150, 3400, 3650, 3900, 4150}));
+    EXPECT_EQ(list(gPropColEdges), (Edges{0, 3425, 4910, 6335, 8210, 12235}));
+    EXPECT_EQ(list(gPropRowTops), (Edges{0, 5300, 5550, 5800, 6050, 6300}));
+    EXPECT_EQ(list(gParamGridWidths), (Widths{500, 2340, 1400, 1400, 1400}));
+    EXPECT_EQ(list(gPropGridWidths), (Widths{500, 1500, 1400, 1900, 4000}));
 }
 
 TEST_F(CellPlacementTest, ParameterEditorsSitWhereTheTablesPutThem) {

@@ -47,7 +47,7 @@ TEST_F(CheckForEditingTest, ARejectedEditStopsTheActionThatAskedForTheCommit) {
         SCOPED_TRACE(row.name);
         fakes.transcript->clear();
         sd->removeAll();
-        FuncSpec funcData = validFunction();
+        FuncRow funcData = validFunction();
         funcData.props = {{u"limit", prLong, u"10", u""}};
         runDialog(funcData, [&](Driver& d) {
             d.clickCell(u"grdParams", 1, 1);
@@ -84,7 +84,7 @@ TEST_F(CheckForEditingTest, ACommitAskedForInsideARunningOneIsNotRunAgain) {
     // A rejected property edit scrolled sideways: the scroll handler's own commit fails, and
     // scrolling the grid back raises Scroll again inside it, whose commit must neither show
     // the message a second time nor run.
-    FuncSpec funcData = validFunction();
+    FuncRow funcData = validFunction();
     funcData.props = {{u"limit", prLong, u"10", u""}};
     runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdProps", 1, 3);

@@ -12,7 +12,7 @@ class CommitTest : public EditorTest {
   protected:
     // Opens the editor on funcData, lets edit change it, presses OK and says whether it closed.
     bool pressOk(
-        const FuncSpec& funcData, const Script& edit = [](Driver&) {}) {
+        const FuncRow& funcData, const Script& edit = [](Driver&) {}) {
         bool bOpen = true;
         runDialog(funcData, [&](Driver& d) {
             edit(d);
@@ -23,15 +23,15 @@ class CommitTest : public EditorTest {
     }
 };
 
-ParamSpec in(enumParamType type = ptScalar, enumDataType data = daDouble) {
+ParamRow in(enumParamType type = ptScalar, enumDataType data = daDouble) {
     return {u"", type, data, ioInput};
 }
-ParamSpec out(enumParamType type = ptScalar, enumDataType data = daDouble) {
+ParamRow out(enumParamType type = ptScalar, enumDataType data = daDouble) {
     return {u"", type, data, ioOutput};
 }
 
-FuncSpec withParams(enumFuncMode mode, std::vector<ParamSpec> params) {
-    FuncSpec funcData;
+FuncRow withParams(enumFuncMode mode, std::vector<ParamRow> params) {
+    FuncRow funcData;
     funcData.mode = mode;
     for (std::size_t i = 0; i < params.size(); ++i)
         params[i].name = u"p" + decimalText(static_cast<long long>(i + 1));
@@ -42,23 +42,23 @@ FuncSpec withParams(enumFuncMode mode, std::vector<ParamSpec> params) {
 TEST_F(CommitTest, ChecksStopAtTheFirstFailureWithItsMessage) {
     struct Row {
         const char* name;
-        FuncSpec funcData;
+        FuncRow funcData;
         Text title;
         Text text;  // empty: OK succeeds
     };
-    FuncSpec noName = validFunction();
+    FuncRow noName = validFunction();
     noName.name = u"";
-    FuncSpec badRepeat = validFunction();
+    FuncRow badRepeat = validFunction();
     badRepeat.repCnt = 2;
-    FuncSpec repeatAtLimit = withParams(fmTable, {in(), in(), out()});
+    FuncRow repeatAtLimit = withParams(fmTable, {in(), in(), out()});
     repeatAtLimit.repCnt = 2;
-    FuncSpec negativeRepeat = validFunction();
+    FuncRow negativeRepeat = validFunction();
     negativeRepeat.repCnt = -5;
-    FuncSpec orderOnScalar = withParams(fmTable, {in(), in(ptVector), out()});
+    FuncRow orderOnScalar = withParams(fmTable, {in(), in(ptVector), out()});
     orderOnScalar.isOrderSig = 1;
-    FuncSpec orderOnVector = withParams(fmTable, {in(ptVector), in(), out()});
+    FuncRow orderOnVector = withParams(fmTable, {in(ptVector), in(), out()});
     orderOnVector.isOrderSig = 1;
-    FuncSpec badLaterName = validFunction();
+    FuncRow badLaterName = validFunction();
     badLaterName.params[1].name = u"9lives";
     const Text kCaption = u"Error in Add Function";
     const Row rows[] = {
@@ -184,7 +184,7 @@ TEST_F(CommitTest, OkWritesEveryKeyInOrderWithItsSubtypeAndOkLast) {
     sd->setItem(Text(keys::kOperation), int16_t{1});
     sd->setItem(Text(keys::kFuncCount), int16_t{1});
     sd->setItem(Text(u"FuncName1"), u"Other");
-    FuncSpec funcData = withParams(fmTable, {in(ptVector), out(ptScalar, daBstr)});
+    FuncRow funcData = withParams(fmTable, {in(ptVector), out(ptScalar, daBstr)});
     funcData.desc = u"Joins";
     funcData.repCnt = 1;
     funcData.isOrderSig = 1;
@@ -250,7 +250,7 @@ TEST_F(CommitTest, HelpOpensTheTopicOrSaysItIsNotAvailable) {
     fakes.transcript->clear();
     gbHelpAvailable(true);
     gsHelpFile(u"/v/FunctionPluginHelp.chm");
-    fakes.help->failWith(AutomationError(5, u"no viewer"));
+    fakes.help->failWith(AutomationError(err::kInvalidCall, u"no viewer"));
     runDialog([](Driver& d) {
         d.clickCell(u"grdParams", 1, 1);
         d.type(u"edtGrid", u"");

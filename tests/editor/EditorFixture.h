@@ -22,14 +22,14 @@
 
 namespace kelvarin::test {
 
-struct ParamSpec {
+struct ParamRow {
     Text name;
     enumParamType type = ptScalar;
     enumDataType dataType = daDouble;
     enumIOType ioType = ioInput;
 };
 
-struct PropSpec {
+struct PropRow {
     Text name;
     enumPropType type = prLong;
     Text defValue;
@@ -37,18 +37,18 @@ struct PropSpec {
 };
 
 // What a host puts into the single-function keys before it opens the editor.
-struct FuncSpec {
+struct FuncRow {
     Text name = u"MyFunc";
     Text desc = u"My function";
     enumFuncMode mode = fmTable;
     int16_t isOrderSig = 0;
     int16_t repCnt = 0;
-    std::vector<ParamSpec> params;
-    std::vector<PropSpec> props;
+    std::vector<ParamRow> params;
+    std::vector<PropRow> props;
 };
 
 // Writes funcData with the subtypes a host uses; "Operation" is left to the test.
-inline void putFunction(HostDictionary& oSD, const FuncSpec& funcData) {
+inline void putFunction(HostDictionary& oSD, const FuncRow& funcData) {
     oSD.setItem(Text(keys::kFuncName), funcData.name);
     oSD.setItem(Text(keys::kFuncDesc), funcData.desc);
     oSD.setItem(Text(keys::kMode), static_cast<int32_t>(funcData.mode));
@@ -57,7 +57,7 @@ inline void putFunction(HostDictionary& oSD, const FuncSpec& funcData) {
     oSD.setItem(Text(keys::kParamCount), static_cast<int16_t>(funcData.params.size()));
     for (std::size_t j = 0; j < funcData.params.size(); ++j) {
         const auto n = static_cast<int32_t>(j + 1);
-        const ParamSpec& p = funcData.params[j];
+        const ParamRow& p = funcData.params[j];
         oSD.setItem(numberedKey(keys::kParamName, n), p.name);
         oSD.setItem(numberedKey(keys::kParamType, n), static_cast<int32_t>(p.type));
         oSD.setItem(numberedKey(keys::kDataType, n), static_cast<int32_t>(p.dataType));
@@ -66,7 +66,7 @@ inline void putFunction(HostDictionary& oSD, const FuncSpec& funcData) {
     oSD.setItem(Text(keys::kPropCount), static_cast<int16_t>(funcData.props.size()));
     for (std::size_t j = 0; j < funcData.props.size(); ++j) {
         const auto n = static_cast<int32_t>(j + 1);
-        const PropSpec& p = funcData.props[j];
+        const PropRow& p = funcData.props[j];
         oSD.setItem(numberedKey(keys::kPropName, n), p.name);
         oSD.setItem(numberedKey(keys::kPropType, n), static_cast<int32_t>(p.type));
         oSD.setItem(numberedKey(keys::kDefValue, n), p.defValue);
@@ -75,8 +75,8 @@ inline void putFunction(HostDictionary& oSD, const FuncSpec& funcData) {
 }
 
 // A function that passes every check of OK: one scalar numeric input, one scalar output.
-inline FuncSpec validFunction() {
-    FuncSpec funcData;
+inline FuncRow validFunction() {
+    FuncRow funcData;
     funcData.params = {{u"x", ptScalar, daDouble, ioInput}, {u"y", ptScalar, daDouble, ioOutput}};
     return funcData;
 }
@@ -130,7 +130,7 @@ class EditorTest : public ::testing::Test {
         ShowFuncDlgModal();
     }
     // The same, for a host that lists the function funcData in its single-function keys.
-    void runDialog(const FuncSpec& funcData, Script script) {
+    void runDialog(const FuncRow& funcData, Script script) {
         putFunction(*sd, funcData);
         runDialog(std::move(script));
     }

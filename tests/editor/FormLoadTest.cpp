@@ -56,7 +56,7 @@ TEST_F(FormLoadTest, OperationDecidesBetweenAddingAndEditing) {
 }
 
 TEST_F(FormLoadTest, FillsTheBoxesAndBothGridsFromTheFunction) {
-    FuncSpec funcData;
+    FuncRow funcData;
     funcData.name = u"Spread";
     funcData.desc = u"Spread of values";
     funcData.mode = fmTable;
@@ -122,7 +122,7 @@ TEST_F(FormLoadTest, ButtonsAndSpinnerFollowTheCounts) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        FuncSpec funcData;
+        FuncRow funcData;
         for (std::size_t i = 0; i < row.count; ++i) {
             funcData.params.push_back({u"p" + decimalText(static_cast<long long>(i))});
             funcData.props.push_back(
@@ -146,7 +146,7 @@ TEST_F(FormLoadTest, ButtonsAndSpinnerFollowTheCounts) {
 }
 
 TEST_F(FormLoadTest, LoadingAppliesTheModeRules) {
-    FuncSpec simple;
+    FuncRow simple;
     simple.mode = fmSimple;
     simple.isOrderSig = 1;
     simple.params = {{u"a", ptVector, daDate, ioInput}, {u"b", ptVector, daBstr, ioOutput}};
@@ -157,7 +157,7 @@ TEST_F(FormLoadTest, LoadingAppliesTheModeRules) {
     EXPECT_EQ(dlg().grdParams.text(2, 2), u"Scalar");
     EXPECT_EQ(dlg().grdParams.text(1, 3), u"date") << "Simple mode keeps the data types";
 
-    FuncSpec aggregation = simple;
+    FuncRow aggregation = simple;
     aggregation.mode = fmAggregation;
     aggregation.repCnt = 3;
     sd->removeAll();
@@ -174,7 +174,7 @@ TEST_F(FormLoadTest, LoadingAppliesTheModeRules) {
 }
 
 TEST_F(FormLoadTest, AModeOutsideTheEnumerationSelectsNoOption) {
-    FuncSpec funcData = validFunction();
+    FuncRow funcData = validFunction();
     funcData.mode = static_cast<enumFuncMode>(7);
     funcData.params[0].type = ptVector;
     runDialog(funcData, [](Driver&) {});
@@ -183,7 +183,7 @@ TEST_F(FormLoadTest, AModeOutsideTheEnumerationSelectsNoOption) {
 }
 
 TEST_F(FormLoadTest, AnRFunctionLoadsWithTheBoxCheckedAndNoChooser) {
-    FuncSpec funcData = validFunction();
+    FuncRow funcData = validFunction();
     funcData.props = {{u"RScriptFile", prBstr, u"C:\\\\scripts\\\\fit.R", u"R script"}};
     runDialog(funcData, [](Driver&) {});
     EXPECT_EQ(dlg().cbxRFunc.value(), 1);
@@ -192,7 +192,7 @@ TEST_F(FormLoadTest, AnRFunctionLoadsWithTheBoxCheckedAndNoChooser) {
 }
 
 TEST_F(FormLoadTest, ALoadErrorIsReportedAndTheDialogStillOpens) {
-    FuncSpec funcData = validFunction();
+    FuncRow funcData = validFunction();
     funcData.params[1].type = static_cast<enumParamType>(5);
     funcData.mode = fmTable;
     bool bOpened = false;
@@ -211,13 +211,13 @@ TEST_F(FormLoadTest, ALoadErrorIsReportedAndTheDialogStillOpens) {
 
 TEST_F(FormLoadTest, EveryDisplayStartsFromTheDesign) {
     sd->setItem(Text(keys::kOperation), int16_t{1});
-    FuncSpec funcData = validFunction();
+    FuncRow funcData = validFunction();
     funcData.props = {{u"limit", prLong, u"10", u""}};
     runDialog(funcData, [](Driver& d) { d.click(u"cmdAddParam"); });
     ASSERT_EQ(dlg().form().caption(), u"Edit Function");
 
     sd->removeAll();
-    runDialog(FuncSpec{}, [](Driver&) {});
+    runDialog(FuncRow{}, [](Driver&) {});
     const frmFuncDlg& f = dlg();
     EXPECT_EQ(f.form().caption(), u"Add Function");
     EXPECT_EQ(f.grdParams.rows(), 2);

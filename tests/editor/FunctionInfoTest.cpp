@@ -12,8 +12,8 @@ using Driver = ui::UserActionDriver;
 class FunctionInfoTest : public EditorTest {};
 
 // Two inputs and an output with every kind of value the mode rules touch.
-FuncSpec mixedTable() {
-    FuncSpec funcData;
+FuncRow mixedTable() {
+    FuncRow funcData;
     funcData.mode = fmTable;
     funcData.isOrderSig = 1;
     funcData.repCnt = 2;
@@ -103,7 +103,7 @@ TEST_F(FunctionInfoTest, BackToTableRestoresNothingButTheEnabledStates) {
 }
 
 TEST_F(FunctionInfoTest, WithoutParametersOnlyTheControlsChange) {
-    FuncSpec funcData;
+    FuncRow funcData;
     funcData.repCnt = 2;
     runDialog(funcData, [&](Driver& d) { d.click(u"radAgg"); });
     EXPECT_EQ(dlg().txtRepCnt.text(), u"0");
@@ -124,7 +124,7 @@ TEST_F(FunctionInfoTest, ChoosingAModeOverARejectedNameStillChangesTheMode) {
         SCOPED_TRACE(row.name);
         fakes.transcript->clear();
         sd->removeAll();
-        FuncSpec funcData = mixedTable();
+        FuncRow funcData = mixedTable();
         funcData.isOrderSig = row.isOrderSig;
         runDialog(funcData, [&](Driver& d) {
             d.clickCell(u"grdParams", 2, 1);
@@ -167,7 +167,7 @@ TEST_F(FunctionInfoTest, ClickingABoxCommitsThePendingEditAndKeepsTheFocus) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
-        FuncSpec funcData = validFunction();
+        FuncRow funcData = validFunction();
         funcData.props = {{u"limit", prLong, u"10", u""}};
         runDialog(funcData, [&](Driver& d) {
             d.clickCell(row.grid, 1, row.col);
@@ -289,7 +289,7 @@ TEST_F(FunctionInfoTest, AListLeftOpenAcrossAModeChangeNeverBreaksTheMode) {
         SCOPED_TRACE(row.name);
         fakes.transcript->clear();
         sd->removeAll();
-        FuncSpec funcData = validFunction();
+        FuncRow funcData = validFunction();
         funcData.mode = row.loaded;
         runDialog(funcData, [&](Driver& d) {
             if (row.before)

@@ -12,16 +12,16 @@ namespace kelvarin::test {
 using Driver = ui::UserActionDriver;
 
 // Scalar numeric inputs p1 to pn in Table mode.
-inline FuncSpec withParams(int count) {
-    FuncSpec funcData;
+inline FuncRow withParams(int count) {
+    FuncRow funcData;
     for (int i = 1; i <= count; ++i)
         funcData.params.push_back({u"p" + decimalText(i)});
     return funcData;
 }
 
 // Long properties q1 to qn with default value i and description "d<i>".
-inline FuncSpec withProps(int count) {
-    FuncSpec funcData;
+inline FuncRow withProps(int count) {
+    FuncRow funcData;
     for (int i = 1; i <= count; ++i) {
         funcData.props.push_back(
             {u"q" + decimalText(i), prLong, decimalText(i), u"d" + decimalText(i)});
@@ -29,19 +29,19 @@ inline FuncSpec withProps(int count) {
     return funcData;
 }
 
-inline bool operator==(const ParamSpec& a, const ParamSpec& b) {
+inline bool operator==(const ParamRow& a, const ParamRow& b) {
     return a.name == b.name && a.type == b.type && a.dataType == b.dataType && a.ioType == b.ioType;
 }
 
-inline void PrintTo(const ParamSpec& p, std::ostream* os) {
+inline void PrintTo(const ParamRow& p, std::ostream* os) {
     *os << toUtf8(p.name) << " " << p.type << "/" << p.dataType << "/" << p.ioType;
 }
 
-inline bool operator==(const PropSpec& a, const PropSpec& b) {
+inline bool operator==(const PropRow& a, const PropRow& b) {
     return a.name == b.name && a.type == b.type && a.defValue == b.defValue && a.desc == b.desc;
 }
 
-inline void PrintTo(const PropSpec& p, std::ostream* os) {
+inline void PrintTo(const PropRow& p, std::ostream* os) {
     *os << toUtf8(p.name) << " " << p.type << " \"" << toUtf8(p.defValue) << "\" \""
         << toUtf8(p.desc) << "\"";
 }

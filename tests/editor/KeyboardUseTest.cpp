@@ -101,7 +101,7 @@ TEST_F(KeyboardUseTest, TypingAnEntrysNameIgnoringCaseChoosesIt) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
-        FuncSpec funcData = validFunction();
+        FuncRow funcData = validFunction();
         funcData.props = {{u"flag", row.col == 3 ? prBool : prLong, u"false", u""}};
         runDialog(funcData, [&](Driver& d) {
             d.clickCell(row.grid, 1, row.col);

@@ -14,7 +14,7 @@ namespace {
 class ParamGridTest : public EditorTest {
   protected:
     // The parameter's fields as the dialog holds them, while it is open.
-    static ParamSpec paramAt(int16_t i) {
+    static ParamRow paramAt(int16_t i) {
         const auto p = dlg().state().oFunc->GetParam(i);
         return {p->paramName(), p->paramType(), p->dataType(), p->ioType()};
     }
@@ -22,8 +22,8 @@ class ParamGridTest : public EditorTest {
 
 const std::vector<Text> kNoList;
 
-FuncSpec twoParams(enumFuncMode mode, bool bRFunc = false) {
-    FuncSpec funcData;
+FuncRow twoParams(enumFuncMode mode, bool bRFunc = false) {
+    FuncRow funcData;
     funcData.mode = mode;
     funcData.params = {{u"x", ptScalar, daBstr, ioInput}, {u"y", ptScalar, daDouble, ioOutput}};
     if (bRFunc)
@@ -105,7 +105,7 @@ TEST_F(ParamGridTest, ANameIsCheckedWhenTheNextActionCommitsIt) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
         fakes.transcript->clear();
-        FuncSpec funcData = twoParams(fmTable);
+        FuncRow funcData = twoParams(fmTable);
         funcData.props = {{u"q", prLong, u"1", u""}};
         runDialog(funcData, [&](Driver& d) {
             d.clickCell(u"grdParams", 2, 1);
@@ -145,7 +145,7 @@ TEST_F(ParamGridTest, AListChoiceIsStoredWithTheModesRules) {
         int16_t col;
         int16_t pick;
         std::vector<Text> cells;  // columns 2 to 4 afterwards
-        ParamSpec stored;
+        ParamRow stored;
     };
     const Row rows[] = {
         {"Table: Vector",
@@ -235,7 +235,7 @@ TEST_F(ParamGridTest, TypingIntoTheListIsAnInvalidSelection) {
 
 TEST_F(ParamGridTest, AnRFunctionsDateCellIsAnErrorOfTheClickThatOpensNothing) {
     // Only a host can hand over a date parameter in an R function: its list has no "date".
-    FuncSpec funcData = twoParams(fmTable, true);
+    FuncRow funcData = twoParams(fmTable, true);
     funcData.params[0].dataType = daDate;
     runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdParams", 2, 4);
@@ -257,18 +257,18 @@ TEST_F(ParamGridTest, AnRFunctionsDateCellIsAnErrorOfTheClickThatOpensNothing) {
 TEST_F(ParamGridTest, AddFillsTheNextRowAndOpensItsName) {
     struct Row {
         std::string name;
-        FuncSpec funcData;
+        FuncRow funcData;
         int16_t row;
         std::vector<Text> cells;
         bool bMoveEnabled;
     };
-    FuncSpec simple;
+    FuncRow simple;
     simple.mode = fmSimple;
-    FuncSpec clashing;
+    FuncRow clashing;
     clashing.params = {{u"param1"}, {u"PARAM2"}};
     const Row rows[] = {
         {"into the empty row, Table mode",
-         FuncSpec{},
+         FuncRow{},
          1,
          {u">>", u"param1", u"Vector", u"numeric", u"Input"},
          false},
@@ -308,7 +308,7 @@ TEST_F(ParamGridTest, AddFillsTheNextRowAndOpensItsName) {
 }
 
 TEST_F(ParamGridTest, TheAddCounterNeverGoesBack) {
-    runDialog(FuncSpec{}, [&](Driver& d) {
+    runDialog(FuncRow{}, [&](Driver& d) {
         d.click(u"cmdAddParam");
         d.click(u"cmdDelParam");
         d.click(u"cmdAddParam");

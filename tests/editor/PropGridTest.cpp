@@ -17,7 +17,7 @@ namespace {
 class PropGridTest : public EditorTest {
   protected:
     // The property's fields as the dialog holds them, while it is open.
-    static PropSpec propAt(int16_t i) {
+    static PropRow propAt(int16_t i) {
         const auto p = dlg().state().oFunc->GetProp(i);
         return {p->propName(), p->propType(), p->defValue(), p->propDesc()};
     }
@@ -27,8 +27,8 @@ const std::vector<Text> kNoList;
 const Text kAddTitle = u"Error in Add Function";
 
 // A long, a boolean and a string property, the script property, and a parameter named x.
-FuncSpec mixedProps() {
-    FuncSpec funcData;
+FuncRow mixedProps() {
+    FuncRow funcData;
     funcData.params = {{u"x"}};
     funcData.props = {{u"n", prLong, u"5", u"count"},
                       {u"b", prBool, u"true", u"flag"},
@@ -83,7 +83,7 @@ TEST_F(PropGridTest, AClickOpensTheEditorOfTheCell) {
 }
 
 TEST_F(PropGridTest, TheTypeListHasDateOutsideRMode) {
-    FuncSpec funcData;
+    FuncRow funcData;
     funcData.props = {{u"d", prDate, u"1/1/2008", u""}};
     runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdProps", 1, 2);
@@ -137,125 +137,135 @@ TEST_F(PropGridTest, EachCommittedCellFollowsItsRule) {
         std::string name;
         int16_t row;
         int16_t col;
-        Text typed;                          // into the text editor, unless pick is set
-        int16_t pick = -1;                   // an entry of the list
-        std::vector<MessageShown> messages;  // empty: stored
-        PropSpec stored;                     // the property afterwards
-        Text cell;                           // the edited cell afterwards
+        Text typed = {};                          // into the text editor, unless pick is set
+        int16_t pick = -1;                        // an entry of the list
+        std::vector<MessageShown> messages = {};  // empty: stored
+        PropRow stored;                           // the property afterwards
+        Text cell;                                // the edited cell afterwards
     };
     const Text tooLong(101, u'd');
     const Text longest(100, u'd');
+    // Properties 1 and 3 as mixedProps() loads them.
+    const PropRow n = {u"n", prLong, u"5", u"count"};
+    const PropRow s = {u"s", prBstr, u"abc", u"label"};
+    const auto added = [](const Text& text) { return std::vector{okBox(kAddTitle, text)}; };
+    const auto conflict = [](const Text& text) {
+        return std::vector{okBox(u"Error in NameConflict", text)};
+    };
+    const auto invalidName =
+        std::vector{okBox(u"Error in NameIsValid", u"Please enter a valid property name.")};
+    const auto reserved =
+        added(u"The specified property name is reserved. Please choose a different name.");
     const Row rows[] = {
-        {"a new name", 1, 1, u"m", -1, {}, {u"m", prLong, u"5", u"count"}, u"m"},
-        {"its own name", 1, 1, u"n", -1, {}, {u"n", prLong, u"5", u"count"}, u"n"},
-        {"an empty name",
-         1,
-         1,
-         u"",
-         -1,
-         {okBox(u"Error in NameIsValid", u"Please enter a valid property name.")},
-         {u"n", prLong, u"5", u"count"},
-         u"n"},
-        {"the reserved name in any case",
-         1,
-         1,
-         u"rscriptFILE",
-         -1,
-         {okBox(kAddTitle,
-                u"The specified property name is reserved. Please choose a different name.")},
-         {u"n", prLong, u"5", u"count"},
-         u"n"},
-        {"a parameter's name",
-         1,
-         1,
-         u"x",
-         -1,
-         {okBox(u"Error in NameConflict", u"Name conflicts with an existing parameter name.")},
-         {u"n", prLong, u"5", u"count"},
-         u"n"},
-        {"another property's name",
-         1,
-         1,
-         u"b",
-         -1,
-         {okBox(u"Error in NameConflict", u"Name conflicts with an existing property name.")},
-         {u"n", prLong, u"5", u"count"},
-         u"n"},
-        {"a number in its standard form",
-         1,
-         3,
-         u"07",
-         -1,
-         {},
-         {u"n", prLong, u"7", u"count"},
-         u"7"},
-        {"an empty number",
-         1,
-         3,
-         u"",
-         -1,
-         {okBox(kAddTitle, u"Please enter a default value.")},
-         {u"n", prLong, u"5", u"count"},
-         u"5"},
-        {"no number",
-         1,
-         3,
-         u"many",
-         -1,
-         {okBox(kAddTitle, ErrorMessageText(msg::kIncompatibleValue))},
-         {u"n", prLong, u"5", u"count"},
-         u"5"},
-        {"out of range",
-         1,
-         3,
-         u"3000000000",
-         -1,
-         {okBox(kAddTitle, ErrorMessageText(msg::kLongRange))},
-         {u"n", prLong, u"5", u"count"},
-         u"5"},
-        {"an empty text", 3, 3, u"", -1, {}, {u"s", prBstr, u"", u"label"}, u""},
-        {"a forbidden character",
-         3,
-         3,
-         u"a<b",
-         -1,
-         {okBox(kAddTitle, ErrorMessageText(msg::kBadValueChar))},
-         {u"s", prBstr, u"abc", u"label"},
-         u"abc"},
-        {"a boolean from the list", 2, 3, u"", 0, {}, {u"b", prBool, u"false", u"flag"}, u"false"},
-        {"a description of 100", 1, 4, longest, -1, {}, {u"n", prLong, u"5", longest}, longest},
-        {"a description of 101",
-         1,
-         4,
-         tooLong,
-         -1,
-         {okBox(kAddTitle, u"Property description limited to 100 characters.")},
-         {u"n", prLong, u"5", u"count"},
-         u"count"},
-        {"type: text that is no number stays",
-         3,
-         2,
-         u"",
-         2,
-         {},
-         {u"s", prLong, u"abc", u"label"},
-         u"long"},
-        {"type: a number in range stays",
-         1,
-         2,
-         u"",
-         0,
-         {},
-         {u"n", prByte, u"5", u"count"},
-         u"byte"},
-        {"type: a boolean's text stays under a number type",
-         2,
-         2,
-         u"",
-         4,
-         {},
-         {u"b", prDouble, u"true", u"flag"},
-         u"double"},
+        {.name = "a new name",
+         .row = 1,
+         .col = 1,
+         .typed = u"m",
+         .stored = {u"m", prLong, u"5", u"count"},
+         .cell = u"m"},
+        {.name = "its own name", .row = 1, .col = 1, .typed = u"n", .stored = n, .cell = u"n"},
+        {.name = "an empty name",
+         .row = 1,
+         .col = 1,
+         .messages = invalidName,
+         .stored = n,
+         .cell = u"n"},
+        {.name = "the reserved name in any case",
+         .row = 1,
+         .col = 1,
+         .typed = u"rscriptFILE",
+         .messages = reserved,
+         .stored = n,
+         .cell = u"n"},
+        {.name = "a parameter's name",
+         .row = 1,
+         .col = 1,
+         .typed = u"x",
+         .messages = conflict(u"Name conflicts with an existing parameter name."),
+         .stored = n,
+         .cell = u"n"},
+        {.name = "another property's name",
+         .row = 1,
+         .col = 1,
+         .typed = u"b",
+         .messages = conflict(u"Name conflicts with an existing property name."),
+         .stored = n,
+         .cell = u"n"},
+        {.name = "a number in its standard form",
+         .row = 1,
+         .col = 3,
+         .typed = u"07",
+         .stored = {u"n", prLong, u"7", u"count"},
+         .cell = u"7"},
+        {.name = "an empty number",
+         .row = 1,
+         .col = 3,
+         .messages = added(u"Please enter a default value."),
+         .stored = n,
+         .cell = u"5"},
+        {.name = "no number",
+         .row = 1,
+         .col = 3,
+         .typed = u"many",
+         .messages = added(ErrorMessageText(msg::kIncompatibleValue)),
+         .stored = n,
+         .cell = u"5"},
+        {.name = "out of range",
+         .row = 1,
+         .col = 3,
+         .typed = u"3000000000",
+         .messages = added(ErrorMessageText(msg::kLongRange)),
+         .stored = n,
+         .cell = u"5"},
+        {.name = "an empty text",
+         .row = 3,
+         .col = 3,
+         .stored = {u"s", prBstr, u"", u"label"},
+         .cell = u""},
+        {.name = "a forbidden character",
+         .row = 3,
+         .col = 3,
+         .typed = u"a<b",
+         .messages = added(ErrorMessageText(msg::kBadValueChar)),
+         .stored = s,
+         .cell = u"abc"},
+        {.name = "a boolean from the list",
+         .row = 2,
+         .col = 3,
+         .pick = 0,
+         .stored = {u"b", prBool, u"false", u"flag"},
+         .cell = u"false"},
+        {.name = "a description of 100",
+         .row = 1,
+         .col = 4,
+         .typed = longest,
+         .stored = {u"n", prLong, u"5", longest},
+         .cell = longest},
+        {.name = "a description of 101",
+         .row = 1,
+         .col = 4,
+         .typed = tooLong,
+         .messages = added(u"Property description limited to 100 characters."),
+         .stored = n,
+         .cell = u"count"},
+        {.name = "type: text that is no number stays",
+         .row = 3,
+         .col = 2,
+         .pick = 2,
+         .stored = {u"s", prLong, u"abc", u"label"},
+         .cell = u"long"},
+        {.name = "type: a number in range stays",
+         .row = 1,
+         .col = 2,
+         .pick = 0,
+         .stored = {u"n", prByte, u"5", u"count"},
+         .cell = u"byte"},
+        {.name = "type: a boolean's text stays under a number type",
+         .row = 2,
+         .col = 2,
+         .pick = 4,
+         .stored = {u"b", prDouble, u"true", u"flag"},
+         .cell = u"double"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -290,13 +300,13 @@ TEST_F(PropGridTest, EachCommittedCellFollowsItsRule) {
 }
 
 TEST_F(PropGridTest, ATypeChangeRewritesTheDefaultValueToFit) {
-    FuncSpec funcData;
+    FuncRow funcData;
     funcData.props = {{u"big", prDouble, u"300", u""}};
     runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdProps", 1, 2);
         d.pickText(u"cbGrid", u"byte");
         d.clickCell(u"grdProps", 1, 1);
-        EXPECT_EQ(propAt(1), (PropSpec{u"big", prByte, u"0", u""}));
+        EXPECT_EQ(propAt(1), (PropRow{u"big", prByte, u"0", u""}));
         EXPECT_EQ(rowTexts(dlg().grdProps, 1),
                   (std::vector<Text>{u">>", u"big", u"byte", u"0", u""}));
     });
@@ -304,7 +314,7 @@ TEST_F(PropGridTest, ATypeChangeRewritesTheDefaultValueToFit) {
 }
 
 TEST_F(PropGridTest, ACommittedTextValueIsLeftAlignedAndMovesWithItsRow) {
-    FuncSpec funcData;
+    FuncRow funcData;
     funcData.props = {{u"s", prBstr, u"", u""}, {u"n", prLong, u"1", u""}};
     runDialog(funcData, [&](Driver& d) {
         const ui::Grid& grid = dlg().grdProps;
@@ -334,7 +344,7 @@ TEST_F(PropGridTest, TypingIntoAListIsAnInvalidSelection) {
 TEST_F(PropGridTest, AddAppendsADoublePropertyAndOpensItsName) {
     struct Row {
         std::string name;
-        std::vector<PropSpec> props;
+        std::vector<PropRow> props;
         int16_t row;
         Text added;
     };
@@ -348,14 +358,14 @@ TEST_F(PropGridTest, AddAppendsADoublePropertyAndOpensItsName) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sd->removeAll();
-        FuncSpec funcData;
+        FuncRow funcData;
         funcData.props = row.props;
         runDialog(funcData, [&](Driver& d) {
             d.click(u"cmdAddProp");
             const frmFuncDlg& f = dlg();
             EXPECT_EQ(rowTexts(f.grdProps, row.row),
                       (std::vector<Text>{u">>", row.added, u"double", u"0", u""}));
-            EXPECT_EQ(propAt(row.row), (PropSpec{row.added, prDouble, u"0", u""}));
+            EXPECT_EQ(propAt(row.row), (PropRow{row.added, prDouble, u"0", u""}));
             EXPECT_EQ(f.state().iPropRows, row.row);
             EXPECT_EQ(f.grdProps.rows(), row.row + 1);
             EXPECT_EQ(shownEditor(f), "edtGrid");
@@ -400,7 +410,7 @@ TEST_F(PropGridTest, AddScrollsToTheNewRowAndFullyLeft) {
 TEST_F(PropGridTest, DeleteRemovesTheCurrentRowButNeverTheScriptRow) {
     struct Row {
         std::string name;
-        FuncSpec funcData;
+        FuncRow funcData;
         int16_t current;
         std::vector<Text> names;
         std::vector<Text> markers;
@@ -408,7 +418,7 @@ TEST_F(PropGridTest, DeleteRemovesTheCurrentRowButNeverTheScriptRow) {
         bool bDeleteEnabled;
         bool bMoveEnabled;
     };
-    FuncSpec script = mixedProps();
+    FuncRow script = mixedProps();
     const Row rows[] = {
         {"the script property is required",
          script,
@@ -464,17 +474,10 @@ TEST_F(PropGridTest, MovesExchangeTheRowsTheScriptRowAmongThem) {
         std::vector<Text> names;
         int16_t currentAfter;
     };
+    const std::vector<Text> asLoaded = {u"n", u"b", u"s", u"RScriptFile"};
     const Row rows[] = {
-        {"up from the first row: nothing",
-         1,
-         u"cmdMvPropUp",
-         {u"n", u"b", u"s", u"RScriptFile"},
-         1},
-        {"down from the last row: nothing",
-         4,
-         u"cmdMvPropDwn",
-         {u"n", u"b", u"s", u"RScriptFile"},
-         4},
+        {"up from the first row: nothing", 1, u"cmdMvPropUp", asLoaded, 1},
+        {"down from the last row: nothing", 4, u"cmdMvPropDwn", asLoaded, 4},
         {"the script row up", 4, u"cmdMvPropUp", {u"n", u"b", u"RScriptFile", u"s"}, 3},
         {"down", 1, u"cmdMvPropDwn", {u"b", u"n", u"s", u"RScriptFile"}, 2},
     };
@@ -547,7 +550,7 @@ TEST_F(PropGridTest, ScrollingSidewaysKeepsAnInvalidEditOverItsCell) {
 }
 
 TEST_F(PropGridTest, ScrollingThePropertiesOverAnInvalidParameterEditDoesNotFail) {
-    FuncSpec funcData = withProps(2);
+    FuncRow funcData = withProps(2);
     funcData.params = {{u"x"}};
     runDialog(funcData, [&](Driver& d) {
         d.clickCell(u"grdParams", 1, 1);
@@ -561,7 +564,7 @@ TEST_F(PropGridTest, ScrollingThePropertiesOverAnInvalidParameterEditDoesNotFail
 }
 
 TEST_F(PropGridTest, PropertyEditsReachTheHostAtOk) {
-    FuncSpec funcData = validFunction();
+    FuncRow funcData = validFunction();
     funcData.props = {{u"n", prLong, u"5", u"count"}};
     runDialog(funcData, [&](Driver& d) {
         d.click(u"cmdAddProp");

@@ -44,16 +44,16 @@ class RFunctionModeTest : public EditorTest {
 };
 
 // A date input, a numeric output, a date property and a long one.
-FuncSpec withDates() {
-    FuncSpec funcData;
+FuncRow withDates() {
+    FuncRow funcData;
     funcData.params = {{u"a", ptScalar, daDate, ioInput}, {u"b", ptScalar, daDouble, ioOutput}};
     funcData.props = {{u"d", prDate, u"1/1/2008", u"day"}, {u"n", prLong, u"5", u"count"}};
     return funcData;
 }
 
 // An R function as a host hands it over: its script property in the middle.
-FuncSpec rFunction() {
-    FuncSpec funcData;
+FuncRow rFunction() {
+    FuncRow funcData;
     funcData.params = {{u"a", ptScalar, daBstr, ioInput}};
     funcData.props = {{u"n", prLong, u"5", u"count"},
                       {u"RScriptFile", prBstr, u"C:\\\\R\\\\fit.R", u"R script"},

@@ -115,11 +115,11 @@ TEST_F(WizDlgs, HelpFailuresAreReportedUnderTheirOperations) {
     fakes.fs->addFile(helpFile);
     clsWizDlgs wiz;
     wiz.SetHelpFile(u"C:\\v\\vintrel");
-    fakes.fs->failWith(AutomationError(70, u"Permission denied"));
+    fakes.fs->failWith(AutomationError(err::kPermissionDenied, u"Permission denied"));
     EXPECT_TRUE(wiz.SetHelpFile(u"C:\\w\\vintrel").isEmpty());
     EXPECT_EQ(gsHelpFile(), u"C:\\w\\FunctionPluginHelp.chm") << "the new path is already set";
     EXPECT_TRUE(gbHelpAvailable()) << "the flag keeps its previous value";
-    fakes.help->failWith(AutomationError(5, u"no viewer"));
+    fakes.help->failWith(AutomationError(err::kInvalidCall, u"no viewer"));
     EXPECT_TRUE(wiz.OpenTopic(1).isEmpty());
     EXPECT_EQ(fakes.transcript->messages(),
               (std::vector<MessageShown>{okBox(u"Error in SetHelpFile", u"0x46: Permission denied"),

@@ -13,7 +13,7 @@ namespace kelvarin::test {
 
 // The error every failing operation raises, and the text its report shows.
 inline AutomationError hostFailure() {
-    return AutomationError(70, u"Permission denied");
+    return AutomationError(err::kPermissionDenied, u"Permission denied");
 }
 inline constexpr char16_t kHostFailureReport[] = u"0x46: Permission denied";
 

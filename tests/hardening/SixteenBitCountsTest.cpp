@@ -55,7 +55,7 @@ TEST_F(SixteenBitCounts, TheNameLoopsOfAFunctionReachItsLastItem) {
 TEST_F(SixteenBitCounts, OkChecksAndWritesEveryOneOf32767Parameters) {
     // The grid holds one row fewer, which the load reports; OK still checks every parameter and
     // the key scheme writes them all.
-    FuncSpec funcData = validFunction();
+    FuncRow funcData = validFunction();
     funcData.mode = fmSimple;
     funcData.params.clear();
     for (int32_t j = 1; j < kLargest; ++j)

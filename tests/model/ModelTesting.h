@@ -27,7 +27,7 @@ class BoxesFailingOnTitle final : public MessageBoxService {
         : m_inner(std::move(inner)), m_title(std::move(title)) {}
     MsgAnswer show(const MessageBoxRequest& request) override {
         if (request.title == m_title)
-            throw AutomationError(5, u"box failed");
+            throw AutomationError(err::kInvalidCall, u"box failed");
         return m_inner->show(request);
     }
 

@@ -77,7 +77,7 @@ TEST_F(REnvironment, EachRegistryOutcome) {
         {"folder test fails",
          [](auto& f) {
              f.reg->setString(kKey, "InstallPath", "C:\\R");
-             f.fs->failWith(AutomationError(70, u"Permission denied"));
+             f.fs->failWith(AutomationError(err::kPermissionDenied, u"Permission denied"));
          },
          u"", u""},
         {"install path in the platform's narrow text",

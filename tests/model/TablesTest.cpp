@@ -17,10 +17,6 @@ using Texts = std::vector<Text>;
 class Tables : public ModelTest {};
 
 void expectTables() {
-    EXPECT_EQ(gParamColEdges(), (std::vector<int16_t>{0, 3425, 5765, 7160, 8555, 9735}));
-    EXPECT_EQ(gParamRowTops(), (std::vector<int16_t>{0, 3150, 3400, 3650, 3900, 4150}));
-    EXPECT_EQ(gPropColEdges(), (std::vector<int16_t>{0, 3425, 4910, 6335, 8210, 12235}));
-    EXPECT_EQ(gPropRowTops(), (std::vector<int16_t>{0, 5300, 5550, 5800, 6050, 6300}));
     EXPECT_EQ(gDataTypeNames(), (Texts{u"numeric", u"date", u"string"}));
     EXPECT_EQ(gParamTypeNames(), (Texts{u"Scalar", u"Vector"}));
     EXPECT_EQ(gIOTypeNames(), (Texts{u"Input", u"Output"}));
@@ -29,9 +25,7 @@ void expectTables() {
     EXPECT_EQ(gBoolNames(), (Texts{u"false", u"true"}));
     EXPECT_EQ(gParamGridHeadings(),
               (Texts{u"Name", u"Parameter Type", u"Data Type", u"Input/Output"}));
-    EXPECT_EQ(gParamGridWidths(), (std::vector<int32_t>{500, 2340, 1400, 1400, 1400}));
     EXPECT_EQ(gPropGridHeadings(), (Texts{u"Name", u"Type", u"Default Value", u"Description"}));
-    EXPECT_EQ(gPropGridWidths(), (std::vector<int32_t>{500, 1500, 1400, 1900, 4000}));
 }
 
 TEST_F(Tables, HoldTheirFixedEntriesAndARepeatedRunWritesTheSame) {

@@ -55,7 +55,8 @@ TEST_F(PdsTest, GetDomErrorFormatsTheFieldsAsGiven) {
 TEST_F(PdsTest, WithoutADomNothingIsRead) {
     struct BrokenFactory final : XmlDomFactory {
         std::unique_ptr<XmlDocument> createDocument() override {
-            throw AutomationError(429, u"ActiveX component can't create object");
+            throw AutomationError(err::kCannotCreateObject,
+                                  u"ActiveX component can't create object");
         }
     };
     services().xml = std::make_shared<BrokenFactory>();

@@ -56,7 +56,7 @@ TEST_F(ImportCommand, CancellingTheChooserChangesNothing) {
 }
 
 TEST_F(ImportCommand, AChooserThatFailsEndsTheCommandQuietly) {
-    fakes.files->fail(AutomationError(5, u"no dialog"));
+    fakes.files->fail(AutomationError(err::kInvalidCall, u"no dialog"));
     wiz.LoadPDS(dict);
     EXPECT_EQ(shown(), std::vector{errorBox(u"Form_Activate", u"0x5: no dialog")});
     EXPECT_TRUE(dict->log.empty());

@@ -84,7 +84,7 @@ TEST_F(PdsTest, AFailingPromptEndsTheImportUnderTheRoutineThatShowedIt) {
         std::shared_ptr<MessageBoxService> inner;
         MsgAnswer show(const MessageBoxRequest& request) override {
             if (request.buttons == MsgButtons::OkCancel)
-                throw AutomationError(5, u"box failed");
+                throw AutomationError(err::kInvalidCall, u"box failed");
             return inner->show(request);
         }
     };

@@ -39,7 +39,7 @@ TEST(ScriptedFileDialog, ResultsCancelAndErrors) {
     FakeServices fakes;
     fakes.files->choose(u"/tmp/a.pds");
     fakes.files->cancel();
-    fakes.files->fail(AutomationError(5, u"no dialog"));
+    fakes.files->fail(AutomationError(err::kInvalidCall, u"no dialog"));
     FileOpenRequest request{u"Select PDS file", u"PDS Files (*.pds)|*.pds|", 4, u""};
     EXPECT_EQ(fileDialogService().showOpen(request), u"/tmp/a.pds");
     EXPECT_EQ(fileDialogService().showOpen(request), u"");
@@ -54,7 +54,7 @@ TEST(ScriptedFileDialog, ResultsCancelAndErrors) {
 TEST(RecordingHelp, RecordsAndFails) {
     FakeServices fakes;
     helpService().showHelp(0, u"C:\\x\\FunctionPluginHelp.chm", kHhHelpContext, -1);
-    fakes.help->failWith(AutomationError(5, u"viewer"));
+    fakes.help->failWith(AutomationError(err::kInvalidCall, u"viewer"));
     EXPECT_THROW(helpService().showHelp(7, u"p", kHhHelpContext, 1010), AutomationError);
     ASSERT_EQ(fakes.transcript->entries().size(), 2U);
     EXPECT_EQ(std::get<HelpShown>(fakes.transcript->entries()[0]),
@@ -69,7 +69,7 @@ TEST(InMemoryFileSystem, FilesAreNotFolders) {
     EXPECT_FALSE(fileSystem().folderExists(u"C:\\a\\b.chm"));
     EXPECT_TRUE(fileSystem().folderExists(u"C:\\R\\include"));
     EXPECT_FALSE(fileSystem().fileExists(u"C:\\R\\include"));
-    fakes.fs->failWith(AutomationError(70, u"Permission denied"));
+    fakes.fs->failWith(AutomationError(err::kPermissionDenied, u"Permission denied"));
     EXPECT_THROW(fileSystem().fileExists(u"C:\\a\\b.chm"), AutomationError);
 }
 

@@ -284,7 +284,7 @@ TEST_F(Renderer, TheCloseBoxUnloadsTheForm) {
 }
 
 TEST_F(Renderer, AFailureInAHandlerClosesTheFormAndReachesTheCaller) {
-    f.cmdGo.onClick([] { throw AutomationError(5, u"broken handler"); });
+    f.cmdGo.onClick([] { throw AutomationError(err::kInvalidCall, u"broken handler"); });
     try {
         runInDialog(f.form, [&](QDialog& dialog) {
             QTest::mouseClick(&child<QPushButton>(dialog, "cmdGo"), Qt::LeftButton);

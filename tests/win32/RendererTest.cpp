@@ -491,7 +491,7 @@ TEST_F(Renderer, TheCloseBoxUnloadsTheForm) {
 }
 
 TEST_F(Renderer, AFailureInAHandlerClosesTheFormAndIsKept) {
-    f.cmdGo.onClick([] { throw AutomationError(5, u"broken handler"); });
+    f.cmdGo.onClick([] { throw AutomationError(err::kInvalidCall, u"broken handler"); });
     click(hwnd(f.cmdGo));
     EXPECT_FALSE(f.form.isLoaded());
     EXPECT_TRUE(window->finished());
