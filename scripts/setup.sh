@@ -12,9 +12,9 @@ packages=(
   qt6-base-dev                                   # the on-screen editor
   libxcb1-dev                                    # its dialogs kept out of the task bar on X11
   libcli11-dev nlohmann-json3-dev                # the kelvarin host program
-  libxml2-utils python3-jsonschema               # the published schemas, checked in the tests
   valgrind                                       # memcheck and callgrind runs
   python3                                        # the documented-commands test
+  libxml2-utils python3-jsonschema               # the published schemas, checked in the tests
   xvfb xauth                                     # a display for on-screen runs without one
   fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
 )

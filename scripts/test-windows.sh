@@ -2,7 +2,7 @@
 # The 32-bit Windows build and its tests under Wine: the cross-built suites through ctest (the
 # core's, and the Windows services' against the real system), then the script clients against
 # the registered Kelvarin.dll in a fresh prefix, with a virtual display for the real boxes and
-# file dialogs. The clients compare package imports with the Linux build's kelvarin, so the dev
+# file dialogs, then the native editor's tests. The clients compare package imports with the Linux build's kelvarin, so the dev
 # preset is built first.
 #
 #   scripts/test-windows.sh        (after scripts/setup.sh and the dev build)
@@ -13,9 +13,13 @@ cmake --build --preset win32
 # A prefix of the build's own, made before the suites start several Wine processes at once.
 export WINEPREFIX=$PWD/build/win32/wine-prefix WINEDEBUG=-all
 [[ -d $WINEPREFIX ]] || wineboot -i >/dev/null 2>&1
-ctest --preset win32
+ctest --preset win32 -LE display
 # Where the core's conversions and the platform's own differ (a report: docs/windows.md).
 wine build/win32/tests/windows/kelvarin_conversions_differential.exe 2500 3
 wineserver -k 2>/dev/null || true
 unset WINEPREFIX
 xvfb-run -a bash tests/windows/run-clients.sh build/win32 build/dev/frontends/cli/kelvarin
+# The native editor on a virtual display and a prefix of its own (the display label): the
+# renderer's tests, and the UI client's scenarios against Kelvarin.dll from a VBScript host
+# (about 30 s on two cores).
+ctest --preset win32 -L display

@@ -45,6 +45,7 @@ Text CommonFileDialog::showOpen(const FileOpenRequest& request) {
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = currentOwner(m_owner);
     dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path.data();

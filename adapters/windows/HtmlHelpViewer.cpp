@@ -45,7 +45,8 @@ uintptr_t HtmlHelpViewer::showHelp(uintptr_t owner, const Text& path, uint32_t c
         throw AutomationError(err::kInvalidCall, u"HTML Help is not installed");
     const std::string narrowPath = toActiveCodePage(path);
     // The context travels sign-extended: -1 stays -1.
-    const HWND window = entry(reinterpret_cast<HWND>(owner), narrowPath.c_str(), command,
+    const HWND parent = owner != 0 ? reinterpret_cast<HWND>(owner) : currentOwner(m_owner);
+    const HWND window = entry(parent, narrowPath.c_str(), command,
                               static_cast<DWORD_PTR>(static_cast<INT_PTR>(context)));
     return reinterpret_cast<uintptr_t>(window);
 }

@@ -6,8 +6,8 @@
 namespace kelvarin::windows {
 namespace {
 
-UINT styleOf(const MessageBoxRequest& request) {
-    UINT style = MB_TASKMODAL | MB_SETFOREGROUND;
+UINT styleOf(const MessageBoxRequest& request, bool owned) {
+    UINT style = (owned ? MB_APPLMODAL : MB_TASKMODAL) | MB_SETFOREGROUND;
     style |= request.buttons == MsgButtons::OkCancel ? MB_OKCANCEL : MB_OK;
     switch (request.icon) {
         case MsgIcon::Exclamation:
@@ -36,7 +36,9 @@ Text withoutNul(Text text) {
 MsgAnswer WindowsMessageBoxes::show(const MessageBoxRequest& request) {
     const Text text = withoutNul(request.text);
     const Text title = withoutNul(request.title);
-    const int answer = MessageBoxW(nullptr, wide(text), wide(title), styleOf(request));
+    const HWND owner = currentOwner(m_owner);
+    const int answer =
+        MessageBoxW(owner, wide(text), wide(title), styleOf(request, owner != nullptr));
     if (answer == 0 || answer == -1)
         throw systemError(u"The message box could not be shown");
     if (request.buttons == MsgButtons::Ok)

@@ -10,11 +10,11 @@
 
 namespace kelvarin::windows {
 
-Services windowsServices() {
+Services windowsServices(const DialogOwner& owner) {
     Services bundle;
-    bundle.messageBox = std::make_shared<WindowsMessageBoxes>();
-    bundle.fileDialog = std::make_shared<CommonFileDialog>();
-    bundle.help = std::make_shared<HtmlHelpViewer>();
+    bundle.messageBox = std::make_shared<WindowsMessageBoxes>(owner);
+    bundle.fileDialog = std::make_shared<CommonFileDialog>(owner);
+    bundle.help = std::make_shared<HtmlHelpViewer>(owner);
     bundle.fileSystem = std::make_shared<WindowsFileSystem>();
     bundle.registry = std::make_shared<AdvapiRegistry>();
     bundle.locale = std::make_shared<WindowsLocale>();

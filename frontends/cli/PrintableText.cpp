@@ -2,7 +2,6 @@
 #include "frontends/cli/PrintableText.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace kelvarin::cli {
 namespace {
@@ -50,9 +49,12 @@ bool isControl(char32_t code) {
     return (code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F);
 }
 
-std::string escaped(const char* format, unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, format, value);
+// The prefix, then the value in `digits` lower-case hex digits.
+std::string escaped(const char* prefix, unsigned value, int digits) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text(prefix);
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        text += kHex[(value >> shift) & 0xFU];
     return text;
 }
 
@@ -65,12 +67,12 @@ std::string printable(std::string_view utf8) {
         char32_t code = 0;
         const std::size_t length = sequenceAt(utf8, code);
         if (length == 0) {
-            result += escaped("\\x%02x", static_cast<uint8_t>(utf8.front()));
+            result += escaped("\\x", static_cast<uint8_t>(utf8.front()), 2);
             utf8.remove_prefix(1);
             continue;
         }
         if (isControl(code))
-            result += escaped("\\u%04x", static_cast<unsigned>(code));
+            result += escaped("\\u", static_cast<unsigned>(code), 4);
         else
             result += utf8.substr(0, length);
         utf8.remove_prefix(length);

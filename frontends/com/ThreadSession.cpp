@@ -5,8 +5,11 @@
 #include "adapters/windows/WindowsServices.h"
 #include "component/ComponentState.h"
 #include "frontends/com/ComModule.h"
+#include "frontends/win32/FormWindow.h"
+#include "frontends/win32/Win32ModalHost.h"
 #include "model/ModelState.h"
 #include "platform/Services.h"
+#include "ui/ModalHost.h"
 
 namespace kelvarin::com {
 namespace {
@@ -39,7 +42,9 @@ void ThreadSession::leave() noexcept {
 }
 
 ThreadSession::ThreadSession() {
-    installServices(windows::windowsServices());
+    // The editor runs as a native dialog; its boxes and file dialog belong to its window.
+    installServices(windows::windowsServices(&win32::activeFormWindow));
+    ui::installModalHost(std::make_shared<win32::Win32ModalHost>());
     const std::wstring path = modulePath();
     if (!path.empty())
         LoadTypeLibEx(path.c_str(), REGKIND_NONE, &m_library);
@@ -50,6 +55,7 @@ ThreadSession::~ThreadSession() {
     resetComponentState();
     resetModelState();
     resetServices();
+    ui::installModalHost(nullptr);
     for (auto& [guid, info] : m_types)
         info->Release();
     if (m_library)

@@ -19,7 +19,7 @@ ControlView::~ControlView() = default;
 void ControlView::syncGeometry() {
     const ui::Container* container = m_control.container();
     const ui::Rect origin = container != nullptr ? container->formRect() : ui::Rect{};
-    m_widget->setGeometry(scale().rect(m_control.formRect(), origin.left, origin.top));
+    m_widget->setGeometry(toQRect(scale().rect(m_control.formRect(), origin.left, origin.top)));
 }
 
 void ControlView::syncAll() {

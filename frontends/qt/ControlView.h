@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "frontends/qt/ActionSink.h"
-#include "frontends/qt/TwipsScale.h"
+#include "frontends/qt/ScreenScale.h"
 #include "ui/Change.h"
 #include "ui/Control.h"
 
@@ -16,7 +16,7 @@ namespace kelvarin::qt {
 // Shared by every view of one form.
 struct ViewContext {
     ActionSink& sink;
-    TwipsScale scale;
+    ui::TwipsScale scale;
 };
 
 // A QObject so that the widget's signals and event filters end with the view.
@@ -49,7 +49,7 @@ class ControlView : public QObject {
 
     void act(const UserAction& action) { m_context.sink.act(action); }
     const Text& name() const { return m_control.name(); }
-    const TwipsScale& scale() const { return m_context.scale; }
+    const ui::TwipsScale& scale() const { return m_context.scale; }
 
   private:
     const ui::Control& m_control;

@@ -29,7 +29,7 @@ FormRenderer::FormRenderer(ui::Form& form, FormDialog& dialog)
     : m_form(form),
       m_dialog(dialog),
       m_driver(form),
-      m_context{*this, TwipsScale::forScreen(dialog.screen())} {
+      m_context{*this, screenScale(dialog.screen())} {
     // Creation order: containers come before their children, and Qt's tab order follows it.
     for (const ui::Control* control : form.controls()) {
         QWidget* parent = control->container() != nullptr
@@ -80,7 +80,7 @@ void FormRenderer::linkLabelBuddies() {
 
 void FormRenderer::syncForm() {
     m_dialog.setWindowTitle(toQString(m_form.caption()));
-    const TwipsScale& scale = m_context.scale;
+    const ui::TwipsScale& scale = m_context.scale;
     m_dialog.setClientSize(
         QSize(scale.pixels(m_form.clientWidth()), scale.pixels(m_form.clientHeight())));
     for (const auto& view : m_views)

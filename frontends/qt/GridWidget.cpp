@@ -54,7 +54,7 @@ Qt::Alignment cellTextAlignment(CellAlignment alignment, const QString& text) {
     return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-GridWidget::GridWidget(const ui::Grid& grid, const TwipsScale& scale)
+GridWidget::GridWidget(const ui::Grid& grid, const ui::TwipsScale& scale)
     : m_grid(grid),
       m_scale(scale),
       m_vertical(new QScrollBar(Qt::Vertical, this)),
@@ -76,7 +76,8 @@ GridWidget::GridWidget(const ui::Grid& grid, const TwipsScale& scale)
 
 QRect GridWidget::toPixels(const ui::Rect& gridRect) const {
     const ui::Rect origin = m_grid.formRect();
-    return m_scale.rect(gridRect.offsetBy(origin.left, origin.top), origin.left, origin.top);
+    return toQRect(
+        m_scale.rect(gridRect.offsetBy(origin.left, origin.top), origin.left, origin.top));
 }
 
 QRect GridWidget::cellRect(int16_t row, int16_t col) const {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "frontends/qt/TwipsScale.h"
+#include "frontends/qt/ScreenScale.h"
 #include "ui/Grid.h"
 #include "ui/Snapshot.h"
 
@@ -26,7 +26,7 @@ class GridWidget final : public QWidget {
     using CellClicked = std::function<void(int16_t row, int16_t col)>;
     using ScrollDragged = std::function<void(Qt::Orientation orientation, int position)>;
 
-    GridWidget(const ui::Grid& grid, const TwipsScale& scale);
+    GridWidget(const ui::Grid& grid, const ui::TwipsScale& scale);
 
     // A cell's full rectangle at the current scroll position, in this widget's pixels.
     QRect cellRect(int16_t row, int16_t col) const;
@@ -70,7 +70,7 @@ class GridWidget final : public QWidget {
     void paintCell(QPainter& painter, int16_t row, int16_t col) const;
 
     const ui::Grid& m_grid;
-    const TwipsScale& m_scale;
+    const ui::TwipsScale& m_scale;
     QScrollBar* m_vertical;
     QScrollBar* m_horizontal;
     std::optional<ui::CellRef> m_pressed;

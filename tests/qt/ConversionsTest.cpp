@@ -1,5 +1,5 @@
-// The front end's small translations: twips to pixels, keys to key codes, filters to Qt's form,
-// cell alignments to where the text goes.
+// The front end's small translations: keys to key codes, filters to Qt's form, cell alignments
+// to where the text goes.
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -7,33 +7,9 @@
 #include "frontends/qt/FileFilter.h"
 #include "frontends/qt/GridWidget.h"
 #include "frontends/qt/KeyCodes.h"
-#include "frontends/qt/TwipsScale.h"
 
 namespace kelvarin::qt {
 namespace {
-
-TEST(TwipsScale, RoundsEveryEdgeInFormCoordinates) {
-    struct Row {
-        const char* name;
-        double dpi;
-        ui::Rect formRect;
-        ui::Twips originLeft, originTop;
-        QRect expected;
-    };
-    const Row rows[] = {
-        {"96 dpi: 15 twips a pixel", 96, {240, 240, 8055, 2055}, 0, 0, {16, 16, 537, 137}},
-        {"relative to the parent", 96, {360, 600, 1095, 315}, 240, 240, {8, 24, 73, 21}},
-        {"negative positions", 96, {-30, 7, 22, 8}, 0, 0, {-2, 0, 1, 1}},
-        // Edges 7 and 29 twips round to pixels 0 and 2; the length 22 alone would round to 1.
-        {"the size is the distance of the rounded edges", 96, {7, 0, 22, 15}, 0, 0, {0, 0, 2, 1}},
-        {"125% screen: 12 twips a pixel", 120, {240, 240, 1200, 300}, 120, 0, {10, 20, 100, 25}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(TwipsScale(row.dpi).rect(row.formRect, row.originLeft, row.originTop),
-                  row.expected);
-    }
-}
 
 TEST(KeyCodes, QtKeysAsPlatformKeyCodes) {
     struct Row {

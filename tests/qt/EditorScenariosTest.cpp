@@ -13,7 +13,7 @@
 
 #include "component/KeyScheme.h"
 #include "editor/frmFuncDlg.h"
-#include "frontends/qt/TwipsScale.h"
+#include "frontends/qt/ScreenScale.h"
 #include "tests/qt/EditorSession.h"
 
 namespace kelvarin::qt::test {
@@ -153,7 +153,7 @@ TEST_F(EditorOnScreen, TheCloseBoxWritesNothing) {
 // drawn where the tables put them.
 TEST_F(EditorOnScreen, InCellEditorsAreDrawnWhereTheModelPlacesThemAndOverTheirCells) {
     session.editFunction(weightedMean());
-    const TwipsScale scale;
+    const ui::TwipsScale scale;
     frmFuncDlg& editor = FuncDlg();
     int exactCells = 0;
     session.run([&](QDialog& dialog) {
@@ -182,7 +182,7 @@ TEST_F(EditorOnScreen, InCellEditorsAreDrawnWhereTheModelPlacesThemAndOverTheirC
                             continue;  // a cell that opens no editor
                         const QRect drawn =
                             inDialog(child<QWidget>(dialog, toUtf8(open->name()).c_str()), dialog);
-                        EXPECT_EQ(drawn, scale.rect(open->formRect()));
+                        EXPECT_EQ(drawn, toQRect(scale.rect(open->formRect())));
                         const ui::Rect placed = open->formRect();
                         const ui::Rect cell = model.cellFormRect(row, col);
                         if (placed.left == cell.left && placed.top == cell.top &&

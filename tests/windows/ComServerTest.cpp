@@ -196,9 +196,9 @@ TEST(ComServer, TheThreadsLastObjectReleasesTheStoredDictionaryOnThisThread) {
     IDispatch* argument = &host;
     VARIANT result;
     VariantInit(&result);
-    // No editor is installed in this test program: the call fails, as a host sees it, after the
-    // dictionary was stored.
-    EXPECT_EQ(typed->DisplayDialog(&argument, &result), static_cast<HRESULT>(0x800A005B));
+    // The suites run without a display, so the editor's window cannot be created: the call fails
+    // with error 5, as a host sees it, after the dictionary was stored.
+    EXPECT_EQ(typed->DisplayDialog(&argument, &result), static_cast<HRESULT>(0x800A0005));
     EXPECT_GT(host.references, 1U) << "the dictionary is stored";
     EXPECT_TRUE(moduleInUse());
     typed->Release();

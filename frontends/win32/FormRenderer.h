@@ -1,0 +1,68 @@
+// Puts a form on screen: one native window per control inside the form's dialog, kept in step
+// through the form's change notices, with key preview and the close box turned into user
+// actions. It never calls form code itself: everything a person does reaches the form through
+// its driver.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "frontends/win32/ActionSink.h"
+#include "frontends/win32/ControlWindow.h"
+#include "frontends/win32/FormWindow.h"
+#include "ui/Form.h"
+#include "ui/UserActionDriver.h"
+
+namespace kelvarin::win32 {
+
+class FormRenderer final : public ActionSink, public FormWindowEvents {
+  public:
+    // Builds the windows and takes the form's change hook until destroyed.
+    FormRenderer(ui::Form& form, FormWindow& window);
+    ~FormRenderer() override;
+    FormRenderer(const FormRenderer&) = delete;
+    FormRenderer& operator=(const FormRenderer&) = delete;
+
+    // The window of a control of the form; null for a control of another form.
+    ControlWindow* window(const ui::Control& control) const;
+    // The first failure that a user action let through; the form was closed after it.
+    std::exception_ptr failure() const { return m_failure; }
+
+    // A user action is dropped when the form is no longer shown (the dialog is closing) and when
+    // the form refuses it (an ActionError: the screen offered something the model does not).
+    void act(const UserAction& action) override;
+
+    void command(HWND control, UINT code) override;
+    LRESULT notify(const NMHDR& header) override;
+    void closeBox() override;
+    bool previewKey(const MSG& message) override;
+
+  private:
+    void onChange(const ui::ChangeNotice& notice);
+    void syncForm();
+    void syncGeometry();
+    void syncVisibleAndEnabled();
+    // A text box or combo box placed on the form over a grid becomes the grid's child
+    // window, so the grid clips it; anywhere else it is the dialog's.
+    void syncHosting();
+    void followFocus();
+    void reportFocus(const ControlWindow& gained);
+    ControlWindow* windowOf(HWND hwnd) const;
+
+    ui::Form& m_form;
+    FormWindow& m_window;
+    ui::UserActionDriver m_driver;
+    HFONT m_font;
+    HFONT m_boldFont;
+    WindowContext m_context;
+    std::vector<std::unique_ptr<ControlWindow>> m_windows;
+    std::unordered_map<const ui::Control*, ControlWindow*> m_byControl;
+    std::unordered_map<HWND, ControlWindow*> m_byHwnd;
+    std::exception_ptr m_failure;
+};
+
+}  // namespace kelvarin::win32
