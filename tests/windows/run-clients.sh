@@ -27,9 +27,20 @@ fail() { echo "run-clients: FAILED: $*" >&2; failures=$((failures + 1)); }
 wineboot -i >/dev/null 2>&1
 wine regsvr32 /s "$(winepath -w "$dll")" || fail "regsvr32"
 progids=(clsWizDlgs clsFunction clsParameter clsProperty)
+# The class and library identifiers of frontends/com/Kelvarin.idl.
+identities=('CLSID\{59C1BD92-E10C-4281-999F-5288099C993D}\InprocServer32'
+  'CLSID\{052FC9A0-2BC1-4730-B61C-5B2007E7D215}\InprocServer32'
+  'CLSID\{E71A4E7E-0B39-45EE-9C6F-4AD397E10CCB}\InprocServer32'
+  'CLSID\{28593467-0F96-45B0-9FE8-1C0E374C2BEE}\InprocServer32'
+  'TypeLib\{B5B59154-6BE7-49F0-A111-67C7085B9A5E}')
 for class in "${progids[@]}"; do
   wine reg query "HKCR\\Kelvarin.$class\\CLSID" >/dev/null 2>&1 || fail "Kelvarin.$class not registered"
 done
+for key in "${identities[@]}"; do
+  wine reg query "HKCR\\$key" >/dev/null 2>&1 || fail "HKCR\\$key not registered"
+done
+wine reg query 'HKCR\CLSID\{59C1BD92-E10C-4281-999F-5288099C993D}\InprocServer32' /v ThreadingModel |
+  grep -q Apartment || fail "clsWizDlgs is not registered with ThreadingModel=Apartment"
 
 # run_client CLIENT BOXES [ARGS...]: the client with the box driver answering BOXES.
 run_client() {
@@ -123,8 +134,8 @@ wine regsvr32 /s /u "$(winepath -w "$dll")" || fail "regsvr32 /u"
 for class in "${progids[@]}"; do
   if wine reg query "HKCR\\Kelvarin.$class" >/dev/null 2>&1; then fail "Kelvarin.$class left registered"; fi
 done
-if wine reg query 'HKCR\TypeLib\{B5B59154-6BE7-49F0-A111-67C7085B9A5E}' >/dev/null 2>&1; then
-  fail "the type library left registered"
-fi
+for key in "${identities[@]}"; do
+  if wine reg query "HKCR\\$key" >/dev/null 2>&1; then fail "HKCR\\$key left registered"; fi
+done
 echo "run-clients: $failures failed"
 exit $((failures > 0))
