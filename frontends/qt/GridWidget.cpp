@@ -88,35 +88,14 @@ QRect GridWidget::clientRect() const {
     return toPixels(m_grid.clientRect());
 }
 
-std::vector<int16_t> GridWidget::shownRows() const {
-    std::vector<int16_t> rows{0};
-    for (int16_t row = m_grid.topRow(); row < m_grid.rows() && m_grid.rowIsVisible(row); ++row)
-        rows.push_back(row);
-    return rows;
-}
-
-std::vector<int16_t> GridWidget::shownCols() const {
-    std::vector<int16_t> cols{0};
-    for (int16_t col = m_grid.leftCol(); col < m_grid.cols() && m_grid.colIsVisible(col); ++col)
-        cols.push_back(col);
-    return cols;
-}
-
 std::optional<ui::CellRef> GridWidget::cellAt(const QPoint& point) const {
     const QRect client = clientRect();
     if (!client.contains(point))
         return std::nullopt;
-    // Fixed cells lie over the data cells scrolled under them, so they are tried first.
-    const std::vector<int16_t> rows = shownRows();
-    const std::vector<int16_t> cols = shownCols();
-    for (const bool fixedPass : {true, false}) {
-        for (const int16_t row : rows) {
-            for (const int16_t col : cols) {
-                const bool fixed = row < Grid::kFixedRows || col < Grid::kFixedCols;
-                if (fixed == fixedPass && cellRect(row, col).contains(point))
-                    return ui::CellRef{row, col};
-            }
-        }
+    const std::vector<ui::CellRef> cells = m_grid.shownCells();
+    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+        if (cellRect(cell->row, cell->col).contains(point))
+            return *cell;
     }
     return std::nullopt;
 }
@@ -230,17 +209,8 @@ void GridWidget::paintEvent(QPaintEvent*) {
                      pal.window());
     painter.fillRect(client, pal.base());
 
-    const std::vector<int16_t> rows = shownRows();
-    const std::vector<int16_t> cols = shownCols();
-    for (const bool fixedPass : {false, true}) {
-        for (const int16_t row : rows) {
-            for (const int16_t col : cols) {
-                const bool fixed = row < Grid::kFixedRows || col < Grid::kFixedCols;
-                if (fixed == fixedPass)
-                    paintCell(painter, row, col);
-            }
-        }
-    }
+    for (const ui::CellRef& cell : m_grid.shownCells())
+        paintCell(painter, cell.row, cell.col);
 
     if (!hasFocus())
         return;

@@ -64,8 +64,6 @@ class GridWidget final : public QWidget {
     QRect toPixels(const ui::Rect& gridRect) const;
     // The shown rows (columns): the fixed one first, then from the top row (left column) on
     // while any part is in view.
-    std::vector<int16_t> shownRows() const;
-    std::vector<int16_t> shownCols() const;
     void placeBars();
     void paintCell(QPainter& painter, int16_t row, int16_t col) const;
 

@@ -124,34 +124,13 @@ RECT GridWindow::clientRect() const {
     return toPixels(m_grid.clientRect());
 }
 
-std::vector<int16_t> GridWindow::shownRows() const {
-    std::vector<int16_t> rows{0};
-    for (int16_t row = m_grid.topRow(); row < m_grid.rows() && m_grid.rowIsVisible(row); ++row)
-        rows.push_back(row);
-    return rows;
-}
-
-std::vector<int16_t> GridWindow::shownCols() const {
-    std::vector<int16_t> cols{0};
-    for (int16_t col = m_grid.leftCol(); col < m_grid.cols() && m_grid.colIsVisible(col); ++col)
-        cols.push_back(col);
-    return cols;
-}
-
 std::optional<ui::CellRef> GridWindow::cellAt(POINT point) const {
     if (!contains(clientRect(), point))
         return std::nullopt;
-    // Fixed cells lie over the data cells scrolled under them, so they are tried first.
-    const std::vector<int16_t> rows = shownRows();
-    const std::vector<int16_t> cols = shownCols();
-    for (const bool fixedPass : {true, false}) {
-        for (const int16_t row : rows) {
-            for (const int16_t col : cols) {
-                const bool fixed = row < Grid::kFixedRows || col < Grid::kFixedCols;
-                if (fixed == fixedPass && contains(cellRect(row, col), point))
-                    return ui::CellRef{row, col};
-            }
-        }
+    const std::vector<ui::CellRef> cells = m_grid.shownCells();
+    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+        if (contains(cellRect(cell->row, cell->col), point))
+            return *cell;
     }
     return std::nullopt;
 }
@@ -247,17 +226,8 @@ void GridWindow::paint(HDC dc) const {
                    m_grid.height() - 2 * Grid::kBorder}),
          GetSysColor(COLOR_BTNFACE));
     fill(dc, clientRect(), GetSysColor(COLOR_WINDOW));
-    const std::vector<int16_t> rows = shownRows();
-    const std::vector<int16_t> cols = shownCols();
-    for (const bool fixedPass : {false, true}) {
-        for (const int16_t row : rows) {
-            for (const int16_t col : cols) {
-                const bool fixed = row < Grid::kFixedRows || col < Grid::kFixedCols;
-                if (fixed == fixedPass)
-                    paintCell(dc, row, col);
-            }
-        }
-    }
+    for (const ui::CellRef& cell : m_grid.shownCells())
+        paintCell(dc, cell.row, cell.col);
     if (GetFocus() == m_hwnd && m_grid.rowIsVisible(m_grid.row()) &&
         m_grid.colIsVisible(m_grid.col())) {
         RECT focus = cellRect(m_grid.row(), m_grid.col());

@@ -66,8 +66,6 @@ class GridWindow {
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     RECT toPixels(const ui::Rect& gridRect) const;
-    std::vector<int16_t> shownRows() const;
-    std::vector<int16_t> shownCols() const;
     void placeBars();
     void paint(HDC dc) const;
     void paintCell(HDC dc, int16_t row, int16_t col) const;

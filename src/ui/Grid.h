@@ -32,6 +32,13 @@ enum class CellAlignment : int16_t {
 // columns, which brings the horizontal bar and hides the fifth row.
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
+// A cell by row and column, both from 0.
+struct CellRef {
+    int16_t row = 0;
+    int16_t col = 0;
+    friend bool operator==(const CellRef&, const CellRef&) = default;
+};
+
 class Grid final : public Control {
   public:
     static constexpr ControlKind kKind = ControlKind::Grid;
@@ -105,6 +112,10 @@ class Grid final : public Control {
     // scroll position; the fixed row and column are always laid out first.
     bool rowIsVisible(int16_t row) const;
     bool colIsVisible(int16_t col) const;
+    // The cells on screen in the order a renderer paints them: the scrolled data cells first,
+    // then the fixed row and column, which lie over the cells scrolled under them. A hit test
+    // walks it backwards.
+    std::vector<CellRef> shownCells() const;
     // The full, unclipped cell rectangle at the current scroll position, in the grid's own
     // coordinates; cells scrolled out lie under the fixed row or column.
     Rect cellRect(int16_t row, int16_t col) const;

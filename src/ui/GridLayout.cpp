@@ -101,6 +101,26 @@ bool Grid::rowIsVisible(int16_t row) const {
     return y < bottom;
 }
 
+std::vector<CellRef> Grid::shownCells() const {
+    std::vector<int16_t> shownRows{0};
+    for (int16_t row = topRow(); row < rows() && rowIsVisible(row); ++row)
+        shownRows.push_back(row);
+    std::vector<int16_t> shownCols{0};
+    for (int16_t col = leftCol(); col < cols() && colIsVisible(col); ++col)
+        shownCols.push_back(col);
+    std::vector<CellRef> cells;
+    cells.reserve(shownRows.size() * shownCols.size());
+    for (const bool fixedPass : {false, true}) {
+        for (const int16_t row : shownRows) {
+            for (const int16_t col : shownCols) {
+                if ((row < kFixedRows || col < kFixedCols) == fixedPass)
+                    cells.push_back({row, col});
+            }
+        }
+    }
+    return cells;
+}
+
 bool Grid::colIsVisible(int16_t col) const {
     checkCol(col);
     const Twips right = clientRect().right();

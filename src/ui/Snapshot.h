@@ -14,12 +14,6 @@ namespace kelvarin::ui {
 
 class Form;
 
-struct CellRef {
-    int16_t row = 0;
-    int16_t col = 0;
-    friend bool operator==(const CellRef&, const CellRef&) = default;
-};
-
 struct AlignedCell {
     CellRef cell;
     CellAlignment alignment = CellAlignment::General;
