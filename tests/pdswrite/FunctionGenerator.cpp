@@ -28,8 +28,8 @@ void appendWithin(Text& out, const Text& piece, std::size_t limit) {
 
 }  // namespace
 
-std::vector<FunctionSpec> FunctionGenerator::package() {
-    std::vector<FunctionSpec> functions;
+std::vector<GeneratedFunction> FunctionGenerator::package() {
+    std::vector<GeneratedFunction> functions;
     std::unordered_set<Text> taken;
     const int count = pick(1, 4);
     for (int i = 0; i < count; ++i) {
@@ -122,8 +122,8 @@ DefaultValue FunctionGenerator::value(enumPropType type) {
     return conv::parseDouble(conv::formatDouble(v, LocaleInfo::enUS()), LocaleInfo::enUS());
 }
 
-FunctionSpec FunctionGenerator::function(const std::unordered_set<Text>& taken) {
-    FunctionSpec f;
+GeneratedFunction FunctionGenerator::function(const std::unordered_set<Text>& taken) {
+    GeneratedFunction f;
     const bool bRFunc = chance(25);
     f.name = name(false, 100, taken);
     f.desc = text(250, false);
@@ -135,8 +135,9 @@ FunctionSpec FunctionGenerator::function(const std::unordered_set<Text>& taken) 
     const int output = pick(0, paramCount - 1);
     int inputs = 0;
     for (int j = 0; j < paramCount; ++j) {
-        ParameterSpec p{name(bRFunc, 100, members), static_cast<enumParamType>(pick(0, 1)),
-                        static_cast<enumDataType>(pick(0, 2)), j == output ? ioOutput : ioInput};
+        GeneratedParameter p{name(bRFunc, 100, members), static_cast<enumParamType>(pick(0, 1)),
+                             static_cast<enumDataType>(pick(0, 2)),
+                             j == output ? ioOutput : ioInput};
         members.insert(p.name);
         inputs += j == output ? 0 : 1;
         f.params.push_back(std::move(p));
@@ -159,21 +160,21 @@ FunctionSpec FunctionGenerator::function(const std::unordered_set<Text>& taken) 
         if (j == propCount)
             break;
         const auto type = static_cast<enumPropType>(pick(0, 7));
-        PropertySpec p{name(bRFunc, 100, members), type, value(type), text(100, true)};
+        GeneratedProperty p{name(bRFunc, 100, members), type, value(type), text(100, true)};
         members.insert(p.name);
         f.props.push_back(std::move(p));
     }
     return f;
 }
 
-std::shared_ptr<clsFunction> build(const FunctionSpec& spec, const LocaleInfo& locale) {
+std::shared_ptr<clsFunction> build(const GeneratedFunction& generated, const LocaleInfo& locale) {
     auto oFunc = std::make_shared<clsFunction>();
-    oFunc->funcName(spec.name);
-    oFunc->funcDesc(spec.desc);
-    oFunc->funcMode(spec.mode);
-    oFunc->repCnt(spec.repCnt);
-    oFunc->isOrderSig(spec.isOrderSig);
-    for (const ParameterSpec& p : spec.params) {
+    oFunc->funcName(generated.name);
+    oFunc->funcDesc(generated.desc);
+    oFunc->funcMode(generated.mode);
+    oFunc->repCnt(generated.repCnt);
+    oFunc->isOrderSig(generated.isOrderSig);
+    for (const GeneratedParameter& p : generated.params) {
         auto oParam = std::make_shared<clsParameter>();
         oParam->paramName(p.name);
         oParam->paramType(p.paramType);
@@ -183,7 +184,7 @@ std::shared_ptr<clsFunction> build(const FunctionSpec& spec, const LocaleInfo& l
             oFunc->funcIsNumeric(false);
         oFunc->AddParam(std::move(oParam));
     }
-    for (const PropertySpec& p : spec.props) {
+    for (const GeneratedProperty& p : generated.props) {
         auto oProp = std::make_shared<clsProperty>();
         oProp->propName(p.name);
         oProp->propType(p.type);
@@ -199,11 +200,11 @@ std::shared_ptr<clsFunction> build(const FunctionSpec& spec, const LocaleInfo& l
     return oFunc;
 }
 
-std::vector<std::shared_ptr<clsFunction>> build(const std::vector<FunctionSpec>& specs,
+std::vector<std::shared_ptr<clsFunction>> build(const std::vector<GeneratedFunction>& specs,
                                                 const LocaleInfo& locale) {
     std::vector<std::shared_ptr<clsFunction>> functions;
-    for (const FunctionSpec& spec : specs)
-        functions.push_back(build(spec, locale));
+    for (const GeneratedFunction& generated : specs)
+        functions.push_back(build(generated, locale));
     return functions;
 }
 

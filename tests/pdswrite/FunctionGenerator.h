@@ -19,38 +19,38 @@ namespace kelvarin::test {
 // A number, a date, or text (strings and booleans) as the user typed it.
 using DefaultValue = std::variant<double, OleDate, Text>;
 
-struct PropertySpec {
+struct GeneratedProperty {
     Text name;
     enumPropType type;
     DefaultValue value;
     Text desc;
 };
 
-struct ParameterSpec {
+struct GeneratedParameter {
     Text name;
     enumParamType paramType;
     enumDataType dataType;
     enumIOType ioType;
 };
 
-struct FunctionSpec {
+struct GeneratedFunction {
     Text name;
     Text desc;
     enumFuncMode mode;
     int16_t repCnt;
     int16_t isOrderSig;
-    std::vector<ParameterSpec> params;
-    std::vector<PropertySpec> props;
+    std::vector<GeneratedParameter> params;
+    std::vector<GeneratedProperty> props;
 };
 
 class FunctionGenerator {
   public:
     explicit FunctionGenerator(uint32_t seed) : m_random(seed) {}
     // A package's worth of functions with distinct names. Needs InitGlobals (R reserved words).
-    std::vector<FunctionSpec> package();
+    std::vector<GeneratedFunction> package();
 
   private:
-    FunctionSpec function(const std::unordered_set<Text>& taken);
+    GeneratedFunction function(const std::unordered_set<Text>& taken);
     Text name(bool bRFunc, std::size_t limit, const std::unordered_set<Text>& taken);
     Text text(std::size_t maxLength, bool xmlSpecial);
     DefaultValue value(enumPropType type);
@@ -62,8 +62,8 @@ class FunctionGenerator {
 
 // The function as a host holds it under locale: defaults in that locale's text forms,
 // funcIsNumeric as the reader would set it.
-std::shared_ptr<clsFunction> build(const FunctionSpec& spec, const LocaleInfo& locale);
-std::vector<std::shared_ptr<clsFunction>> build(const std::vector<FunctionSpec>& specs,
+std::shared_ptr<clsFunction> build(const GeneratedFunction& generated, const LocaleInfo& locale);
+std::vector<std::shared_ptr<clsFunction>> build(const std::vector<GeneratedFunction>& specs,
                                                 const LocaleInfo& locale);
 
 }  // namespace kelvarin::test
