@@ -2,11 +2,14 @@
 #include "platform/Services.h"
 
 #include "automation/AutomationError.h"
+#include "platform/ThreadExit.h"
 
 namespace kelvarin {
 namespace {
 
 thread_local Services tlsServices;
+// Links the platform's arrangement for thread exit wherever per-thread state is used.
+[[gnu::used]] const bool* const kThreadExit = &kThreadExitOrdered;
 
 template <class T>
 T& required(const std::shared_ptr<T>& service) {
