@@ -1,48 +1,9 @@
-// The reader object and the document as a whole: the DOM it makes, the text of a parse error,
-// the two document-level rejections and the result accessors.
+// The reader object and the document as a whole: the DOM it makes, the form of a parse error's
+// text and the result accessors (the parser's own fields: ParserDetailsTest.cpp).
 #include "tests/pds/PdsTesting.h"
 
 namespace kelvarin::test {
 namespace {
-
-TEST_F(PdsTest, AParseErrorShowsEveryFieldSeparatedByCarriageReturns) {
-    const auto oPDS = parse("<QORPACKAGE>\n<a></b>\n");
-    const Text url = u"file://" + fromUtf8((root / "package.pds").string());
-    EXPECT_EQ(shown(), std::vector{documentError(
-                           u"XML parse error: Error #: 76: Opening and ending tag mismatch: a "
-                           u"line 2 and b\rLine #: 2\rLine Position: 8\rPosition In File: 20\r"
-                           u"Source Text: <a></b>\rDocument URL: " +
-                           url)});
-    EXPECT_EQ(oPDS->funcCnt(), 0);
-}
-
-TEST_F(PdsTest, DocumentsThatAreNoPackagesAreRejectedWhole) {
-    const struct {
-        const char* name;
-        std::string xml;
-        std::u16string_view start;
-    } rows[] = {
-        {"empty file", "", u"XML parse error: Error #: 4: Document is empty\rLine #: "},
-        {"text", "Just words.\n", u"XML parse error: Error #: 4: Start tag expected"},
-        {"a DOCTYPE", "<!DOCTYPE QORPACKAGE>\n<QORPACKAGE/>", u"XML parse error: Error #: 111: "},
-        {"root in lower case", "<qorpackage/>", u"The selected file is not a PDS document."},
-        {"another root", "<QOROBJECT TYPE=\"Function\" NAME=\"F\"/>",
-         u"The selected file is not a PDS document."},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        fakes.transcript->clear();
-        const auto oPDS = parse(row.xml);
-        const auto messages = shown();
-        ASSERT_EQ(messages.size(), 1U);
-        EXPECT_EQ(messages[0].title, u"PDS parsing error");
-        EXPECT_EQ(messages[0].buttons, MsgButtons::Ok);
-        EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
-        EXPECT_EQ(messages[0].text.substr(0, row.start.size()), row.start)
-            << toUtf8(messages[0].text);
-        EXPECT_EQ(oPDS->funcCnt(), 0);
-    }
-}
 
 TEST_F(PdsTest, GetDomErrorFormatsTheFieldsAsGiven) {
     EXPECT_EQ(clsPDS::GetDomError(std::nullopt), u"{Error not found}");

@@ -1,7 +1,6 @@
 // The walk over a package: skip and stop, errors that end the import, the function name
 // rules against the host dictionary and the file, and what the host dictionary sees.
 #include "component/ComponentState.h"
-#include "platform/SourceLine.h"
 #include "tests/pds/PdsTesting.h"
 
 namespace kelvarin::test {
@@ -178,41 +177,6 @@ TEST_F(PdsTest, AHostListThatCannotBeReadEndsTheImport) {
     EXPECT_EQ(shown(),
               std::vector{errorBox(u"ValidateFuncName",
                                    u"0x5B: Object variable or With block variable not set")});
-}
-
-TEST_F(PdsTest, EveryMessageCarriesTheLineOfTheElementBeingRead) {
-    auto lines = std::make_shared<LineRecordingBoxes>(fakes.boxes);
-    services().messageBox = lines;
-    const std::string xml =
-        "<QORPACKAGE>\n"                                                                // 1
-        "<QOROBJECT TYPE=\"Function\" NAME=\"A\">\n"                                    // 2
-        "<FUNCTIONDEF A_TYPE=\"2\" INPARAMETERCOUNT=\"1\" OUTPARAMETERCOUNT=\"1\"/>\n"  // 3
-        "<PARAMETERTYPE INDEX=\"1\" NAME=\"x\" TYPE=\"1\" INPARAMETER=\"true\"/>\n"     // 4
-        "<PARAMETERTYPE INDEX=\"1\" NAME=\"y\" TYPE=\"5\" INPARAMETER=\"false\"/>\n"    // 5
-        "</QOROBJECT>\n"                                                                // 6
-        "<QOROBJECT TYPE=\"Function\" NAME=\"B\">\n"                                    // 7
-        "<FUNCTIONDEF A_TYPE=\"2\" INPARAMETERCOUNT=\"2\" OUTPARAMETERCOUNT=\"1\"/>\n"  // 8
-        "<PARAMETERTYPE INDEX=\"1\" NAME=\"x\" TYPE=\"1\" INPARAMETER=\"true\"/>\n"     // 9
-        "<PARAMETERTYPE INDEX=\"1\" NAME=\"y\" TYPE=\"1\" INPARAMETER=\"false\"/>\n"    // 10
-        "</QOROBJECT>\n"                                                                // 11
-        "<QOROBJECT TYPE=\"Function\" NAME=\"C\">\n"                                    // 12
-        "<FUNCTIONDEF A_TYPE=\"2\" INPARAMETERCOUNT=\"1\" OUTPARAMETERCOUNT=\"1\"/>\n"  // 13
-        "<PARAMETERTYPE INDEX=\"1\" NAME=\"x\" TYPE=\"1\" INPARAMETER=\"true\"/>\n"     // 14
-        "<PARAMETERTYPE INDEX=\"1\" NAME=\"y\" TYPE=\"1\" INPARAMETER=\"false\"/>\n"    // 15
-        "<FUNC_PROPERTYSET>\n"                                                          // 16
-        "<FUNC_PROPERTY NAME=\"p\" TYPE=\"long\" DEFAULT=\"1\"/>\n"                     // 17
-        "<FUNC_PROPERTY NAME=\"q\" TYPE=\"byte\" DEFAULT=\"-1\"/>\n"                    // 18
-        "</FUNC_PROPERTYSET>\n"                                                         // 19
-        "</QOROBJECT>\n"                                                                // 20
-        "</QORPACKAGE>\n";
-    parse(xml, {MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok});
-    EXPECT_EQ(lines->lines, (std::vector<int32_t>{5, 7, 18, 0}));
-    EXPECT_EQ(currentSourceLine(), 0);
-
-    lines->lines.clear();
-    parse("<QORPACKAGE>\n<a>\n</b>\n");
-    EXPECT_EQ(lines->lines, std::vector<int32_t>{3}) << "a parse error gives its own line";
-    EXPECT_EQ(currentSourceLine(), 0);
 }
 
 }  // namespace

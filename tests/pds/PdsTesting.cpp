@@ -5,7 +5,6 @@
 
 #include <fstream>
 
-#include "adapters/libxml2/Libxml2DomFactory.h"
 #include "component/ComponentState.h"
 #include "model/InitGlobals.h"
 #include "model/ModelState.h"
@@ -67,7 +66,7 @@ PdsTest::PdsTest() {
     resetModelState();
     resetComponentState();
     InitGlobals();
-    services().xml = std::make_shared<libxml2::Libxml2DomFactory>();
+    services().xml = platformXmlDom();
     goSD(dict);
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     root = fs::temp_directory_path() / ("kelvarin-pds-" + std::to_string(::getpid()) + "-" +

@@ -1,4 +1,4 @@
-// Shared set-up of the package reader's tests: fakes with the real libxml2 DOM, a fresh
+// Shared set-up of the package reader's tests: fakes with the platform's real XML DOM, a fresh
 // initialised state, a recording host dictionary in goSD, and a folder for generated packages.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pds/clsPDS.h"
+#include "platform/XmlDom.h"
 #include "tests/component/RecordingDictionary.h"
 #include "tests/support/Fakes.h"
 
@@ -22,6 +23,9 @@ inline constexpr char16_t kSentence[] =
 inline MessageShown okBox(Text title, Text text) {
     return {std::move(title), std::move(text), MsgButtons::Ok, MsgIcon::None, MsgAnswer::Ok};
 }
+
+// The platform's XML DOM (one file per platform).
+std::shared_ptr<XmlDomFactory> platformXmlDom();
 
 // The skip-or-stop prompt with a reason (the bare sentence for an empty reason).
 MessageShown prompt(const Text& reason, MsgAnswer answer = MsgAnswer::Ok);
