@@ -12,8 +12,11 @@ namespace kelvarin::cli {
 // Returns only without a display, or when kelvarin-qt cannot be started (it is not installed):
 // the run is then headless.
 std::unique_ptr<OnScreenToolkit> openOnScreenToolkit(int&, char** argv) {
-    if (displayAvailable()) {
-        const std::string sibling = executableFolder(argv[0]) + "kelvarin-qt";
+    // Only ever the program beside this one: without its folder a bare name would be looked up
+    // in the current directory.
+    const std::string folder = executableFolder(argv[0]);
+    if (displayAvailable() && !folder.empty()) {
+        const std::string sibling = folder + "kelvarin-qt";
         execv(sibling.c_str(), argv);
     }
     return nullptr;
