@@ -19,7 +19,7 @@
 #include "frontends/qt/GridWidget.h"
 #include "frontends/qt/QtModalHost.h"
 #include "tests/qt/DialogRunner.h"
-#include "tests/qt/TestForm.h"
+#include "tests/support/RendererTestForm.h"
 #include "ui/ControlErrors.h"
 
 namespace kelvarin::qt {
@@ -31,7 +31,7 @@ using Log = std::vector<std::string>;
 
 class Renderer : public ::testing::Test {
   protected:
-    test::TestForm f;
+    kelvarin::test::TestForm f;
 };
 
 QRect inDialog(const QWidget& widget, const QDialog& dialog) {
@@ -299,14 +299,14 @@ TEST_F(Renderer, AFailureInAHandlerClosesTheFormAndReachesTheCaller) {
 }
 
 TEST(QtModalHost, AFormThatUnloadsWhileLoadingShowsNoDialog) {
-    test::TestForm f;
+    kelvarin::test::TestForm f;
     f.form.onLoad([&] { f.form.unload(); });
     QtModalHost().runModal(f.form);  // returns rather than waiting on a dialog nobody sees
     EXPECT_FALSE(f.form.isLoaded());
 }
 
 TEST(QtModalHost, AFormShownAlreadyIsRefused) {
-    test::TestForm f;
+    kelvarin::test::TestForm f;
     f.form.show();
     try {
         QtModalHost().runModal(f.form);

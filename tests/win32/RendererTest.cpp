@@ -20,7 +20,7 @@
 #include "frontends/win32/GridWindow.h"
 #include "frontends/win32/WideText.h"
 #include "frontends/win32/Win32ModalHost.h"
-#include "tests/win32/TestForm.h"
+#include "tests/support/RendererTestForm.h"
 #include "ui/ControlErrors.h"
 
 namespace kelvarin::win32 {
@@ -142,7 +142,7 @@ class Renderer : public ::testing::Test {
         pump();
     }
 
-    test::TestForm f;
+    kelvarin::test::TestForm f;
     std::unique_ptr<FormWindow> window;
     std::unique_ptr<FormRenderer> renderer;
 };
@@ -518,7 +518,7 @@ void CALLBACK closeTheRunningForm(HWND, UINT, UINT_PTR, DWORD) {
 
 // The modal host's own loop, ended from inside it by a timer as a person's close box would.
 TEST(Win32ModalHost, RunsTheFormUntilItUnloadsThenReturns) {
-    test::TestForm f;
+    kelvarin::test::TestForm f;
     gSeenByTimer = nullptr;
     // A window of the host on the same thread, which the modal dialog has no owner link to.
     gOtherWindow = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
@@ -538,14 +538,14 @@ TEST(Win32ModalHost, RunsTheFormUntilItUnloadsThenReturns) {
 }
 
 TEST(Win32ModalHost, AFormThatUnloadsWhileLoadingShowsNoDialog) {
-    test::TestForm f;
+    kelvarin::test::TestForm f;
     f.form.onLoad([&] { f.form.unload(); });
     Win32ModalHost().runModal(f.form);  // returns rather than waiting on a dialog nobody sees
     EXPECT_FALSE(f.form.isLoaded());
 }
 
 TEST(Win32ModalHost, AFormShownAlreadyIsRefused) {
-    test::TestForm f;
+    kelvarin::test::TestForm f;
     f.form.show();
     try {
         Win32ModalHost().runModal(f.form);

@@ -1,5 +1,5 @@
-// A small form with one control of every kind inside nested containers, and a log of its
-// events, for the renderer's tests.
+// A small form with one control of every kind inside nested containers, an in-cell text box on
+// the form, and a log of its events, for the renderers' tests.
 #pragma once
 
 #include <string>
@@ -17,7 +17,7 @@
 #include "ui/TextBox.h"
 #include "ui/UpDown.h"
 
-namespace kelvarin::qt::test {
+namespace kelvarin::test {
 
 struct TestForm {
     ui::Form form{u"frmTest"};
@@ -34,7 +34,9 @@ struct TestForm {
     ui::TextBox& txtCount = form.create<ui::TextBox>(u"txtCount", {1200, 2600, 480, 285});
     ui::UpDown& udCount = form.create<ui::UpDown>(u"udCount", {1680, 2600, 255, 285});
     ui::Button& cmdGo = form.create<ui::Button>(u"cmdGo", {3400, 120, 1200, 375});
+    ui::Button& cmdOK = form.create<ui::Button>(u"cmdOK", {3400, 600, 1200, 375});
     ui::Grid& grd = form.create<ui::Grid>(u"grd", {120, 3000, 4000, 1250});
+    ui::TextBox& txtCell = form.create<ui::TextBox>(u"txtCell", {3400, 1100, 1200, 285});
 
     std::vector<std::string> log;
 
@@ -48,6 +50,8 @@ struct TestForm {
         chkFlag.setCaption(u"&Flag");
         lblName.setCaption(u"&Name:");
         cmdGo.setCaption(u"&Go");
+        cmdOK.setCaption(u"&OK");
+        txtCell.setVisible(false);
         cboKind.addItem(u"Scalar");
         cboKind.addItem(u"Vector");
         udCount.setMax(3);
@@ -65,6 +69,7 @@ struct TestForm {
         txtName.onClick([this] { log.push_back("txtName_Click"); });
         cboKind.onClick([this] { log.push_back("cboKind_Click " + toUtf8(cboKind.text())); });
         cmdGo.onClick([this] { log.push_back("cmdGo_Click"); });
+        cmdOK.onClick([this] { log.push_back("cmdOK_Click"); });
         grd.onClick([this] {
             log.push_back("grd_Click " + std::to_string(grd.row()) + "," +
                           std::to_string(grd.col()));
@@ -84,4 +89,4 @@ struct TestForm {
     }
 };
 
-}  // namespace kelvarin::qt::test
+}  // namespace kelvarin::test
