@@ -135,6 +135,22 @@ std::optional<ui::CellRef> GridWindow::cellAt(POINT point) const {
     return std::nullopt;
 }
 
+void GridWindow::clipToCells(HWND child) const {
+    RECT placed{};
+    GetWindowRect(child, &placed);
+    MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&placed), 2);
+    const RECT cells = clientRect();
+    RECT shown = intersection(placed, cells);
+    if (EqualRect(&shown, &placed)) {
+        if (RECT box{}; GetWindowRgnBox(child, &box) != ERROR)
+            SetWindowRgn(child, nullptr, TRUE);
+        return;
+    }
+    OffsetRect(&shown, -placed.left, -placed.top);
+    // The window owns the region from here on.
+    SetWindowRgn(child, CreateRectRgnIndirect(&shown), TRUE);
+}
+
 int16_t GridWindow::rowsInView() const {
     const RECT client = clientRect();
     int16_t inView = 0;

@@ -48,6 +48,9 @@ class GridWindow {
     RECT clientRect() const;
     // The shown cell under a point, fixed cells included; nullopt outside every cell.
     std::optional<ui::CellRef> cellAt(POINT point) const;
+    // Limits a child window placed over the cells (an in-cell editor) to the cell area, so that
+    // it never covers the scroll bars or the border.
+    void clipToCells(HWND child) const;
     HWND verticalBar() const { return m_vertical; }
     HWND horizontalBar() const { return m_horizontal; }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "automation/AutomationError.h"
@@ -339,6 +340,58 @@ TEST_F(Renderer, AControlPlacedOverGridCellsBecomesTheGridsChildAndCoversTheCell
     }
     f.txtCell.move(3400, 1100);
     EXPECT_EQ(GetParent(hwnd(f.txtCell)), dialog()) << "back on the dialog off the grid";
+    f.txtCell.setVisible(false);
+}
+
+// An editor over a cell that the grid shows only in part shows only over the cell area, never
+// over the scroll bars beside it.
+TEST_F(Renderer, AnInCellEditorIsClippedToTheGridsCellArea) {
+    const RECT client = grid().clientRect();
+    const auto crossing = [&](bool rightEdge) -> std::optional<ui::CellRef> {
+        for (const ui::CellRef& cell : f.grd.shownCells()) {
+            const RECT r = grid().cellRect(cell.row, cell.col);
+            if (cell.row >= 1 && cell.col >= 1 &&
+                (rightEdge ? r.left < client.right && r.right > client.right && r.top >= 0
+                           : r.top < client.bottom && r.bottom > client.bottom))
+                return cell;
+        }
+        return std::nullopt;
+    };
+    struct Row {
+        const char* name;
+        std::optional<ui::CellRef> cell;
+        bool clipped;
+    };
+    const Row rows[] = {
+        {"whole", ui::CellRef{1, 1}, false},
+        {"partly under the vertical bar", crossing(true), true},
+        {"partly under the horizontal bar", crossing(false), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.cell) << "the form has such a cell";
+        const ui::Rect cell = f.grd.cellFormRect(row.cell->row, row.cell->col);
+        f.txtCell.move(cell.left, cell.top, cell.width, cell.height);
+        f.txtCell.setVisible(true);
+        const HWND editor = hwnd(f.txtCell);
+        ASSERT_EQ(GetParent(editor), grid().hwnd());
+        RECT placed{};
+        GetWindowRect(editor, &placed);
+        MapWindowPoints(nullptr, grid().hwnd(), reinterpret_cast<POINT*>(&placed), 2);
+        RECT shown{};
+        if (GetWindowRgnBox(editor, &shown) == ERROR) {
+            shown = placed;
+        } else {
+            OffsetRect(&shown, placed.left, placed.top);
+        }
+        RECT expected{};
+        IntersectRect(&expected, &placed, &client);
+        EXPECT_TRUE(sameRect(shown, expected)) << describe(shown) << " " << describe(expected);
+        EXPECT_EQ(!sameRect(placed, expected), row.clipped);
+    }
+    f.txtCell.move(3400, 1100);
+    RECT box{};
+    EXPECT_EQ(GetWindowRgnBox(hwnd(f.txtCell), &box), ERROR) << "whole again off the grid";
     f.txtCell.setVisible(false);
 }
 
