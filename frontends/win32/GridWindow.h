@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "frontends/win32/BoldText.h"
 #include "ui/Grid.h"
 #include "ui/Snapshot.h"
 #include "ui/TwipsScale.h"
@@ -79,7 +80,7 @@ class GridWindow {
     const ui::Grid& m_grid;
     const ui::TwipsScale& m_scale;
     HFONT m_font;
-    HFONT m_boldFont;
+    BoldText m_bold;
     HWND m_vertical;
     HWND m_horizontal;
     std::optional<ui::CellRef> m_pressed;

@@ -314,12 +314,33 @@ TEST_F(Renderer, GridCellsShowTheirAlignmentAndBoldness) {
         EXPECT_EQ(ink.right < middle, row.inLeftHalf) << ink.left << ".." << ink.right;
         EXPECT_EQ(ink.left > middle, !row.inLeftHalf) << ink.left << ".." << ink.right;
     }
-    f.grd.setText(2, 2, u"IIIII");
     f.grd.setCellAlignment(2, 2, ui::CellAlignment::General);
-    const Ink regular = inkIn(grid().hwnd(), cell);
-    f.grd.setCellBold(2, 2, true);
-    const Ink bold = inkIn(grid().hwnd(), cell);
-    EXPECT_GT(bold.right - bold.left, regular.right - regular.left) << "bold letters run wider";
+    // Bold shows: letters run wider, and the row marker, whose bold face comes out thinner and
+    // smoothed grey at this size, is darker.
+    struct BoldRow {
+        const char* name;
+        const char16_t* text;
+        bool wider;
+        bool darker;
+    };
+    const BoldRow boldRows[] = {
+        {"letters", u"IIIII", true, false},
+        {"row marker", u">>", false, true},
+    };
+    for (const BoldRow& row : boldRows) {
+        SCOPED_TRACE(row.name);
+        f.grd.setText(2, 2, row.text);
+        f.grd.setCellBold(2, 2, false);
+        const Ink regular = inkIn(grid().hwnd(), cell);
+        f.grd.setCellBold(2, 2, true);
+        const Ink bold = inkIn(grid().hwnd(), cell);
+        if (row.wider) {
+            EXPECT_GT(bold.right - bold.left, regular.right - regular.left);
+        }
+        if (row.darker) {
+            EXPECT_GT(bold.count, regular.count);
+        }
+    }
 }
 
 TEST_F(Renderer, AControlPlacedOverGridCellsBecomesTheGridsChildAndCoversTheCell) {
