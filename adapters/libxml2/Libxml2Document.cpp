@@ -154,8 +154,11 @@ const Libxml2Document::InternedName& Libxml2Document::interned(TextView name) co
             ? 0
             : (name.size() * 31 + std::size_t{name.front()} * 7 + name.back()) % m_names.size();
     InternedName& known = m_names[slot];
-    if (known.asked == name)
+    // The code units compared at once, not one by one as the string's own comparison does.
+    if (known.asked.size() == name.size() &&
+        std::memcmp(known.asked.data(), name.data(), name.size() * sizeof(char16_t)) == 0) {
         return known;
+    }
     InternedName found{Text(name)};
     const Utf8Name wanted(name);
     if (m_tree && wanted.usable()) {
