@@ -1,6 +1,8 @@
 // The reader object itself: its DOM document, the parse-error text, the prompt and the result.
 #include "pds/clsPDS.h"
 
+#include <utility>
+
 #include "automation/AutomationError.h"
 #include "model/SkipPrompt.h"
 #include "pdsformat/Messages.h"
@@ -26,6 +28,16 @@ std::shared_ptr<clsFunction> clsPDS::GetFunc(int16_t index) const {
     if (index < 1 || index > funcCnt())
         throw AutomationError::standard(err::kSubscriptOutOfRange);
     return (*mcolFuncs)[static_cast<std::size_t>(index) - 1];
+}
+
+std::vector<std::shared_ptr<clsFunction>> clsPDS::TakeFuncs() {
+    funcCnt();  // error 6 beyond the 16-bit count, as GetFunc raises it
+    std::vector<std::shared_ptr<clsFunction>> taken;
+    if (mcolFuncs)
+        taken = std::exchange(*mcolFuncs, {});
+    m_loadedNames = {};
+    m_memberNames = {};
+    return taken;
 }
 
 bool clsPDS::CreateDOM() {

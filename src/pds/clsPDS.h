@@ -37,6 +37,9 @@ class clsPDS {
     int16_t funcCnt() const;
     // The loaded function at 1-based index, in load order; error 9 outside 1 to funcCnt.
     std::shared_ptr<clsFunction> GetFunc(int16_t index) const;
+    // Hands the loaded functions over in load order; the reader keeps none (funcCnt is 0 after)
+    // and forgets their names.
+    std::vector<std::shared_ptr<clsFunction>> TakeFuncs();
 
     // The text of a parse failure, its lines separated by a lone carriage return;
     // "{Error not found}" when there is none.
