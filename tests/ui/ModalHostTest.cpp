@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "automation/AutomationError.h"
+#include "tests/support/ModalHostContract.h"
 #include "tests/ui/SampleForm.h"
 #include "ui/ActionError.h"
 #include "ui/ControlErrors.h"
@@ -129,3 +130,7 @@ TEST(ModalHost, EachThreadHasItsOwn) {
 
 }  // namespace
 }  // namespace kelvarin::ui
+
+namespace kelvarin::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Headless, ModalHostContract, ui::HeadlessModalHost);
+}  // namespace kelvarin::test
