@@ -211,6 +211,13 @@ void FormRenderer::syncHosting() {
             SetWindowPos(each->hwnd(), HWND_TOP, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
+        if (gridWindow != nullptr) {
+            static_cast<const GridControlWindow*>(gridWindow)
+                ->gridWindow()
+                .clipToCells(each->hwnd());
+        } else if (RECT box{}; GetWindowRgnBox(each->hwnd(), &box) != ERROR) {
+            SetWindowRgn(each->hwnd(), nullptr, TRUE);
+        }
     }
 }
 
