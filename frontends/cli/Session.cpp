@@ -2,9 +2,9 @@
 #include "frontends/cli/Session.h"
 
 #include "adapters/linux/LinuxServices.h"
-#include "frontends/cli/ConsoleMessageBoxes.h"
-#include "frontends/cli/QueuedFileDialog.h"
-#include "frontends/cli/RecordingServices.h"
+#include "frontends/cli/console/ConsoleMessageBoxes.h"
+#include "frontends/cli/console/QueuedFileDialog.h"
+#include "frontends/cli/console/RecordingServices.h"
 
 namespace kelvarin::cli {
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "frontends/cli/AnswerQueue.h"
-#include "frontends/cli/Terminal.h"
-#include "frontends/cli/Transcript.h"
+#include "frontends/cli/console/AnswerQueue.h"
+#include "frontends/cli/console/Terminal.h"
+#include "frontends/cli/console/Transcript.h"
 #include "platform/Services.h"
 
 namespace kelvarin::cli {

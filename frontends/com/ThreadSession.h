@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "adapters/windows/ComRef.h"
 #include "adapters/windows/WindowsApi.h"
 
 namespace kelvarin::com {
@@ -39,8 +40,8 @@ class ThreadSession {
     ~ThreadSession();
 
     long m_holds = 0;
-    ITypeLib* m_library = nullptr;
-    std::unordered_map<GUID, ITypeInfo*, GuidHash> m_types;
+    windows::ComRef<ITypeLib> m_library;
+    std::unordered_map<GUID, windows::ComRef<ITypeInfo>, GuidHash> m_types;
     std::unordered_map<const void*, IDispatch*> m_wrappers;
 };
 

@@ -1,8 +1,8 @@
 // The action-script grammar: what each line becomes, and the first bad line's report.
 #include <gtest/gtest.h>
 
-#include "frontends/cli/ActionScript.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/script/ActionScript.h"
 
 namespace kelvarin::cli {
 namespace {

@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "automation/Dictionary.h"
-#include "frontends/cli/ConsoleMessageBoxes.h"
-#include "frontends/cli/QueuedFileDialog.h"
-#include "frontends/cli/ReadableOutput.h"
-#include "frontends/cli/RecordingServices.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/console/ConsoleMessageBoxes.h"
+#include "frontends/cli/console/QueuedFileDialog.h"
+#include "frontends/cli/console/ReadableOutput.h"
+#include "frontends/cli/console/RecordingServices.h"
 #include "platform/SourceLine.h"
 
 namespace kelvarin::cli {

@@ -2,8 +2,8 @@
 // line of a refused action.
 #include <gtest/gtest.h>
 
-#include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/script/ScriptRunner.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"

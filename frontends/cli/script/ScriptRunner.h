@@ -1,0 +1,40 @@
+// Runs a parsed action script against the editor while it is shown headless.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontends/cli/console/AnswerQueue.h"
+#include "frontends/cli/console/Transcript.h"
+#include "frontends/cli/script/ActionScript.h"
+
+namespace kelvarin::ui {
+class UserActionDriver;
+}
+
+namespace kelvarin::cli {
+
+// The steps run in order: user actions go to the driver, `answer` and `file` queue results for
+// the boxes and dialogs that later actions bring up, `dump` records the form's state. An action
+// the driver refuses (hidden, disabled or unknown control, or the dialog already closed) stops
+// the script with a UsageError "SOURCE:LINE: ..."; the modal host then closes the dialog.
+class ScriptRunner {
+  public:
+    ScriptRunner(std::vector<ScriptStep> steps, std::string source,
+                 std::shared_ptr<AnswerQueue> answers, std::shared_ptr<FileQueue> files,
+                 std::shared_ptr<Transcript> transcript);
+
+    void operator()(ui::UserActionDriver& driver) const;
+
+  private:
+    void run(const ScriptAction& action, ui::UserActionDriver& driver) const;
+
+    std::vector<ScriptStep> m_steps;
+    std::string m_source;
+    std::shared_ptr<AnswerQueue> m_answers;
+    std::shared_ptr<FileQueue> m_files;
+    std::shared_ptr<Transcript> m_transcript;
+};
+
+}  // namespace kelvarin::cli
