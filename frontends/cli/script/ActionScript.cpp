@@ -247,6 +247,9 @@ ScriptAction parseAction(std::string_view verb, LineParser& p) {
 
 std::vector<ScriptStep> parseActionScript(std::string_view script, const std::string& source) {
     std::vector<ScriptStep> steps;
+    // Editors on Windows start UTF-8 files with a byte order mark; IN.json may have one too.
+    if (script.starts_with("\xEF\xBB\xBF"))
+        script.remove_prefix(3);
     long number = 0;
     for (std::size_t start = 0; start <= script.size(); ++number) {
         // LF, CR LF and CR alone each end a line.

@@ -68,7 +68,8 @@ struct ScriptStep {
     ScriptAction action;
 };
 
-// Parses a whole script (UTF-8; LF, CR LF or CR line ends). Blank lines are skipped. Words are
+// Parses a whole script (UTF-8, after a byte order mark if there is one; LF, CR LF or CR line
+// ends). Blank lines are skipped. Words are
 // separated by blanks (spaces or tabs); a word that starts with `#` begins a comment that runs
 // to the end of the line. `type` and `file` take the rest of the line after the blank that
 // follows NAME (or the action word) as their TEXT or PATH, unchanged, so it may hold `#` and
