@@ -50,6 +50,8 @@ int runEdit(const EditOptions& options, const HostContext& host) {
     try {
         completed = runOperation(host, "DisplayDialog",
                                  [&](clsWizDlgs& wizard) { wizard.DisplayDialog(dictionary); });
+    } catch (const TranscriptLimitError&) {
+        throw;
     } catch (const UsageError&) {
         // A refused action stops the script: what the user was shown up to it explains why.
         printTranscript(host.err, *session.transcript);
