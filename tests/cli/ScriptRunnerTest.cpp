@@ -45,8 +45,8 @@ struct ScriptRun {
     std::size_t maxTranscriptBytes = kMaxTranscriptBytes;
 
     void operator()(ui::Form& form, std::string_view script) {
-        ui::HeadlessModalHost host(ScriptRunner(parseActionScript(script, "s.txt"), "s.txt",
-                                                answers, files, transcript, maxTranscriptBytes));
+        ui::HeadlessModalHost host(ScriptRunner(std::string(script), "s.txt", answers, files,
+                                                transcript, maxTranscriptBytes));
         host.runModal(form);
     }
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -77,5 +78,11 @@ struct ScriptStep {
 // a letter or digit that the key types, after optional Shift+, Ctrl+ and Alt+. Raises UsageError
 // "SOURCE:LINE: ..." for the first bad line, before any action runs.
 std::vector<ScriptStep> parseActionScript(std::string_view script, const std::string& source);
+
+// The same parse, handing each step to `step` as its line is read instead of keeping them all: a
+// script of short lines would take ten times its own size as steps. A UsageError comes from the
+// first bad line, after the steps before it.
+void forEachScriptStep(std::string_view script, const std::string& source,
+                       const std::function<void(const ScriptStep&)>& step);
 
 }  // namespace kelvarin::cli

@@ -9,10 +9,10 @@
 
 namespace kelvarin::cli {
 
-ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::string source,
+ScriptRunner::ScriptRunner(std::string script, std::string source,
                            std::shared_ptr<AnswerQueue> answers, std::shared_ptr<FileQueue> files,
                            std::shared_ptr<Transcript> transcript, std::size_t maxTranscriptBytes)
-    : m_steps(std::move(steps)),
+    : m_script(std::make_shared<const std::string>(std::move(script))),
       m_source(std::move(source)),
       m_answers(std::move(answers)),
       m_files(std::move(files)),
@@ -20,7 +20,7 @@ ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::string source,
       m_maxTranscriptBytes(maxTranscriptBytes) {}
 
 void ScriptRunner::operator()(ui::UserActionDriver& driver) const {
-    for (const ScriptStep& step : m_steps) {
+    forEachScriptStep(*m_script, m_source, [&](const ScriptStep& step) {
         try {
             run(step.action, driver);
         } catch (const ui::ActionError& error) {
@@ -34,7 +34,7 @@ void ScriptRunner::operator()(ui::UserActionDriver& driver) const {
                                        std::to_string(m_maxTranscriptBytes) +
                                        " bytes (fewer dumps or shorter texts keep it within)");
         }
-    }
+    });
 }
 
 void ScriptRunner::run(const ScriptAction& action, ui::UserActionDriver& driver) const {

@@ -32,11 +32,13 @@ class TranscriptLimitError : public UsageError {
 // the driver refuses (hidden, disabled or unknown control, or the dialog already closed), and a
 // step after which the transcript holds more than maxTranscriptBytes (TranscriptLimitError), stop
 // the script with a UsageError "SOURCE:LINE: ..."; the modal host then closes the dialog.
+//
+// The script's text is parsed again line by line as it runs, so the run holds the text and one
+// step at a time; it must have been checked already (parseActionScript or forEachScriptStep).
 class ScriptRunner {
   public:
-    ScriptRunner(std::vector<ScriptStep> steps, std::string source,
-                 std::shared_ptr<AnswerQueue> answers, std::shared_ptr<FileQueue> files,
-                 std::shared_ptr<Transcript> transcript,
+    ScriptRunner(std::string script, std::string source, std::shared_ptr<AnswerQueue> answers,
+                 std::shared_ptr<FileQueue> files, std::shared_ptr<Transcript> transcript,
                  std::size_t maxTranscriptBytes = kMaxTranscriptBytes);
 
     void operator()(ui::UserActionDriver& driver) const;
@@ -44,7 +46,7 @@ class ScriptRunner {
   private:
     void run(const ScriptAction& action, ui::UserActionDriver& driver) const;
 
-    std::vector<ScriptStep> m_steps;
+    std::shared_ptr<const std::string> m_script;  // shared by the copies a std::function makes
     std::string m_source;
     std::shared_ptr<AnswerQueue> m_answers;
     std::shared_ptr<FileQueue> m_files;
