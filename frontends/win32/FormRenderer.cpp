@@ -217,6 +217,11 @@ void FormRenderer::syncHosting() {
             SetWindowPos(each->hwnd(), HWND_TOP, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
+        if (const ControlWindow* grid = host != m_window.hwnd() ? windowOf(host) : nullptr) {
+            static_cast<const GridControlWindow*>(grid)->gridWindow().clipToCells(each->hwnd());
+        } else if (RECT box{}; GetWindowRgnBox(each->hwnd(), &box) != ERROR) {
+            SetWindowRgn(each->hwnd(), nullptr, TRUE);
+        }
     }
 }
 

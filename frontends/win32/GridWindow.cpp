@@ -96,7 +96,7 @@ GridWindow::GridWindow(HWND window, const ui::Grid& grid, const ui::TwipsScale& 
       m_grid(grid),
       m_scale(scale),
       m_font(font),
-      m_boldFont(boldFont),
+      m_bold(font, boldFont),
       m_vertical(CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | SBS_VERT, 0, 0, 0, 0, window,
                                  nullptr, GetModuleHandleW(nullptr), nullptr)),
       m_horizontal(CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | SBS_HORZ, 0, 0, 0, 0, window,
@@ -133,6 +133,22 @@ std::optional<ui::CellRef> GridWindow::cellAt(POINT point) const {
             return *cell;
     }
     return std::nullopt;
+}
+
+void GridWindow::clipToCells(HWND child) const {
+    RECT placed{};
+    GetWindowRect(child, &placed);
+    MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&placed), 2);
+    const RECT cells = clientRect();
+    RECT shown = intersection(placed, cells);
+    if (EqualRect(&shown, &placed)) {
+        if (RECT box{}; GetWindowRgnBox(child, &box) != ERROR)
+            SetWindowRgn(child, nullptr, TRUE);
+        return;
+    }
+    OffsetRect(&shown, -placed.left, -placed.top);
+    // The window owns the region from here on.
+    SetWindowRgn(child, CreateRectRgnIndirect(&shown), TRUE);
 }
 
 int16_t GridWindow::rowsInView() const {
@@ -206,13 +222,17 @@ void GridWindow::paintCell(HDC dc, int16_t row, int16_t col) const {
     }
     const std::wstring text = wide(m_grid.text(row, col));
     if (!text.empty()) {
-        SelectObject(dc, m_grid.cellBold(row, col) ? m_boldFont : m_font);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(fixed ? COLOR_BTNTEXT : COLOR_WINDOWTEXT));
         RECT room{cell.left + kTextPadding, cell.top, cell.right - kTextPadding - 1,
                   cell.bottom - 1};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
-                  textFormat(m_grid.cellAlignment(row, col), text));
+        const UINT format = textFormat(m_grid.cellAlignment(row, col), text);
+        if (m_grid.cellBold(row, col)) {
+            m_bold.draw(dc, text, room, format);
+        } else {
+            SelectObject(dc, m_font);
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room, format);
+        }
     }
     RestoreDC(dc, saved);
 }

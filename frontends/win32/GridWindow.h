@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "frontends/win32/BoldText.h"
 #include "ui/Grid.h"
 #include "ui/Snapshot.h"
 #include "ui/TwipsScale.h"
@@ -48,6 +49,9 @@ class GridWindow {
     RECT clientRect() const;
     // The shown cell under a point, fixed cells included; nullopt outside every cell.
     std::optional<ui::CellRef> cellAt(POINT point) const;
+    // Limits a child window placed over the cells (an in-cell editor) to the cell area, so that
+    // it never covers the scroll bars or the border.
+    void clipToCells(HWND child) const;
     HWND verticalBar() const { return m_vertical; }
     HWND horizontalBar() const { return m_horizontal; }
 
@@ -76,7 +80,7 @@ class GridWindow {
     const ui::Grid& m_grid;
     const ui::TwipsScale& m_scale;
     HFONT m_font;
-    HFONT m_boldFont;
+    BoldText m_bold;
     HWND m_vertical;
     HWND m_horizontal;
     std::optional<ui::CellRef> m_pressed;

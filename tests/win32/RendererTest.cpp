@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "automation/AutomationError.h"
@@ -313,12 +314,33 @@ TEST_F(Renderer, GridCellsShowTheirAlignmentAndBoldness) {
         EXPECT_EQ(ink.right < middle, row.inLeftHalf) << ink.left << ".." << ink.right;
         EXPECT_EQ(ink.left > middle, !row.inLeftHalf) << ink.left << ".." << ink.right;
     }
-    f.grd.setText(2, 2, u"IIIII");
     f.grd.setCellAlignment(2, 2, ui::CellAlignment::General);
-    const Ink regular = inkIn(grid().hwnd(), cell);
-    f.grd.setCellBold(2, 2, true);
-    const Ink bold = inkIn(grid().hwnd(), cell);
-    EXPECT_GT(bold.right - bold.left, regular.right - regular.left) << "bold letters run wider";
+    // Bold shows: letters run wider, and the row marker, whose bold face comes out thinner and
+    // smoothed grey at this size, is darker.
+    struct BoldRow {
+        const char* name;
+        const char16_t* text;
+        bool wider;
+        bool darker;
+    };
+    const BoldRow boldRows[] = {
+        {"letters", u"IIIII", true, false},
+        {"row marker", u">>", false, true},
+    };
+    for (const BoldRow& row : boldRows) {
+        SCOPED_TRACE(row.name);
+        f.grd.setText(2, 2, row.text);
+        f.grd.setCellBold(2, 2, false);
+        const Ink regular = inkIn(grid().hwnd(), cell);
+        f.grd.setCellBold(2, 2, true);
+        const Ink bold = inkIn(grid().hwnd(), cell);
+        if (row.wider) {
+            EXPECT_GT(bold.right - bold.left, regular.right - regular.left);
+        }
+        if (row.darker) {
+            EXPECT_GT(bold.count, regular.count);
+        }
+    }
 }
 
 TEST_F(Renderer, AControlPlacedOverGridCellsBecomesTheGridsChildAndCoversTheCell) {
@@ -339,6 +361,58 @@ TEST_F(Renderer, AControlPlacedOverGridCellsBecomesTheGridsChildAndCoversTheCell
     }
     f.txtCell.move(3400, 1100);
     EXPECT_EQ(GetParent(hwnd(f.txtCell)), dialog()) << "back on the dialog off the grid";
+    f.txtCell.setVisible(false);
+}
+
+// An editor over a cell that the grid shows only in part shows only over the cell area, never
+// over the scroll bars beside it.
+TEST_F(Renderer, AnInCellEditorIsClippedToTheGridsCellArea) {
+    const RECT client = grid().clientRect();
+    const auto crossing = [&](bool rightEdge) -> std::optional<ui::CellRef> {
+        for (const ui::CellRef& cell : f.grd.shownCells()) {
+            const RECT r = grid().cellRect(cell.row, cell.col);
+            if (cell.row >= 1 && cell.col >= 1 &&
+                (rightEdge ? r.left < client.right && r.right > client.right && r.top >= 0
+                           : r.top < client.bottom && r.bottom > client.bottom))
+                return cell;
+        }
+        return std::nullopt;
+    };
+    struct Row {
+        const char* name;
+        std::optional<ui::CellRef> cell;
+        bool clipped;
+    };
+    const Row rows[] = {
+        {"whole", ui::CellRef{1, 1}, false},
+        {"partly under the vertical bar", crossing(true), true},
+        {"partly under the horizontal bar", crossing(false), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.cell) << "the form has such a cell";
+        const ui::Rect cell = f.grd.cellFormRect(row.cell->row, row.cell->col);
+        f.txtCell.move(cell.left, cell.top, cell.width, cell.height);
+        f.txtCell.setVisible(true);
+        const HWND editor = hwnd(f.txtCell);
+        ASSERT_EQ(GetParent(editor), grid().hwnd());
+        RECT placed{};
+        GetWindowRect(editor, &placed);
+        MapWindowPoints(nullptr, grid().hwnd(), reinterpret_cast<POINT*>(&placed), 2);
+        RECT shown{};
+        if (GetWindowRgnBox(editor, &shown) == ERROR) {
+            shown = placed;
+        } else {
+            OffsetRect(&shown, placed.left, placed.top);
+        }
+        RECT expected{};
+        IntersectRect(&expected, &placed, &client);
+        EXPECT_TRUE(sameRect(shown, expected)) << describe(shown) << " " << describe(expected);
+        EXPECT_EQ(!sameRect(placed, expected), row.clipped);
+    }
+    f.txtCell.move(3400, 1100);
+    RECT box{};
+    EXPECT_EQ(GetWindowRgnBox(hwnd(f.txtCell), &box), ERROR) << "whole again off the grid";
     f.txtCell.setVisible(false);
 }
 
