@@ -214,6 +214,23 @@ std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name
     return textOf(std::string_view(attr->value, attr->length));
 }
 
+std::optional<std::size_t> Libxml2Document::attributeInto(XmlElement element, TextView name,
+                                                          std::span<char16_t> buffer) const {
+    const CompactAttribute* attr = find(element, name);
+    if (attr == nullptr)
+        return std::nullopt;
+    const std::string_view utf8(attr->value, attr->length);
+    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; })) {
+        const Text decoded = fromUtf8(utf8);
+        if (decoded.size() <= buffer.size())
+            decoded.copy(buffer.data(), decoded.size());
+        return decoded.size();
+    }
+    if (utf8.size() <= buffer.size())
+        std::copy(utf8.begin(), utf8.end(), buffer.begin());
+    return utf8.size();
+}
+
 int32_t Libxml2Document::lineOfAttribute(XmlElement element, TextView name) const {
     const CompactAttribute* attr = find(element, name);
     return attr != nullptr ? attr->line : 0;

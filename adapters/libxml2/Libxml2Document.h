@@ -34,6 +34,8 @@ class Libxml2Document final : public XmlDocument {
     Text baseName(XmlElement element) const override;
     std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const override;
     std::optional<Text> attribute(XmlElement element, TextView name) const override;
+    std::optional<std::size_t> attributeInto(XmlElement element, TextView name,
+                                             std::span<char16_t> buffer) const override;
     int32_t lineOf(XmlElement element) const override;
     int32_t lineOfAttribute(XmlElement element, TextView name) const override;
     std::vector<XmlElement> childElements(XmlElement element) const override;

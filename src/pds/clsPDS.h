@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -59,6 +60,10 @@ class clsPDS {
     // among them) are reported under the routine's name and stop the import.
     bool GetXMLAttribute(XmlElement node, TextView attributeName, Text& value,
                          TextView defaultValue);
+    // GetXMLAttribute for the typed readers: the value as a view of buffer when it fits, else
+    // of spill.
+    bool GetXMLAttributeView(XmlElement node, TextView attributeName, TextView& value,
+                             TextView defaultValue, std::span<char16_t> buffer, Text& spill);
     bool GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView attributeName,
                             int16_t& value, TextView defaultValue);
     bool GetXMLAttributeBool(XmlElement node, const Text& funcName, TextView attributeName,

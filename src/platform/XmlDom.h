@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "automation/Text.h"
@@ -64,6 +65,18 @@ class XmlDocument {
     virtual std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const = 0;
     // The attribute's value by exact name, or nullopt when absent.
     virtual std::optional<Text> attribute(XmlElement element, TextView name) const = 0;
+    // The same value's length in code units, or nullopt when absent, with its units written to
+    // buffer when they fit: short values read again and again (numbers, flags) need no text
+    // built. This one goes through attribute(); an adapter that can reads the value in place.
+    virtual std::optional<std::size_t> attributeInto(XmlElement element, TextView name,
+                                                     std::span<char16_t> buffer) const {
+        const std::optional<Text> value = attribute(element, name);
+        if (!value)
+            return std::nullopt;
+        if (value->size() <= buffer.size())
+            value->copy(buffer.data(), value->size());
+        return value->size();
+    }
     // Source line (1-based) where the element's start tag begins, 0 when unknown.
     virtual int32_t lineOf(XmlElement element) const = 0;
     // Source line (1-based) of the attribute's name, found by exact name as attribute() finds
