@@ -29,7 +29,8 @@ bool clsPDS::GetXMLAttribute(XmlElement node, TextView attributeName, Text& valu
     return pds::runStopping(u"GetXMLAttribute", mbTerminateParsing, [&] {
         if (!node) {
             value.clear();
-        } else if (std::optional<Text> found = moDOM->attribute(node, attributeName)) {
+        } else if (std::optional<Text> found =
+                       moDOM->resolvedAttribute(node, resolved(attributeName))) {
             value = std::move(*found);
             pds::dropTrailingBlanks(value);
         } else {
@@ -46,7 +47,8 @@ bool clsPDS::GetXMLAttributeView(XmlElement node, TextView attributeName, TextVi
             value = {};
             return true;
         }
-        const std::optional<std::size_t> length = moDOM->attributeInto(node, attributeName, buffer);
+        const XmlName name = resolved(attributeName);
+        const std::optional<std::size_t> length = moDOM->resolvedAttributeInto(node, name, buffer);
         if (!length) {
             value = defaultValue;
             return true;
@@ -54,7 +56,7 @@ bool clsPDS::GetXMLAttributeView(XmlElement node, TextView attributeName, TextVi
         if (*length <= buffer.size()) {
             value = TextView(buffer.data(), *length);
         } else {
-            spill = moDOM->attribute(node, attributeName).value_or(Text());
+            spill = moDOM->resolvedAttribute(node, name).value_or(Text());
             value = spill;
         }
         // As dropTrailingBlanks: a value of blanks alone becomes empty (npos + 1 is 0).

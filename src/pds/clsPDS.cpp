@@ -6,6 +6,7 @@
 #include "automation/AutomationError.h"
 #include "model/SkipPrompt.h"
 #include "pdsformat/Messages.h"
+#include "pdsformat/Vocabulary.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 #include "platform/SourceLine.h"
@@ -66,6 +67,31 @@ bool clsPDS::rejectFunction(Text reason) {
     msParseErr = std::move(reason);
     ReportParseError();
     return false;
+}
+
+namespace {
+
+// Every attribute the reader asks for, by the vocabulary's own constants.
+constexpr const char16_t* kReadAttributes[] = {
+    pds::kIndexAttr,        pds::kTypeAttr,          pds::kInParameterAttr,   pds::kNameAttr,
+    pds::kDefaultAttr,      pds::kDescriptionAttr,   pds::kATypeAttr,         pds::kIsOrderSigAttr,
+    pds::kInParamCountAttr, pds::kOutParamCountAttr, pds::kRepeatedParamAttr,
+};
+
+}  // namespace
+
+void clsPDS::resolveAttributeNames() {
+    m_attributeNames.clear();
+    for (const char16_t* name : kReadAttributes)
+        m_attributeNames.push_back(moDOM->resolveName(name));
+}
+
+XmlName clsPDS::resolved(TextView attributeName) const {
+    for (const XmlName& name : m_attributeNames) {
+        if (name.text.data() == attributeName.data() && name.text.size() == attributeName.size())
+            return name;
+    }
+    return XmlName{attributeName};
 }
 
 void clsPDS::enterElement(XmlElement element) const {

@@ -82,6 +82,11 @@ class clsPDS {
     bool ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t position);
     bool ParseFuncProp(XmlElement element, clsFunction& oFunc);
 
+    // The attribute name as the document resolved it, when it is one of the vocabulary's
+    // (compared by address: the reader passes the vocabulary's own constants); else by text.
+    XmlName resolved(TextView attributeName) const;
+    void resolveAttributeNames();
+
     // Stores reason in msParseErr and prompts; always false, for the caller to return.
     bool rejectFunction(Text reason);
     // Marks the element about to be read as the source line of what follows.
@@ -90,6 +95,8 @@ class clsPDS {
     void enterAttribute(XmlElement element, TextView name) const;
 
     std::unique_ptr<XmlDocument> moDOM;
+    // The vocabulary's attribute names, resolved once the document has loaded.
+    std::vector<XmlName> m_attributeNames;
     // Absent once released by a stopped import.
     std::optional<std::vector<std::shared_ptr<clsFunction>>> mcolFuncs;
     bool mbTerminateParsing = false;

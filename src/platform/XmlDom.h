@@ -50,6 +50,16 @@ struct [[nodiscard]] XmlLoadResult {
     bool loaded() const noexcept { return status == XmlLoadStatus::Loaded; }
 };
 
+// A name resolved once against a loaded document, for names asked for again and again; valid
+// until the document loads again. local and prefix are the adapter's own when resolved is set
+// (a null local then matches nothing); otherwise lookups go by text.
+struct XmlName {
+    TextView text;
+    const void* local = nullptr;
+    const void* prefix = nullptr;
+    bool resolved = false;
+};
+
 // Contract: no validation, no network, no external entities or DTD, no entity substitution; a
 // document with a DOCTYPE fails to load. Handles stay valid while the document lives.
 class XmlDocument {
@@ -76,6 +86,17 @@ class XmlDocument {
         if (value->size() <= buffer.size())
             value->copy(buffer.data(), value->size());
         return value->size();
+    }
+    // The name for the resolved lookups below, which find what attribute() and attributeInto()
+    // find by text. This one resolves nothing; an adapter that can looks the name up once here.
+    virtual XmlName resolveName(TextView name) const { return XmlName{name}; }
+    virtual std::optional<Text> resolvedAttribute(XmlElement element, const XmlName& name) const {
+        return attribute(element, name.text);
+    }
+    virtual std::optional<std::size_t> resolvedAttributeInto(XmlElement element,
+                                                             const XmlName& name,
+                                                             std::span<char16_t> buffer) const {
+        return attributeInto(element, name.text, buffer);
     }
     // Source line (1-based) where the element's start tag begins, 0 when unknown.
     virtual int32_t lineOf(XmlElement element) const = 0;
