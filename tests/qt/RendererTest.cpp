@@ -3,6 +3,7 @@
 // events through its driver.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -193,6 +194,38 @@ TEST_F(Renderer, TheComboBoxIsPickedByKeyboardAndTypedInto) {
     EXPECT_EQ(f.log,
               (Log{"KeyDown 40,0", "cboKind_Click Scalar", "KeyDown 40,0", "cboKind_Click Vector",
                    "KeyDown 38,0", "cboKind_Click Scalar", "Unload close box"}));
+}
+
+// As the platform's own combo box takes it: the list closes, the form never sees the key.
+TEST_F(Renderer, EscapeOnADroppedListClosesOnlyTheList) {
+    runInDialog(f.form, [&](QDialog& dialog) {
+        auto& kind = child<QComboBox>(dialog, "cboKind");
+        kind.setFocus();
+        kind.showPopup();
+        QWidget* list = kind.view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+        EXPECT_TRUE(f.form.isLoaded());
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(f.log, (Log{"Unload close box"}));
+}
+
+TEST_F(Renderer, ArrowKeysAmongOptionButtonsChooseOnce) {
+    runInDialog(f.form, [&](QDialog& dialog) {
+        auto& one = child<QRadioButton>(dialog, "optOne");
+        auto& two = child<QRadioButton>(dialog, "optTwo");
+        QTest::mouseClick(&one, Qt::LeftButton);
+        QTest::keyClick(&one, Qt::Key_Down);
+        EXPECT_TRUE(two.hasFocus());
+        EXPECT_TRUE(two.isChecked());
+        QTest::keyClick(&two, Qt::Key_Up);
+        EXPECT_TRUE(one.hasFocus());
+        EXPECT_TRUE(one.isChecked());
+    });
+    EXPECT_EQ(f.log, (Log{"optOne_Click", "KeyDown 40,0", "optTwo_Click", "KeyDown 38,0",
+                          "optOne_Click", "Unload close box"}));
 }
 
 TEST_F(Renderer, TheSpinnerStepsItsBuddy) {
