@@ -591,6 +591,28 @@ TEST_F(Renderer, TheCloseBoxUnloadsTheForm) {
     EXPECT_TRUE(window->finished());
 }
 
+// The dialog has no minimize button, but a window manager may offer minimize anyway; once
+// minimized, nothing would bring it back (it is out of the task bar and its owner never shows).
+TEST_F(Renderer, AMinimizedDialogComesBackAtOnce) {
+    struct Row {
+        const char* name;
+        void (*minimize)(HWND);
+    };
+    const Row rows[] = {
+        {"the system menu's command",
+         [](HWND d) { PostMessageW(d, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+        {"minimized by another program", [](HWND d) { ShowWindow(d, SW_MINIMIZE); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.minimize(dialog());
+        pump();
+        EXPECT_FALSE(IsIconic(dialog()));
+        EXPECT_TRUE(IsWindowVisible(dialog()));
+        EXPECT_TRUE(f.form.isLoaded());
+    }
+}
+
 TEST_F(Renderer, AFailureInAHandlerClosesTheFormAndIsKept) {
     f.cmdGo.onClick([] { throw AutomationError(err::kInvalidCall, u"broken handler"); });
     click(hwnd(f.cmdGo));
