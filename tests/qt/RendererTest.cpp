@@ -264,6 +264,21 @@ TEST_F(Renderer, GridCellClicksAndScrollBarsReachTheGrid) {
                    "grd_Scroll 2," + std::to_string(f.grd.maxLeftCol()), "Unload close box"}));
 }
 
+TEST_F(Renderer, GridKeysMoveAndOpenTheCurrentCellOnce) {
+    f.grd.onRowColChange([this] {
+        f.log.push_back("grd_RowColChange " + std::to_string(f.grd.row()) + "," +
+                        std::to_string(f.grd.col()));
+    });
+    runInDialog(f.form, [&](QDialog& dialog) {
+        auto& grid = dynamic_cast<GridWidget&>(child<QWidget>(dialog, "grd"));
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(1, 1).center());
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&grid, Qt::Key_Return);
+    });
+    EXPECT_EQ(f.log, (Log{"grd_Click 1,1", "KeyDown 40,0", "grd_RowColChange 2,1", "KeyDown 13,0",
+                          "grd_Click 2,1", "Unload close box"}));
+}
+
 TEST_F(Renderer, AControlPlacedOverACellByFormCoordinatesCoversIt) {
     // Positions that are no multiples of 15 twips, so every edge is rounded.
     f.grd.move(127, 3007);

@@ -536,6 +536,18 @@ TEST_F(Renderer, GridCellClicksAndScrollBarsReachTheGrid) {
                           "grd_Scroll 2," + std::to_string(f.grd.maxLeftCol())}));
 }
 
+TEST_F(Renderer, GridKeysMoveAndOpenTheCurrentCellOnce) {
+    f.grd.onRowColChange([this] {
+        f.log.push_back("grd_RowColChange " + std::to_string(f.grd.row()) + "," +
+                        std::to_string(f.grd.col()));
+    });
+    clickCell(1, 1);
+    key(grid().hwnd(), VK_DOWN);
+    key(grid().hwnd(), VK_RETURN);
+    EXPECT_EQ(f.log, (Log{"grd_Click 1,1", "KeyDown 40,0", "grd_RowColChange 2,1", "KeyDown 13,0",
+                          "grd_Click 2,1"}));
+}
+
 TEST_F(Renderer, FocusMovesMadeOnScreenReachTheModel) {
     click(hwnd(f.txtName));
     key(hwnd(f.txtName), VK_TAB);
