@@ -198,9 +198,7 @@ void FormRenderer::syncVisibleAndEnabled() {
 void FormRenderer::syncHosting() {
     for (const auto& each : m_windows) {
         const ui::Control& control = each->control();
-        const bool movable = control.kind() == ui::ControlKind::TextBox ||
-                             control.kind() == ui::ControlKind::ComboBox;
-        if (!movable || control.container() != nullptr)
+        if (!ui::isInCellEditorKind(control.kind()) || control.container() != nullptr)
             continue;
         const ui::Grid* grid = m_form.gridHosting(control);
         const ControlWindow* gridWindow = grid != nullptr ? window(*grid) : nullptr;
