@@ -40,7 +40,7 @@ void Grid::scrollIntoView(int16_t row, int16_t col) {
             ++left;
         }
     }
-    // A person scrolls only where a bar lets them, and neither does a key.
+    // Without a bar on an axis a person cannot scroll along it, so no key does either.
     if (!verticalBarShown())
         top = m_state.topRow;
     if (!horizontalBarShown())
