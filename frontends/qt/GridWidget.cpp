@@ -9,6 +9,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
 
+#include "frontends/qt/GridAccessible.h"
 #include "frontends/qt/QtText.h"
 
 namespace kelvarin::qt {
@@ -161,6 +162,7 @@ void GridWidget::moveEvent(QMoveEvent*) {
 
 void GridWidget::focusInEvent(QFocusEvent*) {
     update();
+    announceGridFocus(*this);
 }
 
 void GridWidget::focusOutEvent(QFocusEvent*) {
