@@ -10,6 +10,8 @@
 
 #include "frontends/win32/ControlWindows.h"
 #include "frontends/win32/GridWindow.h"
+#include "frontends/win32/WideText.h"
+#include "ui/AccessibleName.h"
 #include "ui/ActionError.h"
 #include "ui/Keys.h"
 #include "ui/TextBox.h"
@@ -134,6 +136,8 @@ FormRenderer::FormRenderer(ui::Form& form, FormWindow& formWindow)
             if (ControlWindow* buddy =
                     upDown.buddy() != nullptr ? window(*upDown.buddy()) : nullptr)
                 static_cast<UpDownWindow&>(*created).attachBuddy(buddy->hwnd());
+            // The arrows show no text; theirs is the name assistive technology reads.
+            SetWindowTextW(created->hwnd(), wide(ui::accessibleName(form, upDown)).c_str());
         }
         if (kind == ui::ControlKind::Grid) {
             auto& grid = static_cast<GridControlWindow&>(*created);
