@@ -22,7 +22,8 @@ struct SessionOptions {
 // file dialogs from `choices`. The previous bundle comes back when the session ends.
 class Session {
   public:
-    explicit Session(SessionOptions options);
+    // `locale` stands for the process locale when not null.
+    explicit Session(SessionOptions options, std::shared_ptr<LocaleProvider> locale = nullptr);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
