@@ -26,6 +26,7 @@ set(kelvarin_public_headers
   automation/HostDictionary.h
   automation/LocaleInfo.h
   automation/Text.h
+  automation/ThreadContext.h
   automation/Variant.h
   entry/ExportPDS.h
   entry/clsWizDlgs.h

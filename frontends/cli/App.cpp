@@ -55,11 +55,9 @@ void define(CLI::App& app, Options& options) {
     check->add_option("--locale", options.check.locale,
                       "Check as a user of this locale would import, e.g. de-DE (default: the "
                       "process locale)");
-    check
-        ->add_option("--locales", options.check.locales,
-                     "More locales to read DEFAULT values under, besides en-US and de-DE, "
-                     "e.g. fr-FR,ja-JP")
-        ->delimiter(',');
+    check->add_option("--locales", options.check.locales,
+                      "More locales to read DEFAULT values under, besides en-US and de-DE, "
+                      "e.g. fr-FR,ja-JP");
     check->add_flag("--strict", options.check.strict,
                     "Fail (exit 1) when any note is printed, not only on skipped functions");
     check->add_flag("--schema", options.check.schema,
@@ -119,7 +117,7 @@ int runKelvarin(int argc, char** argv) {
         return app.got_subcommand("import") ? runImport(options.import, host)
                                             : runEdit(options.edit, host);
     } catch (const UsageError& error) {
-        std::cerr << "kelvarin: " << printable(error.what()) << "\n";
+        std::cerr << "kelvarin: " << printable(error.message()) << "\n";
         return kExitUsage;
     } catch (const std::exception& error) {
         std::cerr << "kelvarin: internal error: " << printable(error.what()) << "\n";

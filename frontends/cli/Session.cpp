@@ -8,8 +8,7 @@
 
 namespace kelvarin::cli {
 
-Session::Session(SessionOptions options, std::shared_ptr<LocaleProvider> locale)
-    : m_previous(services()) {
+Session::Session(SessionOptions options, std::shared_ptr<LocaleProvider> locale) {
     std::shared_ptr<MessageBoxService> boxes = options.screenBoxes;
     if (!boxes) {
         boxes = std::make_shared<ConsoleMessageBoxes>(answers, options.terminal);
@@ -23,10 +22,6 @@ Session::Session(SessionOptions options, std::shared_ptr<LocaleProvider> locale)
     bundle.help =
         std::make_shared<RecordingHelp>(transcript, options.helpOnScreen ? bundle.help : nullptr);
     installServices(std::move(bundle));
-}
-
-Session::~Session() {
-    installServices(std::move(m_previous));
 }
 
 }  // namespace kelvarin::cli

@@ -1,8 +1,9 @@
-// The services of one run of the host program, installed for this thread while it lasts.
+// The context of one run of the host program: this thread's services and state while it lasts.
 #pragma once
 
 #include <memory>
 
+#include "automation/ThreadContext.h"
 #include "frontends/cli/console/AnswerQueue.h"
 #include "frontends/cli/console/Terminal.h"
 #include "frontends/cli/console/Transcript.h"
@@ -19,12 +20,11 @@ struct SessionOptions {
 
 // The Linux production services (file system, R install lookup, process locale, libxml2) with
 // boxes, file dialog and help that record into `transcript`. Console boxes answer from `answers`,
-// file dialogs from `choices`. The previous bundle comes back when the session ends.
+// file dialogs from `choices`. The thread's previous context comes back when the session ends.
 class Session {
   public:
     // `locale` stands for the process locale when not null.
     explicit Session(SessionOptions options, std::shared_ptr<LocaleProvider> locale = nullptr);
-    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -33,7 +33,7 @@ class Session {
     std::shared_ptr<FileQueue> choices = std::make_shared<FileQueue>();
 
   private:
-    Services m_previous;
+    ThreadContext m_context;
 };
 
 }  // namespace kelvarin::cli

@@ -4,11 +4,9 @@
 #include <cstring>
 
 #include "adapters/windows/WindowsServices.h"
-#include "component/ComponentState.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/win32/FormWindow.h"
 #include "frontends/win32/Win32ModalHost.h"
-#include "model/ModelState.h"
 #include "platform/Services.h"
 #include "ui/ModalHost.h"
 
@@ -51,13 +49,9 @@ ThreadSession::ThreadSession() {
         LoadTypeLibEx(path.c_str(), REGKIND_NONE, m_library.out());
 }
 
-ThreadSession::~ThreadSession() {
-    // The stored host dictionary goes here, on this thread, while the host is still running.
-    resetComponentState();
-    resetModelState();
-    resetServices();
-    ui::installModalHost(nullptr);
-}
+// The context, and with it the stored host dictionary, ends after the body, on this thread,
+// while the host is still running.
+ThreadSession::~ThreadSession() = default;
 
 ITypeInfo* ThreadSession::typeInfo(REFIID iid) {
     if (auto found = m_types.find(iid); found != m_types.end())

@@ -55,8 +55,12 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
     if (!options.locale.empty())
         pinned = std::make_shared<FixedLocale>(namedLocale(options.locale));
     std::vector<LocaleInfo> more;
-    for (const std::string& name : options.locales)
-        more.push_back(namedLocale(name));
+    for (std::size_t at = 0; at < options.locales.size();) {
+        const std::size_t comma = std::min(options.locales.find(',', at), options.locales.size());
+        if (comma > at)
+            more.push_back(namedLocale(options.locales.substr(at, comma - at)));
+        at = comma + 1;
+    }
 
     std::vector<FileCheck> checks;
     std::string localeName;

@@ -1,6 +1,9 @@
 // The shared steps of the import and edit commands.
 #include "frontends/cli/commands/CommandSupport.h"
 
+#include <utility>
+#include <vector>
+
 #include "component/KeyScheme.h"
 #include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/InputFile.h"
@@ -64,12 +67,21 @@ bool runOperation(const HostContext& host, const char* name,
 int finish(const HostContext& host, bool json, const Transcript& transcript,
            const HostDictionary& dictionary, bool completed) {
     if (json) {
-        writeResultJson(host.out, transcriptToJson(transcript), dictionary);
+        const auto& entries = transcript.entries();
+        writeResultJson(
+            host.out, entries.size(),
+            [&](std::size_t i) { return transcriptEntryToJson(entries[i]); }, dictionary);
     } else {
         printTranscript(host.out, transcript);
         printDictionary(host.out, dictionary);
     }
     return completed && dictionary.exists(Variant(u"OK")) ? kExitSuccess : kExitFailure;
+}
+
+void keepUntilExit(std::shared_ptr<const void> object) {
+    // Never destroyed, and still reachable, so no leak checker counts it as lost.
+    static auto* const kept = new std::vector<std::shared_ptr<const void>>();
+    kept->push_back(std::move(object));
 }
 
 }  // namespace kelvarin::cli

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "automation/Dictionary.h"
 #include "frontends/cli/json/IsoDate.h"
 
 namespace kelvarin::cli {
@@ -71,12 +72,11 @@ class JsonStream {
 
     // One {"key": K, "type": T, "value": V} of the dictionary at its depth, after a comma
     // unless it is the first. Written in one piece unless its texts are very long.
-    void item(bool first, const Variant& key, const Variant& value) {
+    void item(bool first, TextView keyText, const Variant& value) {
         static constexpr std::string_view kOpen = "\n    {\n      \"key\": ";
         static constexpr std::string_view kType = ",\n      \"type\": \"";
         static constexpr std::string_view kValue = "\",\n      \"value\": ";
         static constexpr std::string_view kClose = "\n    }";
-        const TextView keyText = key.bstr();
         const std::string_view type = varTypeName(value.type());
         const TextView valueText = value.is(VarType::BStr) ? TextView(value.bstr()) : TextView();
         const std::size_t most = 1 + kOpen.size() + kType.size() + type.size() + kValue.size() +
@@ -263,21 +263,20 @@ class JsonStream {
 
 // What would stop the output halfway, raised before the first byte.
 void checkWritable(const HostDictionary& dictionary) {
-    dictionary.forEach([](const Variant& key, const Variant& value) {
-        key.bstr();
+    forEachTextKeyed(dictionary, [](TextView, const Variant& value) {
         if (value.is(VarType::Date) && !formatIsoDate(value.date()))
             throw std::range_error("a date value lies outside 0100-01-01 to 9999-12-31");
     });
 }
 
-// dump(2) of a value nested one level down: each of its own line breaks gains one indent step.
-void nested(JsonStream& out, const nlohmann::ordered_json& value) {
+// dump(2) of a value nested down: each of its own line breaks gains the indent.
+void nested(JsonStream& out, const nlohmann::ordered_json& value, std::string_view indent) {
     const std::string text = value.dump(2);
     std::string_view rest = text;
     for (auto lineBreak = rest.find('\n'); lineBreak != std::string_view::npos;
          lineBreak = rest.find('\n')) {
         out.raw(rest.substr(0, lineBreak + 1));
-        out.raw("  ");
+        out.raw(indent);
         rest.remove_prefix(lineBreak + 1);
     }
     out.raw(rest);
@@ -287,13 +286,24 @@ void nested(JsonStream& out, const nlohmann::ordered_json& value) {
 
 void writeResultJson(std::ostream& out, const nlohmann::ordered_json& transcript,
                      const HostDictionary& dictionary) {
+    writeResultJson(
+        out, transcript.size(), [&](std::size_t i) { return transcript.at(i); }, dictionary);
+}
+
+void writeResultJson(std::ostream& out, std::size_t count,
+                     const std::function<nlohmann::ordered_json(std::size_t)>& entry,
+                     const HostDictionary& dictionary) {
     checkWritable(dictionary);
     JsonStream json(out, std::size_t{64} * 1024);
-    json.raw("{\n  \"transcript\": ");
-    nested(json, transcript);
+    json.raw("{\n  \"transcript\": [");
+    for (std::size_t i = 0; i < count; ++i) {
+        json.raw(i == 0 ? "\n    " : ",\n    ");
+        nested(json, entry(i), "    ");
+    }
+    json.raw(count == 0 ? "]" : "\n  ]");
     json.raw(",\n  \"dictionary\": [");
     bool first = true;
-    dictionary.forEach([&](const Variant& key, const Variant& value) {
+    forEachTextKeyed(dictionary, [&](TextView key, const Variant& value) {
         json.item(first, key, value);
         first = false;
     });
