@@ -464,8 +464,11 @@ class NoteWalk {
 PackageNotes packageNotes(const XmlDocument& document, const NoteOptions& options) {
     const XmlElement root = document.documentElement();
     const Text rootName = document.baseName(root);
-    if (rootName == kPackageElement)
+    if (rootName == kPackageElement) {
+        // The model's checks the walk runs would show their boxes: the notes say it instead.
+        const MessageCapture quiet;
         return NoteWalk(document, options).run();
+    }
     PackageNotes result;
     if (equalIgnoringCase(rootName, kPackageElement))
         result.notes.push_back(
