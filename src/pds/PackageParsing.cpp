@@ -137,7 +137,13 @@ bool clsPDS::ParseQORObject(XmlElement element) {
         }
         oFunc->funcName(name);
         oFunc->funcDesc(std::move(description));
-        if (!CheckFuncNameDesc(*oFunc, true, mbTerminateParsing) || !ValidateFuncName(name))
+        // Each rule's message stands at the line of the attribute it is about.
+        enterAttribute(element, kNameAttr);
+        if (!CheckFuncNameDesc(*oFunc, true, mbTerminateParsing,
+                               [&] { enterAttribute(element, kDescriptionAttr); }))
+            return false;
+        enterElement(element);
+        if (!ValidateFuncName(name))
             return false;
 
         const std::vector<XmlElement> definitions = moDOM->selectChildren(element, kFuncDefElement);

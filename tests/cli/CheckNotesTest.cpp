@@ -113,6 +113,11 @@ TEST(CheckNotes, MessagesAndNotesAboutOneAttributeStandAtItsLine) {
     <PARAMETERTYPE INDEX="1" NAME="x" TYPE="1" INPARAMETER="true"/>
     <PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
   </QOROBJECT>
+  <QOROBJECT TYPE="Function"
+             NAME="Quoted"
+             DESCRIPTION="say &quot;hi&quot;"/>
+  <QOROBJECT TYPE="Function"
+             NAME="Bad Name"/>
 </QORPACKAGE>
 )");
     const RunResult run = runKelvarin({"check", package});
@@ -122,6 +127,9 @@ TEST(CheckNotes, MessagesAndNotesAboutOneAttributeStandAtItsLine) {
         // A message about an element as a whole stands where its start tag begins.
         ":15: Actual parameter counts must equal specified values",
         ":17: note: INPARAMETERCOUNT is 2, but 1 PARAMETERTYPE element has INPARAMETER=\"true\"",
+        // The function's own name and text rules, at NAME and at DESCRIPTION.
+        ":24: The description of function 'Quoted' contains one of the following invalid",
+        ":26: The name 'Bad Name' cannot contain any of the following characters:",
     };
     expectInOrder(run.out, expected);
 }
