@@ -15,6 +15,7 @@
 
 #include "frontends/win32/BoldText.h"
 #include "ui/Grid.h"
+#include "ui/GridPixels.h"
 #include "ui/Snapshot.h"
 #include "ui/TwipsScale.h"
 
@@ -69,16 +70,14 @@ class GridWindow {
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    RECT toPixels(const ui::Rect& gridRect) const;
     void placeBars();
     void paint(HDC dc) const;
     void paintCell(HDC dc, int16_t row, int16_t col) const;
     void scrollBy(bool vertical, UINT request);
-    int16_t rowsInView() const;
 
     HWND m_hwnd;
     const ui::Grid& m_grid;
-    const ui::TwipsScale& m_scale;
+    ui::GridPixels m_pixels;
     HFONT m_font;
     BoldText m_bold;
     HWND m_vertical;

@@ -6,6 +6,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/ThreadContext.h"
+#include "tests/support/ModalHostContract.h"
 #include "tests/ui/SampleForm.h"
 #include "ui/ActionError.h"
 #include "ui/ControlErrors.h"
@@ -128,3 +129,7 @@ TEST(ModalHost, EachThreadHasItsOwn) {
 
 }  // namespace
 }  // namespace kelvarin::ui
+
+namespace kelvarin::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Headless, ModalHostContract, ui::HeadlessModalHost);
+}  // namespace kelvarin::test

@@ -21,8 +21,8 @@
 #include "frontends/win32/GridWindow.h"
 #include "frontends/win32/WideText.h"
 #include "frontends/win32/Win32ModalHost.h"
+#include "tests/support/ModalHostContract.h"
 #include "tests/support/RendererTestForm.h"
-#include "ui/ControlErrors.h"
 
 namespace kelvarin::win32 {
 namespace {
@@ -347,7 +347,7 @@ TEST_F(Renderer, AControlPlacedOverGridCellsBecomesTheGridsChildAndCoversTheCell
     // Positions that are no multiples of 15 twips, so every edge is rounded.
     f.grd.move(127, 3007);
     f.grd.setLeftCol(2);
-    for (const auto& [row, col] : {std::pair<int16_t, int16_t>{1, 2}, {3, 3}, {4, 2}}) {
+    for (const auto& [row, col] : {std::pair<int16_t, int16_t>{1, 2}, {3, 3}, {2, 4}}) {
         SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
         const ui::Rect cell = f.grd.cellFormRect(row, col);
         f.txtCell.move(cell.left, cell.top, cell.width, cell.height);
@@ -564,6 +564,28 @@ TEST_F(Renderer, TheCloseBoxUnloadsTheForm) {
     EXPECT_TRUE(window->finished());
 }
 
+// The dialog has no minimize button, but a window manager may offer minimize anyway; once
+// minimized, nothing would bring it back (it is out of the task bar and its owner never shows).
+TEST_F(Renderer, AMinimizedDialogComesBackAtOnce) {
+    struct Row {
+        const char* name;
+        void (*minimize)(HWND);
+    };
+    const Row rows[] = {
+        {"the system menu's command",
+         [](HWND d) { PostMessageW(d, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+        {"minimized by another program", [](HWND d) { ShowWindow(d, SW_MINIMIZE); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.minimize(dialog());
+        pump();
+        EXPECT_FALSE(IsIconic(dialog()));
+        EXPECT_TRUE(IsWindowVisible(dialog()));
+        EXPECT_TRUE(f.form.isLoaded());
+    }
+}
+
 TEST_F(Renderer, AFailureInAHandlerClosesTheFormAndIsKept) {
     f.cmdGo.onClick([] { throw AutomationError(err::kInvalidCall, u"broken handler"); });
     click(hwnd(f.cmdGo));
@@ -611,24 +633,9 @@ TEST(Win32ModalHost, RunsTheFormUntilItUnloadsThenReturns) {
     EXPECT_EQ(f.log, (Log{"Unload close box"}));
 }
 
-TEST(Win32ModalHost, AFormThatUnloadsWhileLoadingShowsNoDialog) {
-    kelvarin::test::TestForm f;
-    f.form.onLoad([&] { f.form.unload(); });
-    Win32ModalHost().runModal(f.form);  // returns rather than waiting on a dialog nobody sees
-    EXPECT_FALSE(f.form.isLoaded());
-}
-
-TEST(Win32ModalHost, AFormShownAlreadyIsRefused) {
-    kelvarin::test::TestForm f;
-    f.form.show();
-    try {
-        Win32ModalHost().runModal(f.form);
-        ADD_FAILURE() << "no error";
-    } catch (const AutomationError& error) {
-        EXPECT_EQ(error.number(), ui::kErrFormAlreadyShown);
-    }
-    EXPECT_TRUE(f.form.isShown()) << "the display that owns it is left alone";
-}
-
 }  // namespace
 }  // namespace kelvarin::win32
+
+namespace kelvarin::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ModalHostContract, win32::Win32ModalHost);
+}  // namespace kelvarin::test
