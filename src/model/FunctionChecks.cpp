@@ -10,7 +10,8 @@
 
 namespace kelvarin {
 
-bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminateParsing) {
+bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminateParsing,
+                       const std::function<void()>& beforeDescription) {
     const Text name = oFunc.funcName();
     const Text desc = oFunc.funcDesc();
     const auto fail = [&](msg::Code code, const Text& reason) {
@@ -33,6 +34,8 @@ bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminatePar
             ShowSkipPrompt({}, bTerminateParsing);
         return false;
     }
+    if (beforeDescription)
+        beforeDescription();
     if (desc.empty() && !bParsingPDS)
         return fail(msg::kNoFuncDesc, {});
     if (desc.size() > kMaxFuncDescLength) {

@@ -2,7 +2,6 @@
 #include "pds/ImportCommand.h"
 
 #include "automation/AutomationError.h"
-#include "component/ComponentState.h"
 #include "component/KeyScheme.h"
 #include "component/frmComDlg.h"
 #include "pds/clsPDS.h"
@@ -20,7 +19,7 @@ Text choosePackageFile() {
     return chooser.FileName();
 }
 
-void importPackage() {
+void importPackage(const std::shared_ptr<HostDictionary>& oSD) {
     const Text path = choosePackageFile();
     if (path.empty())
         return;
@@ -32,7 +31,6 @@ void importPackage() {
     oPDS.ParsePDS(path);
     if (oPDS.funcCnt() <= 0)
         return;
-    const auto& oSD = goSD();
     if (!oSD)
         throw AutomationError::standard(err::kObjectNotSet);
     writeImportedFunctions(*oSD, oPDS.TakeFuncs());
@@ -40,8 +38,8 @@ void importPackage() {
 
 }  // namespace
 
-void ImportPackage() {
-    runReported(u"LoadPDS", importPackage);
+void ImportPackage(std::shared_ptr<HostDictionary> oSD) {
+    runReported(u"LoadPDS", [&] { importPackage(oSD); });
 }
 
 }  // namespace kelvarin

@@ -73,6 +73,10 @@ class clsPDS {
     bool ParseQORPackage(XmlElement root);
     bool ParseQORObject(XmlElement element);
     bool ValidateFuncName(const Text& name);
+    // The function's parameter and property names, each under its NAME attribute's line; the
+    // elements are those the function was read from, in order.
+    bool NamesAreValid(clsFunction& oFunc, std::span<const XmlElement> params,
+                       std::span<const XmlElement> properties);
 
     // One function's definition, parameters, data types and properties.
     bool ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& declaredInputs,
