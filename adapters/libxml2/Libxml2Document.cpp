@@ -222,10 +222,7 @@ const CompactAttribute* Libxml2Document::find(XmlElement element, TextView name)
 }
 
 std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name) const {
-    const CompactAttribute* attr = find(element, name);
-    if (attr == nullptr)
-        return std::nullopt;
-    return textOf(std::string_view(attr->value, attr->length));
+    return resolvedAttribute(element, XmlName{name});
 }
 
 XmlName Libxml2Document::resolveName(TextView name) const {
@@ -267,10 +264,7 @@ std::optional<std::size_t> Libxml2Document::resolvedAttributeInto(
 
 std::optional<std::size_t> Libxml2Document::attributeInto(XmlElement element, TextView name,
                                                           std::span<char16_t> buffer) const {
-    const CompactAttribute* attr = find(element, name);
-    if (attr == nullptr)
-        return std::nullopt;
-    return valueInto(*attr, buffer);
+    return resolvedAttributeInto(element, XmlName{name}, buffer);
 }
 
 int32_t Libxml2Document::lineOfAttribute(XmlElement element, TextView name) const {
