@@ -13,7 +13,8 @@ struct GuidHash {
     std::size_t operator()(const GUID& guid) const noexcept;
 };
 
-// Begin: the thread's platform services are installed and the type library is loaded. End:
+// Begin: the type library is loaded (a failure is raised as its HRESULT, and no session begins)
+// and the thread's platform services are installed. End:
 // the component's per-thread state is cleared on the thread's own path, which releases the
 // stored host dictionary there, never in a thread-local destructor or under the loader lock.
 class ThreadSession {
