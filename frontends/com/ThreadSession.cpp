@@ -5,11 +5,9 @@
 
 #include "adapters/windows/WindowsServices.h"
 #include "automation/AutomationError.h"
-#include "component/ComponentState.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/win32/FormWindow.h"
 #include "frontends/win32/Win32ModalHost.h"
-#include "model/ModelState.h"
 #include "platform/Services.h"
 #include "ui/ModalHost.h"
 
@@ -45,7 +43,7 @@ void ThreadSession::leave() noexcept {
 
 ThreadSession::ThreadSession() {
     // Without its type library no object of the thread could answer IDispatch: their creation
-    // fails with the loader's HRESULT instead. Loaded first, so a failure leaves nothing installed.
+    // fails with the loader's HRESULT instead. Loaded before anything is installed.
     const std::wstring path = modulePath();
     const HRESULT loaded = path.empty()
                                ? TYPE_E_CANTLOADLIBRARY
@@ -58,13 +56,9 @@ ThreadSession::ThreadSession() {
     ui::installModalHost(std::make_shared<win32::Win32ModalHost>());
 }
 
-ThreadSession::~ThreadSession() {
-    // The stored host dictionary goes here, on this thread, while the host is still running.
-    resetComponentState();
-    resetModelState();
-    resetServices();
-    ui::installModalHost(nullptr);
-}
+// The context, and with it the stored host dictionary, ends after the body, on this thread,
+// while the host is still running.
+ThreadSession::~ThreadSession() = default;
 
 ITypeInfo* ThreadSession::typeInfo(REFIID iid) {
     if (auto found = m_types.find(iid); found != m_types.end())

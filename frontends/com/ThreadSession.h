@@ -6,6 +6,7 @@
 
 #include "adapters/windows/ComRef.h"
 #include "adapters/windows/WindowsApi.h"
+#include "automation/ThreadContext.h"
 
 namespace kelvarin::com {
 
@@ -14,9 +15,9 @@ struct GuidHash {
 };
 
 // Begin: the type library is loaded (a failure is raised as its HRESULT, and no session begins)
-// and the thread's platform services are installed. End:
-// the component's per-thread state is cleared on the thread's own path, which releases the
-// stored host dictionary there, never in a thread-local destructor or under the loader lock.
+// and the thread's context begins with the platform services. End: the context ends on the
+// thread's own path, which releases the stored host dictionary there, never in a thread-local
+// destructor or under the loader lock.
 class ThreadSession {
   public:
     // The calling thread's session, begun when it has none. Each call is one hold; every hold
@@ -40,6 +41,7 @@ class ThreadSession {
     ThreadSession();
     ~ThreadSession();
 
+    ThreadContext m_context;
     long m_holds = 0;
     windows::ComRef<ITypeLib> m_library;
     std::unordered_map<GUID, windows::ComRef<ITypeInfo>, GuidHash> m_types;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "automation/Dictionary.h"
+#include "automation/ThreadContext.h"
 #include "frontends/cli/UsageError.h"
 #include "frontends/cli/console/ConsoleMessageBoxes.h"
 #include "frontends/cli/console/QueuedFileDialog.h"
@@ -109,6 +110,7 @@ TEST(QueuedFileDialog, TakesQueuedChoicesThenCancels) {
 }
 
 TEST(RecordingServices, RecordWhatWasShownWithTheSourceLine) {
+    const ThreadContext context;
     auto transcript = std::make_shared<Transcript>();
     auto answers = std::make_shared<AnswerQueue>();
     answers->push(MsgAnswer::Cancel);

@@ -3,7 +3,7 @@
 #include "frontends/cli/commands/CheckReport.h"
 #include "frontends/cli/commands/CommandSupport.h"
 #include "frontends/cli/commands/Commands.h"
-#include "frontends/cli/commands/PackageNotes.h"
+#include "pdsformat/PackageNotes.h"
 #include "platform/SourceLine.h"
 
 namespace kelvarin::cli {
@@ -23,7 +23,7 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
             runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
         checks.push_back(summariseCheck(file, *session.transcript,
                                         completed && dictionary->exists(Variant(u"OK"))));
-        checks.back().notes = packageNotesOfFile(fromUtf8(file));
+        checks.back().notes = pds::packageNotesOfFile(fromUtf8(file));
         if (!options.json)
             printCheckMessages(host.out, checks.back());
     }

@@ -6,28 +6,11 @@
 
 #include "frontends/cli/console/PrintableText.h"
 #include "frontends/cli/console/ReadableOutput.h"
+#include "model/SkipPrompt.h"
+#include "pdsformat/Messages.h"
 
 namespace kelvarin::cli {
 namespace {
-
-constexpr char16_t kResultsTitle[] = u"Load PDS results";
-constexpr char16_t kPromptTitle[] = u"PDS parsing error";
-
-// The number after `label` in the results text.
-std::optional<int> countAfter(const Text& text, TextView label) {
-    const auto at = text.find(label);
-    if (at == Text::npos)
-        return std::nullopt;
-    int value = 0;
-    std::size_t i = at + label.size();
-    const std::size_t start = i;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = value * 10 + (text[i] - u'0');
-    }
-    if (i == start)
-        return std::nullopt;
-    return value;
-}
 
 struct Totals {
     int loaded = 0;
@@ -49,10 +32,10 @@ std::string plural(int n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-nlohmann::ordered_json notesToJson(const PackageNotes& notes) {
+nlohmann::ordered_json notesToJson(const pds::PackageNotes& notes) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const PackageNote& note : notes.notes)
-        list.push_back({{"line", note.line}, {"text", note.text}});
+    for (const pds::PackageNote& note : notes.notes)
+        list.push_back({{"line", note.line}, {"text", toUtf8(note.text)}});
     return list;
 }
 
@@ -63,22 +46,21 @@ FileCheck summariseCheck(std::string file, Transcript transcript, bool imported)
     check.file = std::move(file);
     check.transcript = std::move(transcript);
     int prompts = 0;
-    std::optional<int> loaded, skipped;
+    std::optional<pds::LoadCounts> counts;
+    const Text resultsTitle = pds::messageText(pds::Message::kLoadResultsTitle);
     for (const auto& entry : check.transcript.entries()) {
         const auto* message = std::get_if<MessageRecord>(&entry);
         if (!message)
             continue;
         // The skip-or-stop prompts; a document-level error shares their title but has OK only.
-        if (message->title == kPromptTitle && message->buttons == MsgButtons::OkCancel)
+        if (message->title == kSkipPromptTitle && message->buttons == MsgButtons::OkCancel)
             ++prompts;
-        if (message->title == kResultsTitle) {
-            loaded = countAfter(message->text, u"Number of functions loaded: ");
-            skipped = countAfter(message->text, u"Number of functions skipped: ");
-        }
+        if (message->title == resultsTitle)
+            counts = pds::loadCountsOf(message->text);
     }
-    check.loaded = loaded.value_or(0);
-    check.skipped = skipped.value_or(prompts);
-    check.rejected = !loaded || !skipped || (check.loaded > 0 && !imported);
+    check.loaded = counts ? counts->loaded : 0;
+    check.skipped = counts ? counts->skipped : prompts;
+    check.rejected = !counts || (check.loaded > 0 && !imported);
     return check;
 }
 
@@ -100,8 +82,8 @@ void printCheckMessages(std::ostream& out, const FileCheck& check) {
     auto note = check.notes.notes.begin();
     const auto notesBefore = [&](std::size_t object) {
         for (; note != check.notes.notes.end() && objectOf(note->line) < object; ++note)
-            out << printable(check.file) << ":" << note->line << ": note: " << printable(note->text)
-                << "\n";
+            out << printable(check.file) << ":" << note->line
+                << ": note: " << printable(toUtf8(note->text)) << "\n";
     };
     for (const auto& entry : check.transcript.entries()) {
         if (const auto* message = std::get_if<MessageRecord>(&entry)) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frontends/cli/commands/PackageNotes.h"
 #include "frontends/cli/console/Transcript.h"
+#include "pdsformat/PackageNotes.h"
 
 namespace kelvarin::cli {
 
@@ -16,8 +16,8 @@ struct FileCheck {
     Transcript transcript;
     int loaded = 0;
     int skipped = 0;
-    bool rejected = false;  // the package was not read to its end, or its import failed
-    PackageNotes notes;     // advice beside the messages; changes no count
+    bool rejected = false;    // the package was not read to its end, or its import failed
+    pds::PackageNotes notes;  // advice beside the messages; changes no count
 };
 
 // Counts from the "Load PDS results" box; without that box the file was rejected, and the

@@ -1,6 +1,9 @@
 // The shared steps of the import and edit commands.
 #include "frontends/cli/commands/CommandSupport.h"
 
+#include <utility>
+#include <vector>
+
 #include "component/KeyScheme.h"
 #include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/InputFile.h"
@@ -70,6 +73,12 @@ int finish(const HostContext& host, bool json, const Transcript& transcript,
         printDictionary(host.out, dictionary);
     }
     return completed && dictionary.exists(Variant(u"OK")) ? kExitSuccess : kExitFailure;
+}
+
+void keepUntilExit(std::shared_ptr<const void> object) {
+    // Never destroyed, and still reachable, so no leak checker counts it as lost.
+    static auto* const kept = new std::vector<std::shared_ptr<const void>>();
+    kept->push_back(std::move(object));
 }
 
 }  // namespace kelvarin::cli

@@ -35,4 +35,8 @@ bool runOperation(const HostContext& host, const char* name,
 int finish(const HostContext& host, bool json, const Transcript& transcript,
            const HostDictionary& dictionary, bool completed);
 
+// Keeps object to the end of the process and never frees it: a large dictionary is hundreds of
+// thousands of blocks that the process would free one by one just before it loses them anyway.
+void keepUntilExit(std::shared_ptr<const void> object);
+
 }  // namespace kelvarin::cli

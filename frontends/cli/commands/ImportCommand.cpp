@@ -9,6 +9,7 @@ int runImport(const ImportOptions& options, const HostContext& host) {
     AnswerQueue answers = options.answers ? parseAnswers(*options.answers) : AnswerQueue();
     const Text file = pathText(options.file, "package file name");
     const auto dictionary = inputDictionary(options.dict);
+    keepUntilExit(dictionary);
 
     // Boxes go on screen only when no answers are given; the dialog only when FILE is not.
     OnScreenToolkit* screen = host.screen;

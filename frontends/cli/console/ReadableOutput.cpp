@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "automation/Dictionary.h"
 #include "frontends/cli/Overloaded.h"
 #include "frontends/cli/console/PrintableText.h"
 #include "frontends/cli/json/DictionaryJson.h"
@@ -129,8 +130,8 @@ void printTranscript(std::ostream& out, const Transcript& transcript) {
 void printDictionary(std::ostream& out, const HostDictionary& dictionary) {
     const int32_t count = dictionary.count();
     out << "dictionary (" << count << (count == 1 ? " item" : " items") << "):\n";
-    dictionary.forEach([&](const Variant& key, const Variant& item) {
-        out << "  " << printable(toUtf8(key.bstr())) << " (" << varTypeName(item.type())
+    forEachTextKeyed(dictionary, [&](TextView key, const Variant& item) {
+        out << "  " << printable(toUtf8(key)) << " (" << varTypeName(item.type())
             << ") = " << valueJsonText(item) << "\n";
     });
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "automation/Dictionary.h"
 #include "frontends/cli/json/IsoDate.h"
 
 namespace kelvarin::cli {
@@ -71,12 +72,11 @@ class JsonStream {
 
     // One {"key": K, "type": T, "value": V} of the dictionary at its depth, after a comma
     // unless it is the first. Written in one piece unless its texts are very long.
-    void item(bool first, const Variant& key, const Variant& value) {
+    void item(bool first, TextView keyText, const Variant& value) {
         static constexpr std::string_view kOpen = "\n    {\n      \"key\": ";
         static constexpr std::string_view kType = ",\n      \"type\": \"";
         static constexpr std::string_view kValue = "\",\n      \"value\": ";
         static constexpr std::string_view kClose = "\n    }";
-        const TextView keyText = key.bstr();
         const std::string_view type = varTypeName(value.type());
         const TextView valueText = value.is(VarType::BStr) ? TextView(value.bstr()) : TextView();
         const std::size_t most = 1 + kOpen.size() + kType.size() + type.size() + kValue.size() +
@@ -263,8 +263,7 @@ class JsonStream {
 
 // What would stop the output halfway, raised before the first byte.
 void checkWritable(const HostDictionary& dictionary) {
-    dictionary.forEach([](const Variant& key, const Variant& value) {
-        key.bstr();
+    forEachTextKeyed(dictionary, [](TextView, const Variant& value) {
         if (value.is(VarType::Date) && !formatIsoDate(value.date()))
             throw std::range_error("a date value lies outside 0100-01-01 to 9999-12-31");
     });
@@ -293,7 +292,7 @@ void writeResultJson(std::ostream& out, const nlohmann::ordered_json& transcript
     nested(json, transcript);
     json.raw(",\n  \"dictionary\": [");
     bool first = true;
-    dictionary.forEach([&](const Variant& key, const Variant& value) {
+    forEachTextKeyed(dictionary, [&](TextView key, const Variant& value) {
         json.item(first, key, value);
         first = false;
     });

@@ -1,8 +1,11 @@
-// The element and attribute names of a PDS document and its coded values, shared by the
-// package reader and the package writer.
+// The element and attribute names of a PDS document, what each element holds, and its coded
+// values: the words the reader, the writer and the author's notes share.
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "automation/Text.h"
 
 namespace kelvarin::pds {
 
@@ -44,5 +47,16 @@ inline constexpr int16_t kParamVector = 2;
 inline constexpr int16_t kDataDouble = 6;
 inline constexpr int16_t kDataString = 9;
 inline constexpr int16_t kDataDate = 14;
+
+// What the reader reads of one element: its attributes and its child elements.
+struct ElementShape {
+    const char16_t* name;
+    std::span<const char16_t* const> attributes;
+    std::span<const char16_t* const> children;
+};
+
+// The shape of the element named `name`; nullptr for a name that is no element of the format
+// (the comparison is exact).
+const ElementShape* elementShape(TextView name);
 
 }  // namespace kelvarin::pds

@@ -1,9 +1,9 @@
-// The reader's message forms: arguments land in place and are never read as placeholders.
+// The format's message forms: arguments land in place and are never read as placeholders.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "pds/PdsMessages.h"
+#include "pdsformat/Messages.h"
 
 namespace kelvarin::pds {
 namespace {

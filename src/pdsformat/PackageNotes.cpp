@@ -1,5 +1,5 @@
 // The author's notes: a walk over the elements the import reads, comparing names with the format.
-#include "frontends/cli/commands/PackageNotes.h"
+#include "pdsformat/PackageNotes.h"
 
 #include <algorithm>
 #include <map>
@@ -9,43 +9,13 @@
 
 #include "automation/Conversions.h"
 #include "model/ModelState.h"
-#include "model/PdsVocabulary.h"
+#include "pdsformat/Messages.h"
+#include "pdsformat/Rules.h"
+#include "pdsformat/Vocabulary.h"
 #include "platform/Services.h"
 
-namespace kelvarin::cli {
+namespace kelvarin::pds {
 namespace {
-
-using namespace pds;
-
-// What the import reads of each element: its attributes and its child elements.
-struct ElementRule {
-    const char16_t* name;
-    std::vector<const char16_t*> attributes;
-    std::vector<const char16_t*> children;
-};
-
-const ElementRule& ruleOf(TextView name) {
-    static const std::vector<ElementRule> rules = {
-        {kPackageElement, {}, {kObjectElement}},
-        {kObjectElement,
-         {kTypeAttr, kNameAttr, kDescriptionAttr},
-         {kFuncDefElement, kParamTypeElement, kPatternsElement, kPropertySetElement}},
-        {kFuncDefElement,
-         {kATypeAttr, kIsOrderSigAttr, kInParamCountAttr, kOutParamCountAttr, kRepeatedParamAttr},
-         {}},
-        {kParamTypeElement, {kIndexAttr, kNameAttr, kTypeAttr, kInParameterAttr}, {}},
-        {kPatternsElement, {}, {kPatternElement}},
-        {kPatternElement, {}, {kDataTypeElement}},
-        {kDataTypeElement, {kIndexAttr, kTypeAttr, kInParameterAttr}, {}},
-        {kPropertySetElement, {}, {kPropertyElement}},
-        {kPropertyElement, {kNameAttr, kTypeAttr, kDefaultAttr, kDescriptionAttr}, {}},
-    };
-    for (const ElementRule& rule : rules) {
-        if (name == rule.name)
-            return rule;
-    }
-    return rules.front();  // never reached: only known elements are walked
-}
 
 char16_t folded(char16_t c) {
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
@@ -62,7 +32,7 @@ bool equalIgnoringCase(TextView a, TextView b) {
 }
 
 // The known name that `name` matches only when letter case is ignored.
-const char16_t* caseSlipOf(TextView name, const std::vector<const char16_t*>& known) {
+const char16_t* caseSlipOf(TextView name, std::span<const char16_t* const> known) {
     for (const char16_t* candidate : known) {
         if (name != candidate && equalIgnoringCase(name, candidate))
             return candidate;
@@ -70,7 +40,7 @@ const char16_t* caseSlipOf(TextView name, const std::vector<const char16_t*>& kn
     return nullptr;
 }
 
-bool isKnown(TextView name, const std::vector<const char16_t*>& known) {
+bool isKnown(TextView name, std::span<const char16_t* const> known) {
     for (const char16_t* candidate : known) {
         if (name == candidate)
             return true;
@@ -78,17 +48,11 @@ bool isKnown(TextView name, const std::vector<const char16_t*>& known) {
     return false;
 }
 
-std::string quoted(TextView text) {
-    return "'" + toUtf8(text) + "'";
-}
-
 // An attribute value as the import takes it: trailing spaces removed.
 std::optional<Text> valueOf(const XmlDocument& doc, XmlElement element, TextView name) {
     std::optional<Text> value = doc.attribute(element, name);
-    if (value) {
-        const std::size_t end = value->find_last_not_of(u' ');
-        value->resize(end == Text::npos ? 0 : end + 1);
-    }
+    if (value)
+        dropTrailingBlanks(*value);
     return value;
 }
 
@@ -99,10 +63,16 @@ std::optional<int16_t> integerOf(const XmlDocument& doc, XmlElement element, Tex
     if (!value)
         return absent;
     try {
-        return conv::parseI2(*value, userLocale());
+        return integerAttribute(*value, userLocale());
     } catch (...) {
         return std::nullopt;
     }
+}
+
+// "1 PARAMETERTYPE element has INPARAMETER="true"" and its plural.
+Text elementsWith(int count, TextView inParameter) {
+    return noteText(count == 1 ? Note::kOneElementHas : Note::kElementsHave,
+                    {decimalText(count), inParameter});
 }
 
 class NoteWalk {
@@ -125,72 +95,67 @@ class NoteWalk {
     }
 
   private:
-    void note(XmlElement element, std::string text) {
+    void note(XmlElement element, Text text) {
         m_result.notes.push_back({m_doc.lineOf(element), std::move(text)});
     }
 
     // A note about one attribute stands at the attribute's own line.
-    void noteAt(XmlElement element, TextView attribute, std::string text) {
+    void noteAt(XmlElement element, TextView attribute, Text text) {
         const int32_t line = m_doc.lineOfAttribute(element, attribute);
         m_result.notes.push_back({line != 0 ? line : m_doc.lineOf(element), std::move(text)});
     }
 
     // Names of attributes and child elements that the import does not read.
     void checkNames(XmlElement element) {
-        const ElementRule& rule = ruleOf(m_doc.baseName(element));
-        const std::string owner = toUtf8(rule.name);
+        const ElementShape& shape = *elementShape(m_doc.baseName(element));
         for (const Text& attribute : m_doc.attributeNames(element)) {
-            if (isKnown(attribute, rule.attributes))
+            if (isKnown(attribute, shape.attributes))
                 continue;
-            if (const char16_t* meant = caseSlipOf(attribute, rule.attributes)) {
+            if (const char16_t* meant = caseSlipOf(attribute, shape.attributes)) {
                 noteAt(element, attribute,
-                       "names are case-sensitive: did you mean " + quoted(meant) + "? (attribute " +
-                           quoted(attribute) + " of " + owner + ")");
-            } else if (m_ignoredAttributes.insert(owner + " " + toUtf8(attribute)).second) {
+                       noteText(Note::kAttributeCaseSlip, {meant, attribute, shape.name}));
+            } else if (m_ignoredAttributes.insert(Text(shape.name) + u" " + attribute).second) {
                 noteAt(element, attribute,
-                       "attribute " + quoted(attribute) + " of " + owner +
-                           " is not part of the format and is ignored");
+                       noteText(Note::kIgnoredAttribute, {attribute, shape.name}));
             }
         }
         checkChildNames(element);
     }
 
     void checkChildNames(XmlElement element) {
-        const ElementRule& rule = ruleOf(m_doc.baseName(element));
+        const ElementShape& shape = *elementShape(m_doc.baseName(element));
         for (const XmlElement child : m_doc.childElements(element)) {
             const Text name = m_doc.baseName(child);
-            if (isKnown(name, rule.children))
+            if (isKnown(name, shape.children))
                 continue;
-            if (const char16_t* meant = caseSlipOf(name, rule.children)) {
-                note(child, "names are case-sensitive: did you mean " + quoted(meant) +
-                                "? (element " + quoted(name) + ")");
-            } else if (m_ignoredElements.insert(toUtf8(name)).second) {
-                note(child, "element " + quoted(name) + " inside " + toUtf8(rule.name) +
-                                " is not part of the format and is ignored");
+            if (const char16_t* meant = caseSlipOf(name, shape.children)) {
+                note(child, noteText(Note::kElementCaseSlip, {meant, name}));
+            } else if (m_ignoredElements.insert(name).second) {
+                note(child, noteText(Note::kIgnoredElement, {name, shape.name}));
             }
         }
     }
 
     void walkObject(XmlElement object) {
         const std::optional<Text> type = valueOf(m_doc, object, kTypeAttr);
-        if (type.value_or(u"") != kFunctionObjectType) {
-            std::string text = "QOROBJECT with " +
-                               (type ? "TYPE=\"" + toUtf8(*type) + "\"" : std::string("no TYPE")) +
-                               " is not a function and is ignored; only TYPE=\"Function\" is read";
+        if (!isFunctionObject(type.value_or(u""))) {
             Text trimmed = type.value_or(u"");
             trimmed.erase(0, std::min(trimmed.find_first_not_of(u' '), trimmed.size()));
-            if (type && trimmed != kFunctionObjectType &&
+            Text hint;
+            if (type && !isFunctionObject(trimmed) &&
                 equalIgnoringCase(trimmed, kFunctionObjectType)) {
-                text += " (the value is case-sensitive)";
-            } else if (type && trimmed == kFunctionObjectType) {
-                text += " (leading spaces are part of the value)";
+                hint = noteText(Note::kTypeValueCaseSlip);
+            } else if (type && isFunctionObject(trimmed)) {
+                hint = noteText(Note::kTypeValueLeadingBlank);
             }
-            noteAt(object, kTypeAttr, std::move(text));
+            const Text written =
+                type ? noteText(Note::kObjectType, {*type}) : noteText(Note::kObjectNoType);
+            noteAt(object, kTypeAttr, noteText(Note::kObjectNotFunction, {written, hint}));
             for (const Text& attribute : m_doc.attributeNames(object)) {
                 if (attribute != kTypeAttr && equalIgnoringCase(attribute, kTypeAttr)) {
-                    noteAt(object, attribute,
-                           "names are case-sensitive: did you mean 'TYPE'? (attribute " +
-                               quoted(attribute) + " of QOROBJECT)");
+                    noteAt(
+                        object, attribute,
+                        noteText(Note::kAttributeCaseSlip, {kTypeAttr, attribute, kObjectElement}));
                 }
             }
             return;
@@ -200,7 +165,7 @@ class NoteWalk {
         const std::vector<XmlElement> params = m_doc.selectChildren(object, kParamTypeElement);
         for (const XmlElement param : params)
             checkNames(param);
-        checkIndexes(params, "PARAMETERTYPE", "PARAMETERTYPE elements");
+        checkIndexes(params, kParamTypeElement, Note::kParamSiblings);
         const std::vector<XmlElement> defs = m_doc.selectChildren(object, kFuncDefElement);
         for (const XmlElement def : defs)
             checkNames(def);
@@ -214,7 +179,7 @@ class NoteWalk {
                     m_doc.selectChildren(pattern, kDataTypeElement);
                 for (const XmlElement dataType : types)
                     checkNames(dataType);
-                checkIndexes(types, "DATATYPE", "DATATYPE elements of its FUNC_PATTERN");
+                checkIndexes(types, kDataTypeElement, Note::kDataTypeSiblings);
             }
         }
         for (const XmlElement set : m_doc.selectChildren(object, kPropertySetElement)) {
@@ -233,55 +198,46 @@ class NoteWalk {
             return;
         std::vector<int32_t>& earlier = m_functionLines[name];
         if (!earlier.empty()) {
-            std::string lines;
+            Text lines;
             for (const int32_t line : earlier)
-                lines += (lines.empty() ? "" : ", ") + std::to_string(line);
-            note(object, quoted(name) + " is also the name of the function" +
-                             (earlier.size() == 1 ? " at line " : "s at lines ") + lines +
-                             "; the functions of a package need different names");
+                lines += (lines.empty() ? u"" : u", ") + decimalText(line);
+            note(object, noteText(earlier.size() == 1 ? Note::kFunctionNameAgain
+                                                      : Note::kFunctionNameAgainMany,
+                                  {name, lines}));
         }
         earlier.push_back(m_doc.lineOf(object));
     }
 
     void checkBooleanDefault(XmlElement property) {
         const Text type = valueOf(m_doc, property, kTypeAttr).value_or(u"");
-        if (!equalIgnoringCase(type, u"BOOLEAN") && !equalIgnoringCase(type, u"BOOL"))
+        if (propTypeNamed(type) != prBool)
             return;
         const Text value = valueOf(m_doc, property, kDefaultAttr).value_or(u"");
-        if (equalIgnoringCase(value, kTrue) || equalIgnoringCase(value, kFalse))
+        if (isBooleanDefault(value))
             return;
-        noteAt(property, kDefaultAttr,
-               "a boolean DEFAULT is \"true\" or \"false\" in any letter case, not " +
-                   quoted(value) + " (0 and 1 are not accepted)");
+        noteAt(property, kDefaultAttr, noteText(Note::kBooleanDefault, {value}));
     }
 
     std::optional<bool> isInput(XmlElement element) const {
         const std::optional<Text> value = valueOf(m_doc, element, kInParameterAttr);
-        if (value == kTrue)
-            return true;
-        if (value == kFalse)
-            return false;
-        return std::nullopt;
+        return value ? booleanAttribute(*value) : std::nullopt;
     }
 
-    // An input's INDEX is its place among its siblings, an output's is 1.
-    void checkIndexes(std::span<const XmlElement> elements, const char* what,
-                      const char* siblings) {
+    void checkIndexes(std::span<const XmlElement> elements, TextView what, Note siblings) {
         for (std::size_t k = 0; k < elements.size(); ++k) {
             const std::optional<bool> input = isInput(elements[k]);
             const std::optional<int16_t> index =
                 integerOf(m_doc, elements[k], kIndexAttr, std::nullopt);
             if (!input || !index)
                 continue;
-            const int expected = *input ? static_cast<int>(k + 1) : 1;
+            const int32_t expected = expectedIndex(*input, static_cast<int32_t>(k + 1));
             if (*index == expected)
                 continue;
-            noteAt(
-                elements[k], kIndexAttr,
-                "INDEX of this " + std::string(what) + " should be " + std::to_string(expected) +
-                    ", not " + std::to_string(*index) +
-                    (*input ? ": an input's INDEX is its place among the " + std::string(siblings)
-                            : std::string(": an output's INDEX is always 1")));
+            noteAt(elements[k], kIndexAttr,
+                   *input ? noteText(Note::kInputIndex, {what, decimalText(expected),
+                                                         decimalText(*index), noteText(siblings)})
+                          : noteText(Note::kOutputIndex,
+                                     {what, decimalText(expected), decimalText(*index)}));
         }
     }
 
@@ -298,30 +254,24 @@ class NoteWalk {
         const std::optional<int16_t> declaredOut = integerOf(m_doc, def, kOutParamCountAttr, 0);
         if (declaredIn && *declaredIn != inputs) {
             noteAt(def, kInParamCountAttr,
-                   "INPARAMETERCOUNT is " + std::to_string(*declaredIn) + ", but " +
-                       std::to_string(inputs) + " PARAMETERTYPE element" +
-                       (inputs == 1 ? " has" : "s have") + " INPARAMETER=\"true\"");
+                   noteText(Note::kInputCount,
+                            {decimalText(*declaredIn), elementsWith(inputs, kTrue)}));
         }
         if (!outPresent) {
-            note(def,
-                 "OUTPARAMETERCOUNT is missing: a function has exactly one output, so "
-                 "write OUTPARAMETERCOUNT=\"1\"");
+            note(def, noteText(Note::kOutputCountMissing));
         } else if (declaredOut && *declaredOut != 1) {
             noteAt(def, kOutParamCountAttr,
-                   "OUTPARAMETERCOUNT is " + std::to_string(*declaredOut) +
-                       ", but a function has exactly one output: it must be 1");
+                   noteText(Note::kOutputCountNotOne, {decimalText(*declaredOut)}));
         } else if (declaredOut && outputs != 1) {
             noteAt(def, kOutParamCountAttr,
-                   "OUTPARAMETERCOUNT is 1, but " + std::to_string(outputs) +
-                       " PARAMETERTYPE element" + (outputs == 1 ? " has" : "s have") +
-                       " INPARAMETER=\"false\"");
+                   noteText(Note::kOutputsNotOne, {elementsWith(outputs, kFalse)}));
         }
     }
 
     const XmlDocument& m_doc;
     PackageNotes m_result;
-    std::set<std::string> m_ignoredAttributes;
-    std::set<std::string> m_ignoredElements;
+    std::set<Text> m_ignoredAttributes;
+    std::set<Text> m_ignoredElements;
     std::map<Text, std::vector<int32_t>> m_functionLines;  // the function objects of each name
 };
 
@@ -333,10 +283,9 @@ PackageNotes packageNotes(const XmlDocument& document) {
     if (rootName == kPackageElement)
         return NoteWalk(document).run();
     PackageNotes result;
-    if (equalIgnoringCase(rootName, kPackageElement)) {
-        result.notes.push_back({document.lineOf(root), "names are case-sensitive: did you mean " +
-                                                           quoted(kPackageElement) + "?"});
-    }
+    if (equalIgnoringCase(rootName, kPackageElement))
+        result.notes.push_back(
+            {document.lineOf(root), noteText(Note::kRootCaseSlip, {kPackageElement})});
     return result;
 }
 
@@ -347,4 +296,4 @@ PackageNotes packageNotesOfFile(const Text& path) {
     return packageNotes(*document);
 }
 
-}  // namespace kelvarin::cli
+}  // namespace kelvarin::pds

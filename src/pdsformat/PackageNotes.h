@@ -1,19 +1,19 @@
-// Advice for package authors that `kelvarin check` prints after the import's own messages: names
-// that differ from the format's only in letter case, objects and names the import ignores, and
-// what the count and INDEX rules expected.
+// Advice for package authors that `check` prints after the import's own messages: names that
+// differ from the format's only in letter case, objects and names the import ignores, and what
+// the count and INDEX rules expected.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
+#include "automation/Text.h"
 #include "platform/XmlDom.h"
 
-namespace kelvarin::cli {
+namespace kelvarin::pds {
 
 struct PackageNote {
     int32_t line = 0;  // the element's (or the attribute's) line, 0 when unknown
-    std::string text;  // UTF-8, one line
+    Text text;         // one line
 };
 
 struct PackageNotes {
@@ -29,4 +29,4 @@ PackageNotes packageNotes(const XmlDocument& document);
 // import's message says why).
 PackageNotes packageNotesOfFile(const Text& path);
 
-}  // namespace kelvarin::cli
+}  // namespace kelvarin::pds
