@@ -348,6 +348,17 @@ XmlLoadResult MsxmlDocument::load(const Text& path) {
         return fail(XmlLoadStatus::Refused, 0, u"A document type declaration is not allowed");
     if (const char* limit = LimitWalk().walk(m_document.get()))
         return fail(XmlLoadStatus::LimitExceeded, kXmlCodeLimit, fromUtf8(limit));
+    // The parser drops a last code unit cut short, so a file cut short would pass as whole.
+    if (const std::optional<TruncatedCharacter> cut = findTruncatedCharacter(content.bytes())) {
+        return XmlLoadResult{XmlLoadStatus::NotWellFormed,
+                             {kXmlCodeInvalidCharacter,
+                              fromUtf8(truncatedCharacterReason(*cut)),
+                              cut->position.line,
+                              cut->position.column,
+                              static_cast<int32_t>(cut->position.offset),
+                              {},
+                              path}};
+    }
     m_loaded = true;
     return {};
 }

@@ -107,7 +107,7 @@ int runKelvarin(int argc, char** argv) {
         return app.got_subcommand("import") ? runImport(options.import, host)
                                             : runEdit(options.edit, host);
     } catch (const UsageError& error) {
-        std::cerr << "kelvarin: " << printable(error.what()) << "\n";
+        std::cerr << "kelvarin: " << printable(error.message()) << "\n";
         return kExitUsage;
     } catch (const std::exception& error) {
         std::cerr << "kelvarin: internal error: " << printable(error.what()) << "\n";

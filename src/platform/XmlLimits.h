@@ -66,4 +66,20 @@ struct NulPosition {
 // would otherwise load without its tail.
 std::optional<NulPosition> findNulCharacter(std::string_view bytes);
 
+struct TruncatedCharacter {
+    NulPosition position;    // of the stray bytes
+    std::size_t unitBytes;   // 2 for UTF-16, 4 for UTF-32
+    std::size_t strayBytes;  // 1 to unitBytes - 1
+    const char* encoding;    // "UTF-16LE", "UTF-16BE", "UTF-32LE" or "UTF-32BE"
+};
+
+// The stray bytes at the end of a document read in two- or four-byte code units (announced as
+// above) when what follows the byte order mark is not a whole number of units, which parsers
+// drop without a word; nullopt for any other document.
+std::optional<TruncatedCharacter> findTruncatedCharacter(std::string_view bytes);
+
+// "Input is not proper UTF-16: the document ends inside a character (1 of its 2 bytes)", the
+// reason of such a document's parse error (code kXmlCodeInvalidCharacter).
+std::string truncatedCharacterReason(const TruncatedCharacter& cut);
+
 }  // namespace kelvarin

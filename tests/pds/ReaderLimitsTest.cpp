@@ -102,6 +102,9 @@ TEST_F(PdsTest, EachDocumentLimitLoadsAtItsValueAndEndsTheImportBeyondIt) {
          xml_reason::kNul},
         {"a NUL in an attribute",
          [] { return withNote("<e v=\"a" + std::string(1, '\0') + "\"/>"); }, xml_reason::kNul},
+        {"a UTF-16 document that ends inside a character",
+         [] { return utf16(simplePackage()) + std::string(1, '\n'); },
+         "Input is not proper UTF-16: the document ends inside a character (1 of its 2 bytes)"},
         {"a NUL character in UTF-16", [] { return utf16(simplePackage()) + std::string(2, '\0'); },
          xml_reason::kNul},
     };

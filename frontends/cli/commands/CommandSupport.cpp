@@ -67,7 +67,10 @@ bool runOperation(const HostContext& host, const char* name,
 int finish(const HostContext& host, bool json, const Transcript& transcript,
            const HostDictionary& dictionary, bool completed) {
     if (json) {
-        writeResultJson(host.out, transcriptToJson(transcript), dictionary);
+        const auto& entries = transcript.entries();
+        writeResultJson(
+            host.out, entries.size(),
+            [&](std::size_t i) { return transcriptEntryToJson(entries[i]); }, dictionary);
     } else {
         printTranscript(host.out, transcript);
         printDictionary(host.out, dictionary);

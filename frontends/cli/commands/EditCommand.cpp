@@ -31,10 +31,10 @@ int runEdit(const EditOptions& options, const HostContext& host) {
     auto dictionary = inputDictionary(options.dict);
     if (options.function > 0)
         dictionary = importedFunctionForEditing(*dictionary, options.function);
-    std::vector<ScriptStep> steps;
+    std::string script;
     if (!options.script.empty()) {
-        steps = parseActionScript(readInputFile(options.script, "script", kMaxScriptBytes),
-                                  options.script);
+        script = readInputFile(options.script, "script", kMaxScriptBytes);
+        forEachScriptStep(script, options.script, [](const ScriptStep&) {});  // checked up front
     }
 
     // A script means headless; without one the editor goes on screen when there is a screen.
@@ -43,13 +43,15 @@ int runEdit(const EditOptions& options, const HostContext& host) {
                      screen ? screen->fileDialog() : nullptr, screen != nullptr, terminalOf(host)});
     ModalHostScope modal(screen ? screen->modalHost()
                                 : std::make_shared<ui::HeadlessModalHost>(ScriptRunner(
-                                      std::move(steps), options.script, session.answers,
+                                      std::move(script), options.script, session.answers,
                                       session.choices, session.transcript)));
 
     bool completed = false;
     try {
         completed = runOperation(host, "DisplayDialog",
                                  [&](clsWizDlgs& wizard) { wizard.DisplayDialog(dictionary); });
+    } catch (const TranscriptLimitError&) {
+        throw;
     } catch (const UsageError&) {
         // A refused action stops the script: what the user was shown up to it explains why.
         printTranscript(host.err, *session.transcript);

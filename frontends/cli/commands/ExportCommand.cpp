@@ -1,42 +1,24 @@
 // kelvarin export: the functions of a dictionary written as a PDS package, or why they cannot be.
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
+#include "adapters/posix/ReplaceFile.h"
 #include "entry/ExportPDS.h"
 #include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/commands/CommandSupport.h"
 #include "frontends/cli/commands/Commands.h"
+#include "frontends/cli/console/PrintableText.h"
 #include "frontends/cli/console/ReadableOutput.h"
 
 namespace kelvarin::cli {
 namespace {
 
-// The package reaches its path whole or not at all: it is written beside it and renamed.
+// The package reaches its path whole or not at all, and never through a link or over a file
+// that is not a regular one.
 bool writePackageFile(const std::string& path, const std::string& document, std::ostream& err) {
-    const std::filesystem::path target(path);
-    std::filesystem::path temporary = target;
-    temporary += ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document;
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            err << "kelvarin: export: cannot write " << path << "\n";
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        err << "kelvarin: export: cannot write " << path << ": " << ec.message() << "\n";
-        return false;
-    }
-    return true;
+    const std::string reason = posix::replaceFile(path, document);
+    if (reason.empty())
+        return true;
+    err << "kelvarin: export: cannot write " << printable(path) << ": " << printable(reason)
+        << "\n";
+    return false;
 }
 
 }  // namespace

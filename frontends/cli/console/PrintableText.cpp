@@ -45,8 +45,11 @@ std::size_t sequenceAt(std::string_view bytes, char32_t& code) {
     return length;
 }
 
+// C0 and C1 controls but the tab, DEL, and the bidirectional embeddings, overrides and isolates,
+// which would reorder the rest of the line on the terminal.
 bool isControl(char32_t code) {
-    return (code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F);
+    return (code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F) ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
 // The prefix, then the value in `digits` lower-case hex digits.

@@ -28,13 +28,20 @@ void forEachLine(const std::string& text, LineHandler&& line) {
     line(printable(std::string_view(text).substr(start)));
 }
 
+// The JSON string of the text, with what JSON leaves raw (C1 and bidirectional controls) escaped
+// as JSON would escape it.
 std::string quoted(const Text& text) {
-    return Json(toUtf8(text)).dump();
+    return printable(Json(toUtf8(text)).dump());
+}
+
+// A JSON value as JSON writes it, with the same escapes.
+std::string shown(const Json& value) {
+    return printable(value.dump());
 }
 
 // A control on one line: name, hidden/disabled when so, position and size, then what its kind has.
 void printControl(std::ostream& out, const std::string& name, const Json& control) {
-    out << "   " << name;
+    out << "   " << printable(name);
     if (!control.value("visible", true))
         out << " hidden";
     if (!control.value("enabled", true))
@@ -46,14 +53,14 @@ void printControl(std::ostream& out, const std::string& name, const Json& contro
             member == "width" || member == "height") {
             continue;
         }
-        out << " " << member << " " << value.dump();
+        out << " " << printable(member) << " " << shown(value);
     }
     out << "\n";
 }
 
 // A grid's position, then its cells row by row; bold cells between asterisks.
 void printGrid(std::ostream& out, const std::string& name, const Json& grid) {
-    out << "   grid " << name << ": " << grid.value("rows", 0) << " rows, current cell "
+    out << "   grid " << printable(name) << ": " << grid.value("rows", 0) << " rows, current cell "
         << grid.value("row", 0) << "," << grid.value("col", 0) << ", top row "
         << grid.value("topRow", 0) << ", left column " << grid.value("leftCol", 0) << "\n";
     const Json& bold = grid["bold"];
@@ -63,7 +70,7 @@ void printGrid(std::ostream& out, const std::string& name, const Json& grid) {
         for (std::size_t c = 0; c < cells[r].size(); ++c) {
             const bool isBold =
                 std::find(bold.begin(), bold.end(), Json::array({r, c})) != bold.end();
-            const std::string text = cells[r][c].get<std::string>();
+            const std::string text = printable(cells[r][c].get<std::string>());
             line += (c == 0 ? " " : " | ") + (isBold ? "*" + text + "*" : text);
         }
         out << line.substr(0, line.find_last_not_of(' ') + 1) << "\n";
@@ -71,7 +78,7 @@ void printGrid(std::ostream& out, const std::string& name, const Json& grid) {
 }
 
 void printState(std::ostream& out, const Json& state) {
-    out << "== state " << state["caption"].dump() << ", focus " << state["focus"].dump() << "\n";
+    out << "== state " << shown(state["caption"]) << ", focus " << shown(state["focus"]) << "\n";
     for (const auto& [name, control] : state["controls"].items())
         printControl(out, name, control);
     for (const auto& [name, grid] : state["grids"].items())
@@ -89,7 +96,7 @@ void printEntry(std::ostream& out, const TranscriptEntry& entry) {
                    [&](const HelpRecord& h) {
                        out << "== help " << quoted(h.file) << ", topic " << h.context << "\n";
                    },
-                   [&](const StateRecord& s) { printState(out, s.state); },
+                   [&](const StateRecord& s) { printState(out, s.state()); },
                },
                entry);
 }
@@ -132,7 +139,7 @@ void printDictionary(std::ostream& out, const HostDictionary& dictionary) {
     out << "dictionary (" << count << (count == 1 ? " item" : " items") << "):\n";
     forEachTextKeyed(dictionary, [&](TextView key, const Variant& item) {
         out << "  " << printable(toUtf8(key)) << " (" << varTypeName(item.type())
-            << ") = " << valueJsonText(item) << "\n";
+            << ") = " << printable(valueJsonText(item)) << "\n";
     });
 }
 

@@ -27,6 +27,31 @@ const char* answerName(MsgAnswer answer) noexcept {
     return answer == MsgAnswer::Cancel ? "cancel" : "ok";
 }
 
+namespace {
+
+std::size_t utf8Bytes(TextView text) {
+    std::size_t bytes = 0;
+    for (const char16_t unit : text)
+        bytes += unit < 0x80 ? 1 : (unit < 0x800 || (unit >= 0xD800 && unit <= 0xDFFF) ? 2 : 3);
+    return bytes;
+}
+
+}  // namespace
+
+void Transcript::record(TranscriptEntry entry) {
+    m_bytes += std::visit(
+        Overloaded{
+            [](const MessageRecord& m) { return utf8Bytes(m.title) + utf8Bytes(m.text); },
+            [](const FileDialogRecord& f) {
+                return utf8Bytes(f.title) + utf8Bytes(f.filter) + utf8Bytes(f.result);
+            },
+            [](const HelpRecord& h) { return utf8Bytes(h.file); },
+            [](const StateRecord& s) { return s.json.size(); },
+        },
+        entry);
+    m_entries.push_back(std::move(entry));
+}
+
 Json transcriptEntryToJson(const TranscriptEntry& entry, bool withLine) {
     return std::visit(
         Overloaded{
@@ -47,7 +72,7 @@ Json transcriptEntryToJson(const TranscriptEntry& entry, bool withLine) {
             [](const HelpRecord& h) {
                 return Json{{"kind", "help"}, {"file", toUtf8(h.file)}, {"context", h.context}};
             },
-            [](const StateRecord& s) { return s.state; },
+            [](const StateRecord& s) { return s.state(); },
         },
         entry);
 }

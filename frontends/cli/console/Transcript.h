@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -30,20 +31,28 @@ struct HelpRecord {
     int32_t context = 0;
 };
 
-// A `dump` of the dialog, already in its JSON form.
+// A `dump` of the dialog, kept as its compact JSON text: as a document tree it would take about
+// ten times the room.
 struct StateRecord {
-    nlohmann::ordered_json state;
+    explicit StateRecord(const nlohmann::ordered_json& state) : json(state.dump()) {}
+    nlohmann::ordered_json state() const { return nlohmann::ordered_json::parse(json); }
+
+    std::string json;
 };
 
 using TranscriptEntry = std::variant<MessageRecord, FileDialogRecord, HelpRecord, StateRecord>;
 
 class Transcript {
   public:
-    void record(TranscriptEntry entry) { m_entries.push_back(std::move(entry)); }
+    void record(TranscriptEntry entry);
     const std::vector<TranscriptEntry>& entries() const { return m_entries; }
+    // The bytes of the entries' texts in UTF-8, each state as its compact JSON: what the
+    // transcript holds and what its output grows with.
+    std::size_t bytes() const { return m_bytes; }
 
   private:
     std::vector<TranscriptEntry> m_entries;
+    std::size_t m_bytes = 0;
 };
 
 // The entry as the contract writes it; `withLine` adds "line" to messages (the check command).

@@ -269,14 +269,14 @@ void checkWritable(const HostDictionary& dictionary) {
     });
 }
 
-// dump(2) of a value nested one level down: each of its own line breaks gains one indent step.
-void nested(JsonStream& out, const nlohmann::ordered_json& value) {
+// dump(2) of a value nested down: each of its own line breaks gains the indent.
+void nested(JsonStream& out, const nlohmann::ordered_json& value, std::string_view indent) {
     const std::string text = value.dump(2);
     std::string_view rest = text;
     for (auto lineBreak = rest.find('\n'); lineBreak != std::string_view::npos;
          lineBreak = rest.find('\n')) {
         out.raw(rest.substr(0, lineBreak + 1));
-        out.raw("  ");
+        out.raw(indent);
         rest.remove_prefix(lineBreak + 1);
     }
     out.raw(rest);
@@ -286,10 +286,21 @@ void nested(JsonStream& out, const nlohmann::ordered_json& value) {
 
 void writeResultJson(std::ostream& out, const nlohmann::ordered_json& transcript,
                      const HostDictionary& dictionary) {
+    writeResultJson(
+        out, transcript.size(), [&](std::size_t i) { return transcript.at(i); }, dictionary);
+}
+
+void writeResultJson(std::ostream& out, std::size_t count,
+                     const std::function<nlohmann::ordered_json(std::size_t)>& entry,
+                     const HostDictionary& dictionary) {
     checkWritable(dictionary);
     JsonStream json(out, std::size_t{64} * 1024);
-    json.raw("{\n  \"transcript\": ");
-    nested(json, transcript);
+    json.raw("{\n  \"transcript\": [");
+    for (std::size_t i = 0; i < count; ++i) {
+        json.raw(i == 0 ? "\n    " : ",\n    ");
+        nested(json, entry(i), "    ");
+    }
+    json.raw(count == 0 ? "]" : "\n  ]");
     json.raw(",\n  \"dictionary\": [");
     bool first = true;
     forEachTextKeyed(dictionary, [&](TextView key, const Variant& value) {

@@ -1,6 +1,8 @@
 // The result of the import and edit commands in the JSON contract, written as it is produced.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -15,6 +17,11 @@ namespace kelvarin::cli {
 // text (error 13) or a date outside 0100-01-01 to 9999-12-31 (std::range_error) raises before
 // anything is written.
 void writeResultJson(std::ostream& out, const nlohmann::ordered_json& transcript,
+                     const HostDictionary& dictionary);
+// The same with the transcript's `count` entries made one at a time by entry(i), so that no
+// document of the whole transcript is held either.
+void writeResultJson(std::ostream& out, std::size_t count,
+                     const std::function<nlohmann::ordered_json(std::size_t)>& entry,
                      const HostDictionary& dictionary);
 
 // The compact JSON form of one value, as it appears in the "value" member. A date outside the

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -245,8 +246,11 @@ ScriptAction parseAction(std::string_view verb, LineParser& p) {
 
 }  // namespace
 
-std::vector<ScriptStep> parseActionScript(std::string_view script, const std::string& source) {
-    std::vector<ScriptStep> steps;
+void forEachScriptStep(std::string_view script, const std::string& source,
+                       const std::function<void(const ScriptStep&)>& step) {
+    // Editors on Windows start UTF-8 files with a byte order mark; IN.json may have one too.
+    if (script.starts_with("\xEF\xBB\xBF"))
+        script.remove_prefix(3);
     long number = 0;
     for (std::size_t start = 0; start <= script.size(); ++number) {
         // LF, CR LF and CR alone each end a line.
@@ -263,8 +267,13 @@ std::vector<ScriptStep> parseActionScript(std::string_view script, const std::st
         if (toUtf8(fromUtf8(line)) != line)
             p.fail("the line is not valid UTF-8");
         if (const auto verb = p.word())
-            steps.push_back({number + 1, parseAction(*verb, p)});
+            step({number + 1, parseAction(*verb, p)});
     }
+}
+
+std::vector<ScriptStep> parseActionScript(std::string_view script, const std::string& source) {
+    std::vector<ScriptStep> steps;
+    forEachScriptStep(script, source, [&](const ScriptStep& step) { steps.push_back(step); });
     return steps;
 }
 

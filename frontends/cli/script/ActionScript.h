@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -68,7 +69,8 @@ struct ScriptStep {
     ScriptAction action;
 };
 
-// Parses a whole script (UTF-8; LF, CR LF or CR line ends). Blank lines are skipped. Words are
+// Parses a whole script (UTF-8, after a byte order mark if there is one; LF, CR LF or CR line
+// ends). Blank lines are skipped. Words are
 // separated by blanks (spaces or tabs); a word that starts with `#` begins a comment that runs
 // to the end of the line. `type` and `file` take the rest of the line after the blank that
 // follows NAME (or the action word) as their TEXT or PATH, unchanged, so it may hold `#` and
@@ -76,5 +78,11 @@ struct ScriptStep {
 // a letter or digit that the key types, after optional Shift+, Ctrl+ and Alt+. Raises UsageError
 // "SOURCE:LINE: ..." for the first bad line, before any action runs.
 std::vector<ScriptStep> parseActionScript(std::string_view script, const std::string& source);
+
+// The same parse, handing each step to `step` as its line is read instead of keeping them all: a
+// script of short lines would take ten times its own size as steps. A UsageError comes from the
+// first bad line, after the steps before it.
+void forEachScriptStep(std::string_view script, const std::string& source,
+                       const std::function<void(const ScriptStep&)>& step);
 
 }  // namespace kelvarin::cli

@@ -9,23 +9,32 @@
 
 namespace kelvarin::cli {
 
-ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::string source,
+ScriptRunner::ScriptRunner(std::string script, std::string source,
                            std::shared_ptr<AnswerQueue> answers, std::shared_ptr<FileQueue> files,
-                           std::shared_ptr<Transcript> transcript)
-    : m_steps(std::move(steps)),
+                           std::shared_ptr<Transcript> transcript, std::size_t maxTranscriptBytes)
+    : m_script(std::make_shared<const std::string>(std::move(script))),
       m_source(std::move(source)),
       m_answers(std::move(answers)),
       m_files(std::move(files)),
-      m_transcript(std::move(transcript)) {}
+      m_transcript(std::move(transcript)),
+      m_maxTranscriptBytes(maxTranscriptBytes) {}
 
 void ScriptRunner::operator()(ui::UserActionDriver& driver) const {
-    for (const ScriptStep& step : m_steps) {
+    forEachScriptStep(*m_script, m_source, [&](const ScriptStep& step) {
         try {
             run(step.action, driver);
         } catch (const ui::ActionError& error) {
-            throw usageErrorAt(m_source, step.line, error.what());
+            throw usageErrorAt(m_source, step.line, toUtf8(error.message()));
         }
-    }
+        // Checked after the step, since the boxes it brings up are recorded by the editor's own
+        // handlers, which would take an error raised there as theirs.
+        if (m_transcript->bytes() > m_maxTranscriptBytes) {
+            throw TranscriptLimitError(m_source + ":" + std::to_string(step.line) +
+                                       ": the transcript is larger than the limit of " +
+                                       std::to_string(m_maxTranscriptBytes) +
+                                       " bytes (fewer dumps or shorter texts keep it within)");
+        }
+    });
 }
 
 void ScriptRunner::run(const ScriptAction& action, ui::UserActionDriver& driver) const {
