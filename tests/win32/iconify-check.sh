@@ -12,13 +12,15 @@ wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$exe")\\X11 Driver"
 openbox >/dev/null 2>&1 &
 manager=$!
 sleep 1
-wine "$exe" 4000 >"${TMPDIR:-/tmp}/iconify-check.$$" 2>&1 &
+stop=$(mktemp -u)
+wine "$exe" "$(winepath -w "$stop")" &
 shown=$!
 python3 "$here/iconify.py" "Test Form"
 restored=$?
+touch "$stop"
 wait "$shown"
 form=$?
-cat "${TMPDIR:-/tmp}/iconify-check.$$"
-rm -f "${TMPDIR:-/tmp}/iconify-check.$$"
+rm -f "$stop"
 kill "$manager" 2>/dev/null
+((form == 0)) || echo "the dialog is hidden or minimized on the Windows side"
 exit $((restored != 0 || form != 0))

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """iconify.py TITLE: asks the window manager to minimize the top-level window titled TITLE, as
-its minimize command would, then prints whether the window is viewable a second later."""
+its minimize command would, then prints whether the window is viewable again within two
+seconds."""
 import ctypes
 import ctypes.util
 import sys
@@ -66,11 +67,23 @@ def main():
         time.sleep(0.1)
     if not window:
         sys.exit("iconify.py: no window titled " + sys.argv[1])
+    attributes = Attributes()
+    # Minimized only once the window manager shows it and the dialog has been activated.
+    for _ in range(100):
+        x11.XGetWindowAttributes(display, window, ctypes.byref(attributes))
+        if attributes.map_state == IS_VIEWABLE:
+            break
+        time.sleep(0.1)
+    time.sleep(0.5)
     x11.XIconifyWindow(display, window, x11.XDefaultScreen(display))
     x11.XFlush(display)
-    time.sleep(1)
-    attributes = Attributes()
-    x11.XGetWindowAttributes(display, window, ctypes.byref(attributes))
+    # Long enough for the minimize to happen first, then up to two seconds to come back.
+    time.sleep(0.3)
+    for _ in range(20):
+        x11.XGetWindowAttributes(display, window, ctypes.byref(attributes))
+        if attributes.map_state == IS_VIEWABLE:
+            break
+        time.sleep(0.1)
     print("viewable" if attributes.map_state == IS_VIEWABLE else "not viewable")
     sys.exit(0 if attributes.map_state == IS_VIEWABLE else 1)
 
