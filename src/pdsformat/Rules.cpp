@@ -4,8 +4,11 @@
 #include <array>
 
 #include "automation/Conversions.h"
+#include "model/CheckValue.h"
 #include "model/ModelState.h"
 #include "model/TextCompare.h"
+#include "model/clsProperty.h"
+#include "pdsformat/NeutralValues.h"
 #include "pdsformat/Vocabulary.h"
 
 namespace kelvarin::pds {
@@ -145,6 +148,75 @@ std::optional<enumPropType> propTypeNamed(TextView typeText) {
             return alias.type;
     }
     return std::nullopt;
+}
+
+Text allowedCodes(std::span<const CodeMeaning> codes) {
+    Text list;
+    for (const CodeMeaning& code : codes) {
+        if (!list.empty())
+            list += u", ";
+        list += noteText(Note::kCodeMeaning, {decimalText(code.code), code.meaning});
+    }
+    return list;
+}
+
+Text allowedPropTypeNames() {
+    const std::vector<Text>& names = gPropTypeNames();
+    Text list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Text aliases;
+        for (const TypeAlias& alias : kTypeAliases) {
+            if (static_cast<std::size_t>(alias.type) == i)
+                aliases += (aliases.empty() ? u"" : u", ") + Text(alias.name);
+        }
+        if (!list.empty())
+            list += u", ";
+        list += aliases.empty() ? names[i] : noteText(Note::kNameAliases, {names[i], aliases});
+    }
+    return list;
+}
+
+bool isLocaleBound(enumPropType type) {
+    switch (type) {
+        case prByte:
+        case prShort:
+        case prLong:
+        case prFloat:
+        case prDouble:
+        case prDate:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::vector<LocaleReading> readingsOf(enumPropType type, const Text& text,
+                                      std::span<const LocaleInfo> locales) {
+    clsProperty property;
+    property.propType(type);
+    std::vector<LocaleReading> readings;
+    for (const LocaleInfo& locale : locales) {
+        LocaleReading reading{locale.name, std::nullopt, {}};
+        Text value = text;
+        if (CheckValue(value, property, locale) == 0) {
+            try {
+                reading.neutral = neutralDefault(type, value, locale);
+                reading.value = std::move(value);
+            } catch (...) {
+                reading.neutral.clear();  // a date outside the years a package can hold
+            }
+        }
+        readings.push_back(std::move(reading));
+    }
+    return readings;
+}
+
+bool readAlike(std::span<const LocaleReading> readings) {
+    for (const LocaleReading& reading : readings) {
+        if (!reading.value || reading.neutral != readings.front().neutral)
+            return false;
+    }
+    return true;
 }
 
 int32_t expectedIndex(bool input, int32_t place) {
