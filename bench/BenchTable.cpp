@@ -30,6 +30,8 @@ constexpr double kMaxEditorOpMicros = 1'000.0;
 constexpr double kMaxProgramRatio = 1.3;
 constexpr double kMaxProgramBytesPerInputByte = 8.0;
 constexpr double kMaxEditSeconds = 0.1;
+// Peak memory of any action script: a small multiple of the 16 MiB script limit.
+constexpr double kMaxScriptPeakMiB = 64.0;
 constexpr double kMinConversionsPerSecond = 5e6;
 // LoadPDS in a process of its own: its instructions against the tree parse's.
 constexpr double kMaxLoadPdsInstructionRatio = 1.0;
@@ -268,6 +270,15 @@ void programRows(Table& table, const std::map<std::string, double>& p) {
              "properties, OK (whole process)",
              duration(wall) + " (CPU " + duration(p.at("edit_2000_cpu_s")) + ")", "", "",
              "< " + duration(kMaxEditSeconds), verdict(wall < kMaxEditSeconds)});
+    }
+    if (p.contains("dumps_200000_maxrss_kib")) {
+        const double peakMiB = p.at("dumps_200000_maxrss_kib") / 1024.0;
+        table.add(
+            {"`kelvarin edit --script S --json`, S 200,000 `dump` lines (1 MB), stopped "
+             "at the transcript's limit (whole process)",
+             fixed(peakMiB, 1) + " MiB max RSS", "",
+             duration(p.at("dumps_200000_wall_s")) + " wall",
+             "≤ " + fixed(kMaxScriptPeakMiB, 0) + " MiB", verdict(peakMiB <= kMaxScriptPeakMiB)});
     }
 }
 

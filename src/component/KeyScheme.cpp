@@ -248,7 +248,7 @@ void writeEditedFunction(HostDictionary& oSD, const clsFunction& oFunc, int16_t 
 }
 
 void writeImportedFunctions(HostDictionary& oSD,
-                            const std::vector<std::shared_ptr<clsFunction>>& colFuncs) {
+                            std::vector<std::shared_ptr<clsFunction>> colFuncs) {
     // Checked before anything is cleared, so a bad list loses nothing.
     if (colFuncs.size() > INT16_MAX)
         throw AutomationError::standard(err::kOverflow);
@@ -264,7 +264,9 @@ void writeImportedFunctions(HostDictionary& oSD,
         items += 8 + 4 * static_cast<int64_t>(oFunc->paramCnt()) + 4 * oFunc->propCnt();
     oSD.reserve(static_cast<int32_t>(std::min<int64_t>(items, INT32_MAX)));
     for (int32_t i = 1; i <= n; ++i) {
-        const clsFunction& oFunc = *colFuncs[static_cast<std::size_t>(i - 1)];
+        const std::shared_ptr<clsFunction> held =
+            std::move(colFuncs[static_cast<std::size_t>(i - 1)]);
+        const clsFunction& oFunc = *held;
         const auto keyOf = [i](TextView base, int32_t j) { return KeyText(base, i, j); };
         const auto fnKey = [i](TextView base) { return KeyText(base, i); };
         oSD.addText(fnKey(baseName(keys::kFuncName)), oFunc.funcName());

@@ -67,7 +67,7 @@ int16_t checkNumber(Text& value, enumPropType type, const LocaleInfo& locale) {
 int16_t checkText(Text& value, const clsProperty& oProp) {
     if (oProp.IsRScriptProp())
         return 0;  // a script path may hold backslashes
-    if (!value.empty() && containsAnyOf(value, kForbiddenTextChars)) {
+    if (!value.empty() && containsAnyOf(value, kForbiddenTextSet)) {
         value.clear();
         return msg::kBadValueChar;
     }

@@ -42,7 +42,7 @@ bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminatePar
         return fail(msg::kFuncDescTooLong, u"The description of function '" + name +
                                                u"' exceeds the maximum length of 250 characters.");
     }
-    if (containsAnyOf(desc, kForbiddenTextChars)) {
+    if (containsAnyOf(desc, kForbiddenTextSet)) {
         return fail(msg::kBadDescChar, u"The description of function '" + name +
                                            u"' contains one of the following invalid characters: " +
                                            kForbiddenTextChars);

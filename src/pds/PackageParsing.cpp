@@ -44,6 +44,7 @@ void clsPDS::ParsePDS(const Text& path) {
             showDocumentError(messageText(Message::kXmlParseError, {GetDomError(loaded.error)}));
             return;
         }
+        resolveAttributeNames();
         const XmlElement root = moDOM->documentElement();
         if (moDOM->baseName(root) != kPackageElement) {
             enterElement(root);

@@ -225,6 +225,9 @@ TEST(EndToEnd, ReadableOutputShowsControlCharactersEscaped) {
                                               "key 13\n"
                                               "dump\n");
     const std::string withNul = writeTempFile("nul.txt", std::string("bo\0gus\n", 7));
+    const std::string noted = writeTempFile(
+        "noted.pds", std::string(kPackage).insert(std::string(kPackage).find("</QORPACKAGE>"),
+                                                  "<QOROBJECT TYPE=\"\u202eF\u0085\"/>"));
     const std::string functionDict = KELVARIN_SOURCE_DIR "/examples/dictionaries/new-function.json";
     struct Row {
         const char* name;
@@ -244,6 +247,7 @@ TEST(EndToEnd, ReadableOutputShowsControlCharactersEscaped) {
         {"a grid cell in a dump",
          {"edit", "--dict", functionDict, "--script", editing},
          "| x\\u009b\\u2066y |"},
+        {"a note of check", {"check", noted}, "TYPE=\"\\u202eF\\u0085\""},
         {"a usage error that quotes a NUL",
          {"edit", "--script", withNul},
          "unknown action \"bo\\u0000gus\" (expected click",

@@ -47,14 +47,10 @@ std::string withDescription(std::size_t length) {
 class Limits : public ::testing::Test {
   protected:
     Limits() {
-        resetModelState();
-        resetComponentState();
         services().xml = std::make_shared<libxml2::Libxml2DomFactory>();
         fs::create_directories(m_folder);
     }
     ~Limits() override {
-        resetComponentState();
-        resetModelState();
         std::error_code ec;
         fs::remove_all(m_folder, ec);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "adapters/windows/VariantConversion.h"
 #include "adapters/windows/WideText.h"
@@ -15,6 +16,10 @@
 #include "frontends/com/CoreWrappers.h"
 #include "frontends/com/FunctionObject.h"
 #include "frontends/com/Kelvarin_h.h"
+#include "platform/Services.h"
+#include "tests/support/Fakes.h"
+#include "ui/HeadlessModalHost.h"
+#include "ui/ModalHost.h"
 
 namespace kelvarin::com {
 namespace {
@@ -223,9 +228,11 @@ TEST(ComServer, AListHandsOutTheObjectsItHolds) {
 }
 
 // An IDispatch that only counts its references: the host's dictionary as far as ownership goes.
+// The host's code in onCall runs once, the first time the server calls into it.
 class CountedDispatch final : public IDispatch {
   public:
     ULONG references = 1;
+    std::function<void()> onCall;
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (iid != IID_IUnknown && iid != IID_IDispatch) {
             *out = nullptr;
@@ -240,11 +247,19 @@ class CountedDispatch final : public IDispatch {
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        handOver();
         return DISP_E_UNKNOWNNAME;
     }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
                                      UINT*) override {
+        handOver();
         return DISP_E_MEMBERNOTFOUND;
+    }
+
+  private:
+    void handOver() {
+        if (onCall)
+            std::exchange(onCall, nullptr)();
     }
 };
 
@@ -267,6 +282,60 @@ TEST(ComServer, TheThreadsLastObjectReleasesTheStoredDictionaryOnThisThread) {
     typed->Release();
     EXPECT_EQ(host.references, 1U) << "the session's end released it";
     EXPECT_FALSE(moduleInUse()) << "DllCanUnloadNow may answer S_OK";
+}
+
+TEST(ComServer, AnObjectReleasedByTheHostDuringItsOwnCallLivesUntilTheCallReturns) {
+    struct Row {
+        const char* name;
+        bool late;  // through IDispatch::Invoke rather than the interface's own slot
+    };
+    for (const Row row : {Row{"interface slot", false}, Row{"IDispatch::Invoke", true}}) {
+        SCOPED_TRACE(row.name);
+        CountedDispatch host;
+        IDispatch* wizard = create(CLSID_clsWizDlgs);
+        ASSERT_TRUE(wizard);
+        // The suites run without a display: the session's context shows the editor headless and
+        // its boxes as a script answers them, so the editor loads and reads the dictionary.
+        ui::installModalHost(std::make_shared<ui::HeadlessModalHost>());
+        services().messageBox =
+            std::make_shared<test::ScriptedMessageBoxes>(std::make_shared<test::Transcript>());
+        // The host's only reference goes while the editor reads the dictionary.
+        bool released = false;
+        bool aliveMeanwhile = false;
+        host.onCall = [&] {
+            wizard->Release();
+            released = true;
+            aliveMeanwhile = moduleInUse() && host.references > 1;
+        };
+        IDispatch* argument = &host;
+        if (row.late) {
+            VARIANT byRef;
+            V_VT(&byRef) = VT_BYREF | VT_DISPATCH;
+            V_DISPATCHREF(&byRef) = &argument;
+            DISPPARAMS params{&byRef, nullptr, 1, 0};
+            windows::OwnedVariant result;
+            EXCEPINFO exception{};
+            UINT argError = 0;
+            wizard->Invoke(idOf(wizard, L"DisplayDialog"), IID_NULL, 0, DISPATCH_METHOD, &params,
+                           &result, &exception, &argError);
+            SysFreeString(exception.bstrDescription);
+            SysFreeString(exception.bstrSource);
+            SysFreeString(exception.bstrHelpFile);
+        } else {
+            _clsWizDlgs* typed = nullptr;
+            ASSERT_HRESULT_SUCCEEDED(
+                wizard->QueryInterface(IID__clsWizDlgs, reinterpret_cast<void**>(&typed)));
+            wizard->Release();
+            wizard = typed;
+            VARIANT result;
+            VariantInit(&result);
+            typed->DisplayDialog(&argument, &result);
+        }
+        EXPECT_TRUE(released) << "the editor called into the host's dictionary";
+        EXPECT_TRUE(aliveMeanwhile) << "the object, its session and the dictionary outlived it";
+        EXPECT_EQ(host.references, 1U) << "the session ended after the call and released it";
+        EXPECT_FALSE(moduleInUse());
+    }
 }
 
 }  // namespace
