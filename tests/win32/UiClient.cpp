@@ -523,7 +523,8 @@ class Client {
         DeleteDC(dc);
         DeleteObject(font);
         if (!problems.empty())
-            throw Failure("the layout at " + std::to_string(text.tmHeight) + " px text:" + problems);
+            throw Failure("the layout at " + std::to_string(text.tmHeight) +
+                          " px text:" + problems);
     }
 
     void screenshot(const std::wstring& file) const {
