@@ -73,7 +73,10 @@ bool clsPDS::GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView 
         if (!GetXMLAttributeView(node, attributeName, text, defaultValue, buffer, spill))
             return false;
         // Error 6 outside 16 bits ends the import.
-        if (const std::optional<int16_t> number = pds::integerAttribute(text, userLocale())) {
+        std::optional<int16_t> number = pds::plainSmallInteger(text);
+        if (!number)
+            number = pds::integerAttribute(text, userLocale());
+        if (number) {
             value = *number;
             return true;
         }
