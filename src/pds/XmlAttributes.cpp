@@ -59,8 +59,7 @@ bool clsPDS::GetXMLAttributeView(XmlElement node, TextView attributeName, TextVi
             spill = moDOM->resolvedAttribute(node, name).value_or(Text());
             value = spill;
         }
-        // As dropTrailingBlanks: a value of blanks alone becomes empty (npos + 1 is 0).
-        value = value.substr(0, value.find_last_not_of(u' ') + 1);
+        value = pds::withoutTrailingBlanks(value);
         return true;
     });
 }

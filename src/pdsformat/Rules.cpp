@@ -56,6 +56,10 @@ void dropTrailingBlanks(Text& value) {
     value.erase(value.find_last_not_of(u' ') + 1);
 }
 
+TextView withoutTrailingBlanks(TextView value) {
+    return value.substr(0, value.find_last_not_of(u' ') + 1);
+}
+
 bool endsInDroppedBlank(TextView text) {
     return text.ends_with(u' ');
 }

@@ -19,6 +19,8 @@ namespace kelvarin::pds {
 // An attribute's value as the reader takes it: trailing blanks removed, so that a value of
 // blanks alone becomes empty. Other white space stays.
 void dropTrailingBlanks(Text& value);
+// The same for a view: the value without its trailing blanks.
+TextView withoutTrailingBlanks(TextView value);
 // Whether the reader would drop a trailing blank of this text.
 bool endsInDroppedBlank(TextView text);
 
