@@ -21,9 +21,9 @@ namespace kelvarin {
 // 1 <= index <= count. Members are in interface slot order.
 class clsFunction {
   public:
-    Text funcName() const { return m_funcName; }
+    const Text& funcName() const { return m_funcName; }
     void funcName(Text sFuncName) { m_funcName = std::move(sFuncName); }
-    Text funcDesc() const { return m_funcDesc; }
+    const Text& funcDesc() const { return m_funcDesc; }
     void funcDesc(Text sFuncDesc) { m_funcDesc = std::move(sFuncDesc); }
     enumFuncMode funcMode() const { return m_funcMode; }
     void funcMode(enumFuncMode eFuncMode) { m_funcMode = eFuncMode; }

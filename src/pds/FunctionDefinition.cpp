@@ -15,7 +15,7 @@ bool clsPDS::ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& decla
                           int16_t& declaredOutputs) {
     return runStopping(u"ParseFuncDef", mbTerminateParsing, [&] {
         enterElement(element);
-        const Text name = oFunc.funcName();
+        const Text& name = oFunc.funcName();
         int16_t aType = 0;
         bool bOrderSig = false;
         int16_t repeated = 0;
@@ -48,7 +48,7 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
     return runStopping(u"ParseParamType", mbTerminateParsing, [&] {
         enterElement(element);
         auto oParam = std::make_shared<clsParameter>();
-        const Text name = oFunc.funcName();
+        const Text& name = oFunc.funcName();
         int16_t index = 0;
         Text paramName;
         int16_t type = 0;
@@ -99,7 +99,7 @@ bool clsPDS::ParseFuncPattern(XmlElement element, clsFunction& oFunc) {
 bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t position) {
     return runStopping(u"ParseDataObjType", mbTerminateParsing, [&] {
         enterElement(element);
-        const Text name = oFunc.funcName();
+        const Text& name = oFunc.funcName();
         int16_t index = 0;
         int16_t type = 0;
         bool bIsInput = false;

@@ -26,7 +26,7 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
             !GetXMLAttribute(element, pds::kDescriptionAttr, description, {})) {
             return false;
         }
-        const Text name = oFunc.funcName();
+        const Text& name = oFunc.funcName();
         if (m_memberNames.contains(propName)) {
             enterAttribute(element, pds::kNameAttr);
             return rejectFunction(
