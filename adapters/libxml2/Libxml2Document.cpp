@@ -198,9 +198,19 @@ std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, Text
     const InternedName& wanted = interned(name);
     if (wanted.local == nullptr || wanted.prefix != nullptr)
         return found;
+    // Counted first, so the list is allocated once instead of growing through its sizes.
+    const auto matches = [&](const CompactElement* child) {
+        return child->name == wanted.local && !child->inNamespace;
+    };
+    std::size_t count = 0;
     for (const CompactElement* child = parent->firstChild; child != nullptr;
          child = child->nextSibling) {
-        if (child->name == wanted.local && !child->inNamespace)
+        count += matches(child) ? 1 : 0;
+    }
+    found.reserve(count);
+    for (const CompactElement* child = parent->firstChild; child != nullptr;
+         child = child->nextSibling) {
+        if (matches(child))
             found.push_back(XmlElement{child});
     }
     return found;
