@@ -92,6 +92,7 @@ class KeyReader {
 // keyOf builds a parameter or property key from a base name and j, as a KeyText.
 template <class KeyOf>
 void readParameters(const KeyReader& read, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
+    oFunc.reserveParams(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
     for (int32_t j = 1; j <= count; ++j) {
         auto oParam = std::make_shared<clsParameter>();
         oParam->paramName(read.text(keyOf(baseName(keys::kParamName), j)));
@@ -106,6 +107,7 @@ void readParameters(const KeyReader& read, clsFunction& oFunc, int16_t count, Ke
 // AddProp marks the function as an R function when the reserved property arrives.
 template <class KeyOf>
 void readProperties(const KeyReader& read, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
+    oFunc.reserveProps(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
     for (int32_t j = 1; j <= count; ++j) {
         auto oProp = std::make_shared<clsProperty>();
         oProp->propName(read.text(keyOf(baseName(keys::kPropName), j)));

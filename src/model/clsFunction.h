@@ -1,6 +1,7 @@
 // One function definition: its information, options and ordered parameter and property lists.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,6 +46,10 @@ class clsFunction {
     int16_t nextPropIndex();
     bool funcIsNumeric() const { return m_funcIsNumeric; }
     void funcIsNumeric(bool bNumeric) { m_funcIsNumeric = bNumeric; }
+    // Room for this many parameters (properties) in all, for a reader that knows how many it
+    // will add; a hint only.
+    void reserveParams(std::size_t count) { m_colParams.reserve(count); }
+    void reserveProps(std::size_t count) { m_colProps.reserve(count); }
     // A null object raises error 91 and leaves the list unchanged.
     void AddParam(std::shared_ptr<clsParameter> oPaObj);
     // Lowest position of the reserved "RScriptFile" property, 0 when there is none.

@@ -159,6 +159,7 @@ bool clsPDS::ParseQORObject(XmlElement element) {
         int16_t actualInputs = 0;
         int16_t actualOutputs = 0;
         const std::vector<XmlElement> params = moDOM->selectChildren(element, kParamTypeElement);
+        oFunc->reserveParams(params.size());
         for (const XmlElement param : params) {
             bool bIsInput = false;
             if (!ParseParamType(param, *oFunc, bIsInput))
@@ -202,6 +203,7 @@ bool clsPDS::ParseQORObject(XmlElement element) {
         std::vector<XmlElement> properties;
         if (propertySets.size() == 1) {
             properties = moDOM->selectChildren(propertySets.front(), kPropertyElement);
+            oFunc->reserveProps(properties.size());
             for (const XmlElement property : properties) {
                 if (!ParseFuncProp(property, *oFunc))
                     return false;
