@@ -72,7 +72,7 @@ bool clsPDS::rejectFunction(Text reason) {
 namespace {
 
 // Every attribute the reader asks for, by the vocabulary's own constants.
-constexpr const char16_t* kReadAttributes[] = {
+constexpr TextView kReadAttributes[] = {
     pds::kIndexAttr,        pds::kTypeAttr,          pds::kInParameterAttr,   pds::kNameAttr,
     pds::kDefaultAttr,      pds::kDescriptionAttr,   pds::kATypeAttr,         pds::kIsOrderSigAttr,
     pds::kInParamCountAttr, pds::kOutParamCountAttr, pds::kRepeatedParamAttr,
@@ -82,7 +82,7 @@ constexpr const char16_t* kReadAttributes[] = {
 
 void clsPDS::resolveAttributeNames() {
     m_attributeNames.clear();
-    for (const char16_t* name : kReadAttributes)
+    for (const TextView name : kReadAttributes)
         m_attributeNames.push_back(moDOM->resolveName(name));
 }
 
