@@ -82,8 +82,7 @@ bool inStandardForm(TextView value, const LocaleInfo& locale) {
         ++pos;
     const std::size_t fraction = pos - fractionStart;
     return pos == value.size() && fraction > 0 && value[pos - 1] != u'0' &&
-           (zeroWhole ? value[fractionStart] != u'0' && fraction <= 15
-                      : whole + fraction <= 15);
+           (zeroWhole ? value[fractionStart] != u'0' && fraction <= 15 : whole + fraction <= 15);
 }
 
 int16_t checkNumber(Text& value, enumPropType type, const LocaleInfo& locale) {

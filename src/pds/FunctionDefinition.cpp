@@ -74,11 +74,12 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
             enterAttribute(element, kTypeAttr);
             return rejectFunction(messageText(Message::kUnsupportedParamType, {name, paramName}));
         }
-        oParam->paramName(paramName);
+        oParam->paramName(std::move(paramName));
         oParam->paramType(*paramType);
         oParam->ioType(bIsInput ? ioInput : ioOutput);
+        const clsParameter& added = *oParam;
         oFunc.AddParam(std::move(oParam));
-        m_memberNames.insert(std::move(paramName));
+        m_memberNames.insert(added.paramName());
         return true;
     });
 }

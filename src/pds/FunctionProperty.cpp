@@ -32,25 +32,26 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
             return rejectFunction(
                 pds::messageText(pds::Message::kPropNameConflict, {name, propName}));
         }
-        oProp->propName(propName);
+        oProp->propName(std::move(propName));
         oProp->propDesc(std::move(description));
         const std::optional<enumPropType> type = pds::propTypeNamed(typeText);
         if (!type) {
             enterAttribute(element, pds::kTypeAttr);
-            return rejectFunction(
-                pds::messageText(pds::Message::kUnsupportedPropType, {name, typeText, propName}));
+            return rejectFunction(pds::messageText(pds::Message::kUnsupportedPropType,
+                                                   {name, typeText, oProp->propName()}));
         }
         oProp->propType(*type);
         Text value = defaultText;
         if (const int16_t code = CheckValue(value, *oProp); code != 0) {
             enterAttribute(element, pds::kDefaultAttr);
             return rejectFunction(pds::messageText(
-                pds::Message::kBadDefaultValue,
-                {defaultText, propName, name, ErrorMessageText(static_cast<msg::Code>(code))}));
+                pds::Message::kBadDefaultValue, {defaultText, oProp->propName(), name,
+                                                 ErrorMessageText(static_cast<msg::Code>(code))}));
         }
         oProp->defValue(std::move(value));
+        const clsProperty& added = *oProp;
         oFunc.AddProp(std::move(oProp));  // the R script property makes this an R function
-        m_memberNames.insert(std::move(propName));
+        m_memberNames.insert(added.propName());
         return true;
     });
 }

@@ -37,7 +37,7 @@ std::vector<std::shared_ptr<clsFunction>> clsPDS::TakeFuncs() {
     if (mcolFuncs)
         taken = std::exchange(*mcolFuncs, {});
     m_loadedNames = {};
-    m_memberNames = {};
+    m_memberNames.clear();
     return taken;
 }
 

@@ -111,8 +111,9 @@ class clsPDS {
     std::unordered_set<Text> m_loadedNames;
     // Every parameter and property name of the function being read. Since that function was
     // born empty and grows only through ParseParamType and ParseFuncProp, membership here is
-    // exactly its NameConflict(name, 0, ...) answer, found without a scan.
-    std::unordered_set<Text> m_memberNames;
+    // exactly its NameConflict(name, 0, ...) answer, found without a scan. The views are of
+    // the names that function holds.
+    pds::NameViews m_memberNames;
 };
 
 }  // namespace kelvarin
