@@ -231,7 +231,7 @@ const char16_t* Dictionary::storeKeyText(TextView key) {
         m_keyBlockUsed = 0;
     }
     char16_t* stored = m_keyBlocks[m_keyBlock].get() + m_keyBlockUsed;
-    key.copy(stored, key.size());
+    std::copy_n(key.data(), key.size(), stored);  // without the range check of key.copy()
     m_keyBlockUsed += key.size() + 1;  // one unit more keeps an empty key's place its own
     return stored;
 }
