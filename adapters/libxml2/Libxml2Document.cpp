@@ -190,30 +190,39 @@ const Libxml2Document::InternedName& Libxml2Document::interned(TextView name) co
     return known;
 }
 
-std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, TextView name) const {
-    std::vector<XmlElement> found;
+template <class Visit>
+void Libxml2Document::forEachChildNamed(XmlElement element, TextView name, Visit visit) const {
     const CompactElement* parent = elementOf(element);
     if (parent == nullptr)
-        return found;
+        return;
     const InternedName& wanted = interned(name);
     if (wanted.local == nullptr || wanted.prefix != nullptr)
-        return found;
+        return;
+    for (const CompactElement* child = parent->firstChild; child != nullptr;
+         child = child->nextSibling) {
+        if (child->name == wanted.local && !child->inNamespace)
+            visit(child);
+    }
+}
+
+std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, TextView name) const {
     // Counted first, so the list is allocated once instead of growing through its sizes.
-    const auto matches = [&](const CompactElement* child) {
-        return child->name == wanted.local && !child->inNamespace;
-    };
-    std::size_t count = 0;
-    for (const CompactElement* child = parent->firstChild; child != nullptr;
-         child = child->nextSibling) {
-        count += matches(child) ? 1 : 0;
-    }
-    found.reserve(count);
-    for (const CompactElement* child = parent->firstChild; child != nullptr;
-         child = child->nextSibling) {
-        if (matches(child))
-            found.push_back(XmlElement{child});
-    }
+    std::vector<XmlElement> found;
+    found.reserve(selectChildrenInto(element, name, {}));
+    forEachChildNamed(element, name,
+                      [&](const CompactElement* child) { found.push_back(XmlElement{child}); });
     return found;
+}
+
+std::size_t Libxml2Document::selectChildrenInto(XmlElement element, TextView name,
+                                                std::span<XmlElement> first) const {
+    std::size_t count = 0;
+    forEachChildNamed(element, name, [&](const CompactElement* child) {
+        if (count < first.size())
+            first[count] = XmlElement{child};
+        ++count;
+    });
+    return count;
 }
 
 const CompactAttribute* Libxml2Document::find(XmlElement element, TextView name) const {

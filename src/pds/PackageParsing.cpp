@@ -1,5 +1,7 @@
 // Loading the document, walking its function objects, and the structure, count and name rules
 // of one function object; the definition parts are read by FunctionDefinition.cpp.
+#include <array>
+
 #include "automation/AutomationError.h"
 #include "component/ComponentState.h"
 #include "model/FunctionChecks.h"
@@ -147,13 +149,14 @@ bool clsPDS::ParseQORObject(XmlElement element) {
         if (!ValidateFuncName(name))
             return false;
 
-        const std::vector<XmlElement> definitions = moDOM->selectChildren(element, kFuncDefElement);
-        if (definitions.size() != 1) {
+        // The elements expected once are counted in place, with the first two kept.
+        std::array<XmlElement, 2> once{};
+        if (moDOM->selectChildrenInto(element, kFuncDefElement, once) != 1) {
             return rejectFunction(messageText(Message::kMultipleFuncDefs, {name}));
         }
         int16_t declaredInputs = 0;
         int16_t declaredOutputs = 0;
-        if (!ParseFuncDef(definitions.front(), *oFunc, declaredInputs, declaredOutputs))
+        if (!ParseFuncDef(once[0], *oFunc, declaredInputs, declaredOutputs))
             return false;
 
         int16_t actualInputs = 0;
@@ -174,35 +177,32 @@ bool clsPDS::ParseQORObject(XmlElement element) {
                              decimalText(actualInputs), decimalText(actualOutputs)}));
         }
 
-        const std::vector<XmlElement> patternSets =
-            moDOM->selectChildren(element, kPatternsElement);
-        if (patternSets.size() > 1) {
-            enterElement(patternSets[1]);
+        const std::size_t patternSets = moDOM->selectChildrenInto(element, kPatternsElement, once);
+        if (patternSets > 1) {
+            enterElement(once[1]);
             return rejectFunction(
                 messageText(Message::kMultipleElements, {name, kPatternsElement}));
         }
-        if (patternSets.size() == 1) {
-            enterElement(patternSets.front());
-            const std::vector<XmlElement> patterns =
-                moDOM->selectChildren(patternSets.front(), kPatternElement);
-            if (patterns.size() != 1) {
+        if (patternSets == 1) {
+            enterElement(once[0]);
+            if (moDOM->selectChildrenInto(once[0], kPatternElement, once) != 1) {
                 return rejectFunction(
                     messageText(Message::kMultipleElements, {name, kPatternElement}));
             }
-            if (!ParseFuncPattern(patterns.front(), *oFunc))
+            if (!ParseFuncPattern(once[0], *oFunc))
                 return false;
         }
 
-        const std::vector<XmlElement> propertySets =
-            moDOM->selectChildren(element, kPropertySetElement);
-        if (propertySets.size() > 1) {
-            enterElement(propertySets[1]);
+        const std::size_t propertySets =
+            moDOM->selectChildrenInto(element, kPropertySetElement, once);
+        if (propertySets > 1) {
+            enterElement(once[1]);
             return rejectFunction(
                 messageText(Message::kMultipleElements, {name, kPropertySetElement}));
         }
         std::vector<XmlElement> properties;
-        if (propertySets.size() == 1) {
-            properties = moDOM->selectChildren(propertySets.front(), kPropertyElement);
+        if (propertySets == 1) {
+            properties = moDOM->selectChildren(once[0], kPropertyElement);
             oFunc->reserveProps(properties.size());
             for (const XmlElement property : properties) {
                 if (!ParseFuncProp(property, *oFunc))
