@@ -59,8 +59,7 @@ bool clsPDS::GetXMLAttributeView(XmlElement node, TextView attributeName, TextVi
             spill = moDOM->resolvedAttribute(node, name).value_or(Text());
             value = spill;
         }
-        // As dropTrailingBlanks: a value of blanks alone becomes empty (npos + 1 is 0).
-        value = value.substr(0, value.find_last_not_of(u' ') + 1);
+        value = pds::withoutTrailingBlanks(value);
         return true;
     });
 }
@@ -74,7 +73,10 @@ bool clsPDS::GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView 
         if (!GetXMLAttributeView(node, attributeName, text, defaultValue, buffer, spill))
             return false;
         // Error 6 outside 16 bits ends the import.
-        if (const std::optional<int16_t> number = pds::integerAttribute(text, userLocale())) {
+        std::optional<int16_t> number = pds::plainSmallInteger(text);
+        if (!number)
+            number = pds::integerAttribute(text, userLocale());
+        if (number) {
             value = *number;
             return true;
         }

@@ -27,9 +27,10 @@ constexpr std::array<TypeAlias, 4> kTypeAliases{{
     {u"bool", prBool},
 }};
 
-// The value of text made of one to four ASCII digits, which every locale's number grammar reads
-// as that decimal integer; nullopt for anything else, left to the full numeric test. Nearly every
-// INDEX, TYPE and count takes this path, which spares two locale-aware scans per attribute.
+}  // namespace
+
+// Nearly every INDEX, TYPE and count takes this path, which spares two locale-aware scans per
+// attribute.
 std::optional<int16_t> plainSmallInteger(TextView text) {
     if (text.empty() || text.size() > 4)
         return std::nullopt;
@@ -42,8 +43,6 @@ std::optional<int16_t> plainSmallInteger(TextView text) {
     return value;
 }
 
-}  // namespace
-
 std::optional<int16_t> integerAttribute(TextView text, const LocaleInfo& locale) {
     if (const std::optional<int16_t> plain = plainSmallInteger(text))
         return plain;
@@ -55,6 +54,10 @@ std::optional<int16_t> integerAttribute(TextView text, const LocaleInfo& locale)
 void dropTrailingBlanks(Text& value) {
     // npos + 1 is 0: a value of blanks alone becomes empty.
     value.erase(value.find_last_not_of(u' ') + 1);
+}
+
+TextView withoutTrailingBlanks(TextView value) {
+    return value.substr(0, value.find_last_not_of(u' ') + 1);
 }
 
 bool endsInDroppedBlank(TextView text) {

@@ -19,12 +19,17 @@ namespace kelvarin::pds {
 // An attribute's value as the reader takes it: trailing blanks removed, so that a value of
 // blanks alone becomes empty. Other white space stays.
 void dropTrailingBlanks(Text& value);
+// The same for a view: the value without its trailing blanks.
+TextView withoutTrailingBlanks(TextView value);
 // Whether the reader would drop a trailing blank of this text.
 bool endsInDroppedBlank(TextView text);
 
 // A 16-bit integer attribute: a number in the locale's grammar, rounded; nullopt for text that
 // is no number. A number outside 16 bits raises error 6, which ends the import.
 std::optional<int16_t> integerAttribute(TextView text, const LocaleInfo& locale);
+// The value of one to four ASCII digits, which every locale reads as that decimal integer, as
+// integerAttribute reads it; nullopt for anything else. Needs no locale.
+std::optional<int16_t> plainSmallInteger(TextView text);
 
 // Only an object whose TYPE is exactly "Function" is read.
 bool isFunctionObject(TextView type);
