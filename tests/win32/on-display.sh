@@ -18,6 +18,8 @@ if [[ ! -f $prefix/system.reg ]]; then
 fi
 dpi=${DPI:-96}
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+# The Wine processes started off the display must be gone before the command's start on it.
+wineserver -w
 status=0
 # A screen as large at that density as 1024 by 768 is at 96 dpi.
 xvfb-run -a -s "-screen 0 $((1024 * dpi / 96))x$((768 * dpi / 96))x24 -dpi $dpi" "$@" || status=$?
