@@ -174,6 +174,7 @@ constexpr Locator kLocators[] = {
     {"txtFuncName", L"Edit", nullptr, L"&Name:", nullptr, false, L'n'},
     {"txtFuncDesc", L"Edit", nullptr, L"D&escription:", nullptr, false, L'e'},
     {"txtRepCnt", L"Edit", nullptr, L"Repeat Count:", nullptr, false, 0},
+    {"udRepCnt", UPDOWN_CLASSW, nullptr, L"Repeat Count:", nullptr, false, 0},
     {"edtGrid", L"Edit", nullptr, nullptr, nullptr, true, 0},
     {"cbGrid", L"ComboBox", nullptr, nullptr, nullptr, true, 0},
     {"grdParams", GridWindow::kClassName, nullptr, nullptr, L"Parameter List", false, 0},
