@@ -1,7 +1,8 @@
 // A UI client of the native editor, driving it from another process as a person would: it finds
 // the dialog and its controls by caption and class, clicks at their places and at grid cells'
 // rectangles, types characters, picks from the drop-down list, presses keys, answers message
-// boxes by title, and takes screenshots. Nothing but window messages and the screen.
+// boxes by title, reads what a screen reader reads and takes screenshots. Nothing but window
+// messages, the screen and Active Accessibility.
 //
 //   kelvarin_ui_client SCRIPT [SCREENSHOT-FOLDER]
 //
