@@ -13,7 +13,7 @@ namespace kelvarin {
 bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminateParsing,
                        const std::function<void()>& beforeDescription) {
     const Text& name = oFunc.funcName();
-    const Text desc = oFunc.funcDesc();
+    const Text& desc = oFunc.funcDesc();
     const auto fail = [&](msg::Code code, const Text& reason) {
         if (bParsingPDS) {
             ShowSkipPrompt(reason, bTerminateParsing);
