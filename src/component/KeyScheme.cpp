@@ -153,23 +153,22 @@ void readFunctionKeys(HostDictionary& oSD, clsFunction& oFunc, FnKey fnKey, KeyO
 template <class KeyOf>
 void addParams(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.paramCnt(); ++j) {
-        const auto oParam = oFunc.GetParam(static_cast<int16_t>(j));
-        oSD.addText(keyOf(baseName(keys::kParamName), j), oParam->paramName());
-        oSD.addText(keyOf(baseName(keys::kParamType), j),
-                    static_cast<int32_t>(oParam->paramType()));
-        oSD.addText(keyOf(baseName(keys::kDataType), j), static_cast<int32_t>(oParam->dataType()));
-        oSD.addText(keyOf(baseName(keys::kIOType), j), static_cast<int32_t>(oParam->ioType()));
+        const clsParameter& oParam = oFunc.param(static_cast<int16_t>(j));
+        oSD.addText(keyOf(baseName(keys::kParamName), j), oParam.paramName());
+        oSD.addText(keyOf(baseName(keys::kParamType), j), static_cast<int32_t>(oParam.paramType()));
+        oSD.addText(keyOf(baseName(keys::kDataType), j), static_cast<int32_t>(oParam.dataType()));
+        oSD.addText(keyOf(baseName(keys::kIOType), j), static_cast<int32_t>(oParam.ioType()));
     }
 }
 
 template <class KeyOf>
 void addProps(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.propCnt(); ++j) {
-        const auto oProp = oFunc.GetProp(static_cast<int16_t>(j));
-        oSD.addText(keyOf(baseName(keys::kPropName), j), oProp->propName());
-        oSD.addText(keyOf(baseName(keys::kPropType), j), static_cast<int32_t>(oProp->propType()));
-        oSD.addText(keyOf(baseName(keys::kDefValue), j), oProp->defValue());
-        oSD.addText(keyOf(baseName(keys::kPropDesc), j), oProp->propDesc());
+        const clsProperty& oProp = oFunc.prop(static_cast<int16_t>(j));
+        oSD.addText(keyOf(baseName(keys::kPropName), j), oProp.propName());
+        oSD.addText(keyOf(baseName(keys::kPropType), j), static_cast<int32_t>(oProp.propType()));
+        oSD.addText(keyOf(baseName(keys::kDefValue), j), oProp.defValue());
+        oSD.addText(keyOf(baseName(keys::kPropDesc), j), oProp.propDesc());
     }
 }
 
@@ -209,7 +208,7 @@ enumFuncObjType funcObjType(enumFuncMode eFuncMode, bool bNumeric) {
 
 bool allParamsDouble(const clsFunction& oFunc) {
     for (int32_t j = 1; j <= oFunc.paramCnt(); ++j) {
-        if (oFunc.GetParam(static_cast<int16_t>(j))->dataType() != daDouble)
+        if (oFunc.param(static_cast<int16_t>(j)).dataType() != daDouble)
             return false;
     }
     return true;

@@ -67,6 +67,9 @@ class clsFunction {
     void DelProp(int16_t index);
     std::shared_ptr<clsParameter> GetParam(int16_t index) const;
     std::shared_ptr<clsProperty> GetProp(int16_t index) const;
+    // The same objects by reference, for readers that keep none of them.
+    const clsParameter& param(int16_t index) const;
+    const clsProperty& prop(int16_t index) const;
     // Whether name equals (exactly) another parameter's or property's name; the two share one
     // name space. Skips the parameter (bIsParam) or property at index; 0 skips nothing. With
     // bDispErr, shows message 12 or 13 titled "Error in NameConflict". No handler of its own.
