@@ -119,6 +119,10 @@ const clsParameter& clsFunction::param(int16_t index) const {
     return *m_colParams[slotOf(m_colParams, index)];
 }
 
+clsParameter& clsFunction::param(int16_t index) {
+    return *m_colParams[slotOf(m_colParams, index)];
+}
+
 const clsProperty& clsFunction::prop(int16_t index) const {
     return *m_colProps[slotOf(m_colProps, index)];
 }

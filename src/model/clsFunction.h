@@ -69,6 +69,7 @@ class clsFunction {
     std::shared_ptr<clsProperty> GetProp(int16_t index) const;
     // The same objects by reference, for readers that keep none of them.
     const clsParameter& param(int16_t index) const;
+    clsParameter& param(int16_t index);
     const clsProperty& prop(int16_t index) const;
     // Whether name equals (exactly) another parameter's or property's name; the two share one
     // name space. Skips the parameter (bIsParam) or property at index; 0 skips nothing. With

@@ -116,14 +116,14 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
         }
         // The k-th DATATYPE describes the k-th parameter whatever its direction; one past the
         // last parameter raises error 9, which ends the import.
-        const auto oParam = oFunc.GetParam(position);
+        clsParameter& oParam = oFunc.param(position);
         const std::optional<enumDataType> dataType = dataTypeOfCode(type);
         if (!dataType) {
             enterAttribute(element, kTypeAttr);
             return rejectFunction(
-                messageText(Message::kUnsupportedDataType, {name, oParam->paramName()}));
+                messageText(Message::kUnsupportedDataType, {name, oParam.paramName()}));
         }
-        oParam->dataType(*dataType);
+        oParam.dataType(*dataType);
         if (*dataType != daDouble)
             oFunc.funcIsNumeric(false);
         return true;

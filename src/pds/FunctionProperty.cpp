@@ -41,8 +41,11 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
                                                    {name, typeText, oProp->propName()}));
         }
         oProp->propType(*type);
-        Text value = defaultText;
+        Text value = std::move(defaultText);
         if (const int16_t code = CheckValue(value, *oProp); code != 0) {
+            // The check replaced the value; the message quotes it as written.
+            if (!GetXMLAttribute(element, pds::kDefaultAttr, defaultText, {}))
+                return false;
             enterAttribute(element, pds::kDefaultAttr);
             return rejectFunction(pds::messageText(
                 pds::Message::kBadDefaultValue, {defaultText, oProp->propName(), name,
