@@ -50,6 +50,10 @@ bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminatePar
     return true;
 }
 
+bool NameIsPlainlyValid(const Text& name, const clsFunction& oFunc) {
+    return !name.empty() && name.size() <= kMaxNameLength && PassesNameRules(name, oFunc.isRFunc());
+}
+
 bool NameIsValid(const Text& name, bool bIsParam, clsFunction& oFunc, bool bParsingPDS,
                  bool& bTerminateParsing) {
     const auto fail = [&](msg::Code code, const Text& reason) {

@@ -110,16 +110,21 @@ bool clsPDS::NamesAreValid(clsFunction& oFunc, std::span<const XmlElement> param
                            std::span<const XmlElement> properties) {
     bool bValid = false;
     runReported(u"NamesAreValid(clsFunction)", [&] {
+        // The line of a name is set only for one that is refused: it is the message's line.
         for (std::size_t i = 0; i < params.size(); ++i) {
+            const Text& name = oFunc.paramName(static_cast<int16_t>(i + 1));
+            if (NameIsPlainlyValid(name, oFunc))
+                continue;
             enterAttribute(params[i], kNameAttr);
-            if (!NameIsValid(oFunc.paramName(static_cast<int16_t>(i + 1)), true, oFunc, true,
-                             mbTerminateParsing))
+            if (!NameIsValid(name, true, oFunc, true, mbTerminateParsing))
                 return;
         }
         for (std::size_t i = 0; i < properties.size(); ++i) {
+            const Text& name = oFunc.propName(static_cast<int16_t>(i + 1));
+            if (NameIsPlainlyValid(name, oFunc))
+                continue;
             enterAttribute(properties[i], kNameAttr);
-            if (!NameIsValid(oFunc.propName(static_cast<int16_t>(i + 1)), false, oFunc, true,
-                             mbTerminateParsing))
+            if (!NameIsValid(name, false, oFunc, true, mbTerminateParsing))
                 return;
         }
         bValid = true;
