@@ -17,6 +17,20 @@ namespace {
 // runs for it when the thread exits.
 thread_local ThreadSession* tSession = nullptr;
 
+// The library is read once for the process: reading it was most of a session's start, which a
+// host that creates and releases a lone object in a loop pays each time. Its reference is never
+// given back, as a static's destructor would run under the loader lock.
+ITypeLib* processLibrary() {
+    static ITypeLib* const library = [] {
+        auto* held = new windows::ComRef<ITypeLib>();  // NOLINT(cppcoreguidelines-owning-memory)
+        const std::wstring path = modulePath();
+        if (!path.empty())
+            LoadTypeLibEx(path.c_str(), REGKIND_NONE, held->out());
+        return held->get();
+    }();
+    return library;
+}
+
 }  // namespace
 
 std::size_t GuidHash::operator()(const GUID& guid) const noexcept {
@@ -44,9 +58,7 @@ ThreadSession::ThreadSession() {
     // The editor runs as a native dialog; its boxes and file dialog belong to its window.
     installServices(windows::windowsServices(&win32::activeFormWindow));
     ui::installModalHost(std::make_shared<win32::Win32ModalHost>());
-    const std::wstring path = modulePath();
-    if (!path.empty())
-        LoadTypeLibEx(path.c_str(), REGKIND_NONE, m_library.out());
+    m_library = windows::ComRef<ITypeLib>::hold(processLibrary());
 }
 
 // The context, and with it the stored host dictionary, ends after the body, on this thread,
