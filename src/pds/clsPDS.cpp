@@ -6,7 +6,6 @@
 #include "pdsformat/Messages.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
-#include "platform/SourceLine.h"
 
 namespace kelvarin {
 
@@ -57,12 +56,12 @@ bool clsPDS::rejectFunction(Text reason) {
 }
 
 void clsPDS::enterElement(XmlElement element) const {
-    setCurrentSourceLine(moDOM->lineOf(element));
+    m_sourceLine = moDOM->lineOf(element);
 }
 
 void clsPDS::enterAttribute(XmlElement element, TextView name) const {
     const int32_t line = moDOM->lineOfAttribute(element, name);
-    setCurrentSourceLine(line != 0 ? line : moDOM->lineOf(element));
+    m_sourceLine = line != 0 ? line : moDOM->lineOf(element);
 }
 
 }  // namespace kelvarin

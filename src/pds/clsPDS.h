@@ -82,6 +82,8 @@ class clsPDS {
     void enterAttribute(XmlElement element, TextView name) const;
 
     std::unique_ptr<XmlDocument> moDOM;
+    // The line of the element being read, which every box shown while reading carries.
+    mutable int32_t m_sourceLine = 0;
     // Absent once released by a stopped import.
     std::optional<std::vector<std::shared_ptr<clsFunction>>> mcolFuncs;
     bool mbTerminateParsing = false;

@@ -4,7 +4,6 @@
 #include "frontends/cli/commands/CommandSupport.h"
 #include "frontends/cli/commands/Commands.h"
 #include "pdsformat/PackageNotes.h"
-#include "platform/SourceLine.h"
 
 namespace kelvarin::cli {
 
@@ -18,7 +17,6 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
         Session session({});  // console boxes with no answers and no terminal: OK to everything
         session.choices->push(names[i]);
         const auto dictionary = std::make_shared<Dictionary>();
-        setCurrentSourceLine(0);
         const bool completed =
             runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
         checks.push_back(summariseCheck(file, *session.transcript,
