@@ -18,7 +18,7 @@ void locateHelpFile(const Text& sVintrelRoot) {
 void showHelpTopic(uintptr_t owner, int32_t context) {
     if (gbHelpAvailable()) {
         // A copy: the host may set another help file while the viewer has control.
-        const Text path = gsHelpFile();
+        const Text path = gsHelpFile();  // NOLINT(performance-unnecessary-copy-initialization)
         helpService().showHelp(owner, path, kHhHelpContext, context);
     } else {
         showMessage(kHelpNotAvailable);
