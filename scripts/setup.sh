@@ -23,6 +23,7 @@ windows_packages=(
   mingw-w64 g++-mingw-w64-i686-posix             # the cross compilers, posix thread model
   googletest                                     # GoogleTest's sources, cross-built with the suites
   wine wine32:i386 wine64-tools libwine-dev      # Wine, widl and the IDL files it imports
+  openbox                                        # a window manager that minimizes the dialog anyway
 )
 
 missing=()

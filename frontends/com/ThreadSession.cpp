@@ -2,8 +2,10 @@
 #include "frontends/com/ThreadSession.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "adapters/windows/WindowsServices.h"
+#include "automation/AutomationError.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/win32/FormWindow.h"
 #include "frontends/win32/Win32ModalHost.h"
@@ -17,18 +19,28 @@ namespace {
 // runs for it when the thread exits.
 thread_local ThreadSession* tSession = nullptr;
 
-// The library is read once for the process: reading it was most of a session's start, which a
-// host that creates and releases a lone object in a loop pays each time. Its reference is never
-// given back, as a static's destructor would run under the loader lock.
-ITypeLib* processLibrary() {
-    static ITypeLib* const library = [] {
-        auto* held = new windows::ComRef<ITypeLib>();  // NOLINT(cppcoreguidelines-owning-memory)
-        const std::wstring path = modulePath();
-        if (!path.empty())
-            LoadTypeLibEx(path.c_str(), REGKIND_NONE, held->out());
-        return held->get();
-    }();
-    return library;
+// The library is read once for the process (again only if the module's file changes): reading it
+// was most of a session's start, which a host that creates and releases a lone object per call
+// pays each time. A failure is not kept, so the next session tries again. Never given back (nor
+// the lock destroyed): a static's destructor would run under the loader lock.
+HRESULT processLibrary(windows::ComRef<ITypeLib>& library) {
+    static auto* const guard = new std::mutex();                  // NOLINT(*-owning-memory)
+    static auto* const loaded = new windows::ComRef<ITypeLib>();  // NOLINT(*-owning-memory)
+    static auto* const loadedFrom = new std::wstring();           // NOLINT(*-owning-memory)
+    const std::lock_guard lock(*guard);
+    const std::wstring path = modulePath();
+    if (!*loaded || *loadedFrom != path) {
+        *loadedFrom = path;
+        const HRESULT status = path.empty()
+                                   ? TYPE_E_CANTLOADLIBRARY
+                                   : LoadTypeLibEx(path.c_str(), REGKIND_NONE, loaded->out());
+        if (FAILED(status) || !*loaded) {
+            loaded->reset();
+            return FAILED(status) ? status : TYPE_E_CANTLOADLIBRARY;
+        }
+    }
+    library = *loaded;
+    return S_OK;
 }
 
 }  // namespace
@@ -55,10 +67,14 @@ void ThreadSession::leave() noexcept {
 }
 
 ThreadSession::ThreadSession() {
+    // Without its type library no object of the thread could answer IDispatch: their creation
+    // fails with the loader's HRESULT instead. Loaded before anything is installed.
+    const HRESULT loaded = processLibrary(m_library);
+    if (FAILED(loaded))
+        throw AutomationError(loaded, u"The type library of Kelvarin.dll cannot be loaded");
     // The editor runs as a native dialog; its boxes and file dialog belong to its window.
     installServices(windows::windowsServices(&win32::activeFormWindow));
     ui::installModalHost(std::make_shared<win32::Win32ModalHost>());
-    m_library = windows::ComRef<ITypeLib>::hold(processLibrary());
 }
 
 // The context, and with it the stored host dictionary, ends after the body, on this thread,

@@ -63,6 +63,7 @@ class FormWindow {
     // The thread's shown forms, newest first, linked through the forms themselves.
     FormWindow* m_shownBefore = nullptr;
     bool m_listed = false;
+    UINT m_iconifyCheckDelay = 0;  // milliseconds to the next look, after losing the activation
 };
 
 // The dialog of the innermost form running on this thread, null when none runs: the owner of

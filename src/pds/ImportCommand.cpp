@@ -29,17 +29,11 @@ void importPackage(const std::shared_ptr<HostDictionary>& oSD) {
     }
     clsPDS oPDS;
     oPDS.ParsePDS(path);
-    const int16_t n = oPDS.funcCnt();
-    if (n <= 0)
+    if (oPDS.funcCnt() <= 0)
         return;
-    std::vector<std::shared_ptr<clsFunction>> colFuncs;
-    colFuncs.reserve(static_cast<std::size_t>(n));
-    // A 32-bit counter: a 16-bit one would wrap past the largest count, 32767.
-    for (int32_t i = 1; i <= n; ++i)
-        colFuncs.push_back(oPDS.GetFunc(static_cast<int16_t>(i)));
     if (!oSD)
         throw AutomationError::standard(err::kObjectNotSet);
-    writeImportedFunctions(*oSD, colFuncs);
+    writeImportedFunctions(*oSD, oPDS.TakeFuncs());
 }
 
 }  // namespace
