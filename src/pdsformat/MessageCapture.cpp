@@ -25,7 +25,6 @@ MessageCapture::~MessageCapture() {
 }
 
 Text MessageCapture::takeReason() {
-    const Text closing = Text(u"\r\n\r\n") + kSkipPromptSentence;
     Text reason;
     for (const MessageBoxRequest& box : m_recorder->boxes) {
         TextView part = box.text;
@@ -33,9 +32,7 @@ Text MessageCapture::takeReason() {
             continue;
         if (!reason.empty())
             reason += u"\r\n";
-        if (part.ends_with(closing)) {
-            part.remove_suffix(closing.size());
-        } else if (box.title.starts_with(u"Error in ")) {
+        if (!removeSkipPromptClosing(part) && box.title.starts_with(u"Error in ")) {
             reason += box.title;
             reason += u": ";
         }
