@@ -81,6 +81,7 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
         noteOptions.locales = noteLocales(more, used);
         FileCheck& check = checks.back();
         check.notes = pds::packageNotesOfFile(names[i], noteOptions);
+        pds::settleStopNotes(check.notes, errorReportLines(check.transcript));
         if (options.schema && check.notes.loaded) {
             libxml2::Libxml2SchemaValidator validator;
             addSchemaFaults(check, validator.validate(names[i], packageSchema()));

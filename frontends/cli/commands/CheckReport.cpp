@@ -7,6 +7,7 @@
 #include "frontends/cli/console/PrintableText.h"
 #include "frontends/cli/console/ReadableOutput.h"
 #include "model/SkipPrompt.h"
+#include "platform/ErrorReport.h"
 #include "pdsformat/Messages.h"
 
 namespace kelvarin::cli {
@@ -78,10 +79,20 @@ FileCheck summariseCheck(std::string file, Transcript transcript, bool imported)
     return check;
 }
 
+std::vector<int32_t> errorReportLines(const Transcript& transcript) {
+    std::vector<int32_t> lines;
+    for (const auto& entry : transcript.entries()) {
+        const auto* message = std::get_if<MessageRecord>(&entry);
+        if (message && message->title.starts_with(kErrorReportTitle))
+            lines.push_back(message->sourceLine);
+    }
+    return lines;
+}
+
 void addSchemaFaults(FileCheck& check, const std::vector<SchemaFault>& faults) {
     std::vector<pds::PackageNote>& notes = check.notes.notes;
     for (const SchemaFault& fault : faults)
-        notes.push_back({fault.line, u"schema: " + fault.message, false, {}});
+        notes.push_back({fault.line, u"schema: " + fault.message, false, {}, {}});
     std::stable_sort(
         notes.begin(), notes.end(),
         [](const pds::PackageNote& a, const pds::PackageNote& b) { return a.line < b.line; });

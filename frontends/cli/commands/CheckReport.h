@@ -26,6 +26,9 @@ struct FileCheck {
 // whose import did not finish (`imported` false) is rejected too.
 FileCheck summariseCheck(std::string file, Transcript transcript, bool imported);
 
+// The lines of the error reports ("Error in ..." boxes): where the reader stopped the file.
+std::vector<int32_t> errorReportLines(const Transcript& transcript);
+
 // The schema's faults as notes at their lines, among the others.
 void addSchemaFaults(FileCheck& check, const std::vector<SchemaFault>& faults);
 
