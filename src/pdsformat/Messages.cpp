@@ -158,7 +158,7 @@ constexpr std::array<TextView, kNoteCount> kNoteTexts = [] {
     set(kOneParameter, u"%1 parameter");
     set(kParameters, u"%1 parameters");
     set(kStopsTheFile, u"the reader stops the whole file here, not only function '%1': %2");
-    set(kStopsTheFileOnceReached,
+    set(kStopsTheFileLater,
         u"once the faults before it are gone, the reader will stop the whole file here, not only "
         u"function '%1': %2");
     set(kStopNoParameter, u"DATATYPE %1 describes no parameter (0x9: Subscript out of range)");

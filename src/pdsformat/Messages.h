@@ -95,7 +95,7 @@ enum class Note : int32_t {
     kOneParameter,       // count
     kParameters,         // count
     kStopsTheFile,       // function, why (kStopNoParameter or kStopOverflow)
-    kStopsTheFileOnceReached,  // function, why (kStopNoParameter or kStopOverflow)
+    kStopsTheFileLater,  // function, why (kStopNoParameter or kStopOverflow)
     kStopNoParameter,    // place
     kStopOverflow,       // attribute, value
     kBrokenName,         // name, member (kParameterAt or kPropertyAt), function, the rule

@@ -140,8 +140,7 @@ class NoteWalk {
         else
             noteAt(element, attribute, std::move(text));
         m_result.notes.back().beforeMessages = true;
-        m_result.notes.back().ifNotReached =
-            noteText(Note::kStopsTheFileOnceReached, {m_function, why});
+        m_result.notes.back().ifNotReached = noteText(Note::kStopsTheFileLater, {m_function, why});
     }
 
     // Integer attributes outside 16 bits end the import rather than skip the function.
@@ -476,8 +475,11 @@ PackageNotes packageNotes(const XmlDocument& document, const NoteOptions& option
     }
     PackageNotes result;
     if (equalIgnoringCase(rootName, kPackageElement))
-        result.notes.push_back(
-            {document.lineOf(root), noteText(Note::kRootCaseSlip, {kPackageElement}), false, {}, {}});
+        result.notes.push_back({document.lineOf(root),
+                                noteText(Note::kRootCaseSlip, {kPackageElement}),
+                                false,
+                                {},
+                                {}});
     return result;
 }
 

@@ -7,8 +7,8 @@
 #include "frontends/cli/console/PrintableText.h"
 #include "frontends/cli/console/ReadableOutput.h"
 #include "model/SkipPrompt.h"
-#include "platform/ErrorReport.h"
 #include "pdsformat/Messages.h"
+#include "platform/ErrorReport.h"
 
 namespace kelvarin::cli {
 namespace {
