@@ -468,6 +468,13 @@ TEST(CheckNotes, StrictMakesANoteAFailureAndAnUnknownLocaleIsAUsageError) {
         const RunResult run = runKelvarin(row.args);
         EXPECT_EQ(run.status, row.status) << run.out << run.err;
     }
+    // The summary says why a file without skipped functions fails.
+    const std::string summary =
+        runKelvarin({"check", "--strict", "--locale", "en-US", noted, clean}).out;
+    EXPECT_NE(summary.find("2 files checked under en-US: 2 functions loaded, 0 skipped, 0 files "
+                           "rejected, 1 note (--strict)\n"),
+              std::string::npos)
+        << summary;
 }
 
 // The schema's faults all in one run, each at its line, beside the reader's first one.

@@ -92,11 +92,10 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
     if (options.json) {
         host.out << checksToJson(checks, localeName).dump(2) << "\n";
     } else {
-        printCheckSummary(host.out, checks, localeName);
+        printCheckSummary(host.out, checks, localeName, options.strict);
     }
-    const bool noted = std::any_of(checks.begin(), checks.end(),
-                                   [](const FileCheck& c) { return !c.notes.notes.empty(); });
-    return checksPassed(checks) && !(options.strict && noted) ? kExitSuccess : kExitFailure;
+    return checksPassed(checks) && !(options.strict && anyNotes(checks)) ? kExitSuccess
+                                                                         : kExitFailure;
 }
 
 }  // namespace kelvarin::cli

@@ -155,7 +155,7 @@ void printCheckMessages(std::ostream& out, const FileCheck& check) {
 }
 
 void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks,
-                       const std::string& locale) {
+                       const std::string& locale, bool strict) {
     for (const auto& check : checks) {
         out << printable(check.file) << ": " << (check.rejected ? "rejected, " : "") << check.loaded
             << " loaded, " << check.skipped << " skipped\n";
@@ -163,7 +163,19 @@ void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks,
     const Totals sum = totals(checks);
     out << plural(static_cast<int>(checks.size()), "file", "files") << " checked under "
         << printable(locale) << ": " << plural(sum.loaded, "function", "functions") << " loaded, "
-        << sum.skipped << " skipped, " << plural(sum.rejected, "file", "files") << " rejected\n";
+        << sum.skipped << " skipped, " << plural(sum.rejected, "file", "files") << " rejected";
+    if (strict) {
+        std::size_t notes = 0;
+        for (const auto& check : checks)
+            notes += check.notes.notes.size();
+        out << ", " << plural(static_cast<int>(notes), "note", "notes") << " (--strict)";
+    }
+    out << "\n";
+}
+
+bool anyNotes(const std::vector<FileCheck>& checks) {
+    return std::any_of(checks.begin(), checks.end(),
+                       [](const FileCheck& c) { return !c.notes.notes.empty(); });
 }
 
 nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks,
