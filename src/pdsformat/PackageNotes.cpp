@@ -484,10 +484,16 @@ PackageNotes packageNotes(const XmlDocument& document, const NoteOptions& option
 }
 
 void settleStopNotes(PackageNotes& notes, std::span<const int32_t> errorBoxLines) {
+    // Each box answers one stop note: the first at its line, which the reader read first.
+    std::vector<int32_t> unanswered(errorBoxLines.begin(), errorBoxLines.end());
     for (PackageNote& note : notes.notes) {
-        if (!note.beforeMessages ||
-            std::find(errorBoxLines.begin(), errorBoxLines.end(), note.line) != errorBoxLines.end())
+        if (!note.beforeMessages)
             continue;
+        const auto box = std::find(unanswered.begin(), unanswered.end(), note.line);
+        if (box != unanswered.end()) {
+            unanswered.erase(box);
+            continue;
+        }
         note.text = std::move(note.ifNotReached);
         note.ifNotReached.clear();
         note.beforeMessages = false;

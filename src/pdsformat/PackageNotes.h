@@ -41,8 +41,8 @@ struct PackageNotes {
 PackageNotes packageNotes(const XmlDocument& document, const NoteOptions& options = {});
 
 // Whether the reader got as far as each stop note: it did where the import's error box stands at
-// the note's line. A stop note it never reached says what will happen once it does, and takes
-// its place after the function's messages.
+// the note's line (one box, one note: the first there). A stop note it never reached says what
+// will happen once it does, and takes its place after the function's messages.
 void settleStopNotes(PackageNotes& notes, std::span<const int32_t> errorBoxLines);
 
 // The notes for a package file, or none when it does not load or is not a package (the

@@ -341,6 +341,14 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
           "outside -32768 to 32767 (0x6: Overflow)",
           ":5: 0x6: Overflow"},
          {":4: 0x6"}},
+        {"two overflows in one line: the reader stops at the first it reads",
+         R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="40000" NAME="x" TYPE="50000" INPARAMETER="true"/>
+)",
+         {":4: note: the reader stops the whole file here, not only function 'F': INDEX '40000'",
+          ":4: 0x6: Overflow",
+          ":4: note: once the faults before it are gone, the reader will stop the whole file "
+          "here, not only function 'F': TYPE '50000'"}},
         {"an overflow past a fault that skips the function",
          R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
 <PARAMETERTYPE INDEX="1" NAME="x" TYPE="9" INPARAMETER="true"/>
