@@ -187,6 +187,23 @@ constexpr char kSimple[] = R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPA
 <PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
 )";
 
+// A package file of kSimple's function with one property p.
+std::string onePropertyPackage(const std::string& file, const std::string& type,
+                               const std::string& value) {
+    return writeTempFile(
+        file,
+        trapPackage(std::string(kSimple) + "<FUNC_PROPERTYSET><FUNC_PROPERTY NAME=\"p\" TYPE=\"" +
+                    type + "\" DEFAULT=\"" + value + "\"/></FUNC_PROPERTYSET>\n"));
+}
+
+// kSimple's data types as they should be, then `more` past its two parameters.
+std::string surplus(const std::string& more) {
+    return "<FUNC_PATTERNS><FUNC_PATTERN>\n<DATATYPE INDEX=\"1\" TYPE=\"6\" "
+           "INPARAMETER=\"true\"/>\n"
+           "<DATATYPE INDEX=\"1\" TYPE=\"6\" INPARAMETER=\"false\"/>\n" +
+           more + "</FUNC_PATTERN></FUNC_PATTERNS>\n";
+}
+
 // One package per trap, checked under en-US: the lines it prints, messages and notes, in order.
 TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
     struct Row {
@@ -274,36 +291,24 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
           "case: byte, short, long (or int, integer), float, double, string (or bstr), boolean "
           "(or bool), date"}},
         {"a surplus DATATYPE whose INDEX passes stops the file",
-         simple + R"(<FUNC_PATTERNS><FUNC_PATTERN>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="false"/>
-<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
-</FUNC_PATTERN></FUNC_PATTERNS>
-)",
+         simple + surplus(R"(<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
+)"),
          {":9: note: the reader stops the whole file here, not only function 'F': DATATYPE 3 "
           "describes no parameter (0x9: Subscript out of range)",
           ":9: 0x9: Subscript out of range",
           ":9: note: DATATYPE 3 is surplus: function 'F' has 2 parameters, and the k-th DATATYPE "
           "describes the k-th parameter; remove this one"}},
         {"a surplus DATATYPE gets no INDEX past the parameters",
-         simple + R"(<FUNC_PATTERNS><FUNC_PATTERN>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="false"/>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
-</FUNC_PATTERN></FUNC_PATTERNS>
-)",
+         simple + surplus(R"(<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
+)"),
          {":9: 'DATATYPE' elements for function 'F' do not appear to be in order.\n",
           ":9: note: DATATYPE 3 is surplus: function 'F' has 2 parameters",
           ":0: Number of functions loaded: 0 / Number of functions skipped: 1"},
          {"INDEX of this DATATYPE should be", "stop"}},
         {"the reader stops at the first surplus DATATYPE, never at a later one",
-         simple + R"(<FUNC_PATTERNS><FUNC_PATTERN>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="false"/>
-<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
+         simple + surplus(R"(<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
 <DATATYPE INDEX="4" TYPE="6" INPARAMETER="true"/>
-</FUNC_PATTERN></FUNC_PATTERNS>
-)",
+)"),
          {":9: note: the reader stops the whole file here", ":9: 0x9: Subscript out of range",
           ":10: note: DATATYPE 4 is surplus: function 'F' has 2 parameters"},
          {":10: note: the reader", ":10: note: once"}},
@@ -311,12 +316,8 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
          R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="2" OUTPARAMETERCOUNT="1"/>
 <PARAMETERTYPE INDEX="1" NAME="x" TYPE="1" INPARAMETER="true"/>
 <PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
-<FUNC_PATTERNS><FUNC_PATTERN>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="false"/>
-<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
-</FUNC_PATTERN></FUNC_PATTERNS>
-)",
+)" + surplus(R"(<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
+)"),
          {":2: Actual parameter counts must equal specified values",
           ":9: note: DATATYPE 3 is surplus: function 'F' has 2 parameters",
           ":9: note: once the faults before it are gone, the reader will stop the whole file "
@@ -392,12 +393,7 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
 // A locale note carries what each locale makes of the value; --locales adds locales to ask,
 // and --locale is the one the import and the summary use.
 TEST(CheckNotes, JsonGivesTheReadingsOfEachLocale) {
-    const std::string package = writeTempFile(
-        "readings.pds",
-        trapPackage(std::string(kSimple) +
-                    R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="p" TYPE="double" DEFAULT="1,5"/>
-</FUNC_PROPERTYSET>
-)"));
+    const std::string package = onePropertyPackage("readings.pds", "double", "1,5");
     const RunResult run =
         runKelvarin({"check", "--locale", "de-DE", "--locales", "en-GB", package, "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -414,12 +410,7 @@ TEST(CheckNotes, JsonGivesTheReadingsOfEachLocale) {
 // The import reads as a user of the chosen locale would, and the summary says which it was:
 // 25.01.2001 is a date under de-DE only.
 TEST(CheckNotes, TheSummaryNamesTheLocaleHoweverItWasChosen) {
-    const std::string package = writeTempFile(
-        "dotted-date.pds",
-        trapPackage(std::string(kSimple) +
-                    R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="d" TYPE="date" DEFAULT="25.01.2001"/>
-</FUNC_PROPERTYSET>
-)"));
+    const std::string package = onePropertyPackage("dotted-date.pds", "date", "25.01.2001");
     struct Row {
         const char* name;
         std::vector<std::string> options;
@@ -452,12 +443,7 @@ TEST(CheckNotes, StrictMakesANoteAFailureAndAnUnknownLocaleIsAUsageError) {
     const std::string noted =
         writeTempFile("noted.pds", trapPackage(std::string(kSimple) + "<EXTRA/>\n"));
     const std::string clean = writeTempFile("clean.pds", trapPackage(kSimple));
-    const std::string localeBound = writeTempFile(
-        "half.pds",
-        trapPackage(std::string(kSimple) +
-                    R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="p" TYPE="double" DEFAULT="0.5"/>
-</FUNC_PROPERTYSET>
-)"));
+    const std::string localeBound = onePropertyPackage("half.pds", "double", "0.5");
     struct Row {
         const char* name;
         std::vector<std::string> args;
