@@ -2,6 +2,7 @@
 #include "pdsformat/MessageCapture.h"
 
 #include "model/SkipPrompt.h"
+#include "platform/ErrorReport.h"
 #include "platform/Services.h"
 
 namespace kelvarin::pds {
@@ -32,7 +33,7 @@ Text MessageCapture::takeReason() {
             continue;
         if (!reason.empty())
             reason += u"\r\n";
-        if (!removeSkipPromptClosing(part) && box.title.starts_with(u"Error in ")) {
+        if (!removeSkipPromptClosing(part) && box.title.starts_with(kErrorReportTitle)) {
             reason += box.title;
             reason += u": ";
         }
