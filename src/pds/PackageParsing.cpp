@@ -13,7 +13,7 @@
 #include "pdsformat/Rules.h"
 #include "pdsformat/Vocabulary.h"
 #include "platform/MessageBoxService.h"
-#include "platform/SourceLine.h"
+#include "platform/Services.h"
 
 namespace kelvarin {
 
@@ -26,23 +26,51 @@ void showDocumentError(const Text& text) {
     showMessage(text, MsgButtons::Ok, MsgIcon::Exclamation, Text(kSkipPromptTitle));
 }
 
-struct SourceLineReset {
-    SourceLineReset() = default;
-    SourceLineReset(const SourceLineReset&) = delete;
-    SourceLineReset& operator=(const SourceLineReset&) = delete;
-    ~SourceLineReset() { setCurrentSourceLine(0); }
+// The context's boxes, each request stamped with the line being read.
+class SourceLineBoxes final : public MessageBoxService {
+  public:
+    SourceLineBoxes(std::shared_ptr<MessageBoxService> inner, const int32_t& line)
+        : m_inner(std::move(inner)), m_line(line) {}
+    MsgAnswer show(const MessageBoxRequest& request) override {
+        MessageBoxRequest stamped = request;
+        stamped.sourceLine = m_line;
+        return m_inner->show(stamped);
+    }
+
+  private:
+    std::shared_ptr<MessageBoxService> m_inner;
+    const int32_t& m_line;
+};
+
+// Puts the stamping boxes in place of the context's for the length of a read, if it has any.
+class SourceLineScope {
+  public:
+    explicit SourceLineScope(const int32_t& line) : m_boxes(services().messageBox) {
+        if (m_boxes)
+            services().messageBox = std::make_shared<SourceLineBoxes>(m_boxes, line);
+    }
+    ~SourceLineScope() {
+        if (m_boxes)
+            services().messageBox = std::move(m_boxes);
+    }
+    SourceLineScope(const SourceLineScope&) = delete;
+    SourceLineScope& operator=(const SourceLineScope&) = delete;
+
+  private:
+    std::shared_ptr<MessageBoxService> m_boxes;
 };
 
 }  // namespace
 
 void clsPDS::ParsePDS(const Text& path) {
-    const SourceLineReset lineReset;
+    m_sourceLine = 0;
+    const SourceLineScope stamping(m_sourceLine);
     const bool completed = runReported(u"ParsePDS", [&] {
         if (!CreateDOM())
             return;
         const XmlLoadResult loaded = moDOM->load(path);
         if (!loaded.loaded()) {
-            setCurrentSourceLine(loaded.error.line);
+            m_sourceLine = loaded.error.line;
             showDocumentError(messageText(Message::kXmlParseError, {GetDomError(loaded.error)}));
             return;
         }
@@ -84,7 +112,7 @@ bool clsPDS::ParseQORPackage(XmlElement root) {
                     return;
             }
         }
-        setCurrentSourceLine(0);
+        m_sourceLine = 0;
         showMessage(messageText(Message::kLoadResults, {decimalText(loaded), decimalText(skipped)}),
                     MsgButtons::Ok, MsgIcon::Information, messageText(Message::kLoadResultsTitle));
         completed = true;

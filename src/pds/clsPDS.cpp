@@ -9,7 +9,6 @@
 #include "pdsformat/Vocabulary.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
-#include "platform/SourceLine.h"
 
 namespace kelvarin {
 
@@ -95,12 +94,12 @@ XmlName clsPDS::resolved(TextView attributeName) const {
 }
 
 void clsPDS::enterElement(XmlElement element) const {
-    setCurrentSourceLine(moDOM->lineOf(element));
+    m_sourceLine = moDOM->lineOf(element);
 }
 
 void clsPDS::enterAttribute(XmlElement element, TextView name) const {
     const int32_t line = moDOM->lineOfAttribute(element, name);
-    setCurrentSourceLine(line != 0 ? line : moDOM->lineOf(element));
+    m_sourceLine = line != 0 ? line : moDOM->lineOf(element);
 }
 
 }  // namespace kelvarin

@@ -99,6 +99,8 @@ class clsPDS {
     void enterAttribute(XmlElement element, TextView name) const;
 
     std::unique_ptr<XmlDocument> moDOM;
+    // The line of the element being read, which every box shown while reading carries.
+    mutable int32_t m_sourceLine = 0;
     // The vocabulary's attribute names, resolved once the document has loaded.
     std::vector<XmlName> m_attributeNames;
     // Absent once released by a stopped import.

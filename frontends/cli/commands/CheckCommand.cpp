@@ -10,7 +10,6 @@
 #include "frontends/cli/commands/Commands.h"
 #include "frontends/cli/commands/PackageSchema.h"
 #include "pdsformat/PackageNotes.h"
-#include "platform/SourceLine.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -70,7 +69,6 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
         Session session({}, pinned);
         session.choices->push(names[i]);
         const auto dictionary = std::make_shared<Dictionary>();
-        setCurrentSourceLine(0);
         const bool completed =
             runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
         checks.push_back(summariseCheck(file, *session.transcript,
@@ -81,6 +79,7 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
         noteOptions.locales = noteLocales(more, used);
         FileCheck& check = checks.back();
         check.notes = pds::packageNotesOfFile(names[i], noteOptions);
+        pds::settleStopNotes(check.notes, errorReportLines(check.transcript));
         if (options.schema && check.notes.loaded) {
             libxml2::Libxml2SchemaValidator validator;
             addSchemaFaults(check, validator.validate(names[i], packageSchema()));
@@ -91,11 +90,10 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
     if (options.json) {
         host.out << checksToJson(checks, localeName).dump(2) << "\n";
     } else {
-        printCheckSummary(host.out, checks, localeName);
+        printCheckSummary(host.out, checks, localeName, options.strict);
     }
-    const bool noted = std::any_of(checks.begin(), checks.end(),
-                                   [](const FileCheck& c) { return !c.notes.notes.empty(); });
-    return checksPassed(checks) && !(options.strict && noted) ? kExitSuccess : kExitFailure;
+    return checksPassed(checks) && !(options.strict && anyNotes(checks)) ? kExitSuccess
+                                                                         : kExitFailure;
 }
 
 }  // namespace kelvarin::cli
