@@ -287,12 +287,16 @@ Variant Dictionary::item(const Variant& key) {
 }
 
 Variant Dictionary::textItem(TextView key) {
+    return *heldTextItem(key);
+}
+
+const Variant* Dictionary::heldTextItem(TextView key) {
     const uint32_t hash = keyHash(key);
     const Probe found = m_slots.empty() ? Probe{0, false} : probe(key, hash);
     if (found.found)
-        return entry(m_slots[found.slot].position - 1).value;
+        return &entry(m_slots[found.slot].position - 1).value;
     appendText(found.slot, hash, key, Variant{});
-    return Variant{};
+    return &entry(m_count - 1).value;
 }
 
 void Dictionary::setItem(Variant key, Variant value) {

@@ -19,6 +19,7 @@ class Dictionary final : public HostDictionary {
 
     Variant item(const Variant& key) override;
     Variant textItem(TextView key) override;
+    const Variant* heldTextItem(TextView key) override;
     void setItem(Variant key, Variant value) override;
     void setTextItem(TextView key, Variant value) override;
     void add(Variant key, Variant value) override;

@@ -26,6 +26,13 @@ class HostDictionary {
     // item() of a text key, for readers that build keys without owning them. This one makes
     // the key; an implementation that can looks it up in place.
     virtual Variant textItem(TextView key) { return item(Variant(Text(key))); }
+    // textItem() as the value held, valid until the next write, for readers that convert it at
+    // once and so need no copy; null from an implementation that holds none to point at, whose
+    // readers then take textItem().
+    virtual const Variant* heldTextItem(TextView key) {
+        static_cast<void>(key);
+        return nullptr;
+    }
     virtual void setItem(Variant key, Variant value) = 0;
     virtual void add(Variant key, Variant value) = 0;
     // setItem() and add() of a text key, for writers that build keys without owning them. These

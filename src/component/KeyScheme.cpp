@@ -97,9 +97,22 @@ Variant key(TextView base) {
 class KeyReader {
   public:
     explicit KeyReader(HostDictionary& oSD) : m_oSD(oSD), m_locale(userLocale()) {}
-    Text text(TextView k) const { return conv::toText(m_oSD.textItem(k), m_locale); }
-    int16_t i2(TextView k) const { return conv::toI2(m_oSD.textItem(k), m_locale); }
-    int32_t i4(TextView k) const { return conv::toI4(m_oSD.textItem(k), m_locale); }
+    // The value held where the dictionary has one to point at: converted without a copy.
+    template <class Convert>
+    auto read(TextView k, Convert convert) const {
+        if (const Variant* held = m_oSD.heldTextItem(k))
+            return convert(*held);
+        return convert(m_oSD.textItem(k));
+    }
+    Text text(TextView k) const {
+        return read(k, [&](const Variant& v) { return conv::toText(v, m_locale); });
+    }
+    int16_t i2(TextView k) const {
+        return read(k, [&](const Variant& v) { return conv::toI2(v, m_locale); });
+    }
+    int32_t i4(TextView k) const {
+        return read(k, [&](const Variant& v) { return conv::toI4(v, m_locale); });
+    }
 
   private:
     HostDictionary& m_oSD;
