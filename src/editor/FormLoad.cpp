@@ -103,21 +103,22 @@ void frmFuncDlg::Form_Load() {
 
         loadRows(grdParams, iParamCnt, s.iParamRows, s.iCurParamRow, cmdDelParam, cmdMvParamUp,
                  cmdMvParamDwn, [&](int16_t i) {
-                     const auto oParam = oFunc.GetParam(i);
-                     grdParams.setText(i, 1, oParam->paramName());
-                     grdParams.setText(i, 2, oParam->ParamTypeStr());
-                     grdParams.setText(i, 3, oParam->DataTypeStr());
-                     grdParams.setText(i, 4, oParam->IOTypeStr());
+                     const clsParameter& oParam = oFunc.param(i);
+                     grdParams.setText(i, 1, oParam.paramName());
+                     grdParams.setText(i, 2, oParam.ParamTypeStr());
+                     grdParams.setText(i, 3, oParam.DataTypeStr());
+                     grdParams.setText(i, 4, oParam.IOTypeStr());
                  });
         loadRows(grdProps, oFunc.propCnt(), s.iPropRows, s.iCurPropRow, cmdDelProp, cmdMvPropUp,
                  cmdMvPropDwn, [&](int16_t i) {
-                     const auto oProp = oFunc.GetProp(i);
-                     grdProps.setText(i, 1, oProp->propName());
-                     grdProps.setText(i, 2, oProp->PropTypeStr());
-                     grdProps.setText(i, 3,
-                                      oFunc.IsRScriptProp(i) ? GetFileName(oProp->defValue())
-                                                             : oProp->defValue());
-                     grdProps.setText(i, 4, oProp->propDesc());
+                     const clsProperty& oProp = oFunc.prop(i);
+                     grdProps.setText(i, 1, oProp.propName());
+                     grdProps.setText(i, 2, oProp.PropTypeStr());
+                     if (oFunc.IsRScriptProp(i))
+                         grdProps.setText(i, 3, GetFileName(oProp.defValue()));
+                     else
+                         grdProps.setText(i, 3, oProp.defValue());
+                     grdProps.setText(i, 4, oProp.propDesc());
                  });
 
         // Selecting an option applies that mode's rules to the loaded function.

@@ -5,13 +5,13 @@
 
 namespace kelvarin {
 
-Text clsParameter::ParamTypeStr() const {
+const Text& clsParameter::ParamTypeStr() const {
     return displayText(gParamTypeNames(), m_paramType);
 }
-Text clsParameter::DataTypeStr() const {
+const Text& clsParameter::DataTypeStr() const {
     return displayText(gDataTypeNames(), m_dataType);
 }
-Text clsParameter::IOTypeStr() const {
+const Text& clsParameter::IOTypeStr() const {
     return displayText(gIOTypeNames(), m_ioType);
 }
 

@@ -21,9 +21,9 @@ class clsParameter {
     // True for ioInput only: any other value, also one outside the enumeration, is an output.
     bool inParam() const { return m_ioType == ioInput; }
     // Display texts from the model's tables; error 9 for a value outside the table.
-    Text ParamTypeStr() const;
-    Text DataTypeStr() const;
-    Text IOTypeStr() const;
+    const Text& ParamTypeStr() const;
+    const Text& DataTypeStr() const;
+    const Text& IOTypeStr() const;
 
   private:
     Text m_paramName;

@@ -10,7 +10,7 @@ bool clsProperty::IsRScriptProp() const {
     return equalsIgnoreCase(m_propName, kRScriptPropName);
 }
 
-Text clsProperty::PropTypeStr() const {
+const Text& clsProperty::PropTypeStr() const {
     return displayText(gPropTypeNames(), m_propType);
 }
 

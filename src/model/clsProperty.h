@@ -23,7 +23,7 @@ class clsProperty {
     // True when propName is "RScriptFile" in any letter case.
     bool IsRScriptProp() const;
     // Display text from the model's table; error 9 for a value outside it.
-    Text PropTypeStr() const;
+    const Text& PropTypeStr() const;
 
   private:
     Text m_propName;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "automation/AutomationError.h"
 #include "automation/Conversions.h"
@@ -60,6 +61,7 @@ void Grid::setRows(int16_t rows) {
     if (rows == this->rows())
         return;
     auto& all = m_state.rows;
+    all.reserve(static_cast<std::size_t>(rows));
     while (static_cast<int16_t>(all.size()) > rows) {
         m_state.totalRowHeight -= all.back().height;
         all.pop_back();
@@ -143,12 +145,21 @@ const Text& Grid::text(int16_t row, int16_t col) const {
     return cellAt(row, col).text;
 }
 
-void Grid::setText(int16_t row, int16_t col, Text text) {
+template <class AnyText>
+void Grid::setCellText(int16_t row, int16_t col, AnyText&& text) {
     Cell& cell = cellAt(row, col);
     if (text == cell.text)
         return;
-    cell.text = std::move(text);
+    cell.text = std::forward<AnyText>(text);
     notify(Change::Cell, row, col);
+}
+
+void Grid::setText(int16_t row, int16_t col, const Text& text) {
+    setCellText(row, col, text);
+}
+
+void Grid::setText(int16_t row, int16_t col, Text&& text) {
+    setCellText(row, col, std::move(text));
 }
 
 bool Grid::cellBold(int16_t row, int16_t col) const {

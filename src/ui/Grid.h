@@ -79,7 +79,9 @@ class Grid final : public Control {
     // Cells, by row and column; an index outside the grid raises error 30009 (row) or 30010
     // (column).
     const Text& text(int16_t row, int16_t col) const;
-    void setText(int16_t row, int16_t col, Text text);
+    // A text held elsewhere is copied into the cell (into the room it has), a temporary moved.
+    void setText(int16_t row, int16_t col, const Text& text);
+    void setText(int16_t row, int16_t col, Text&& text);
     bool cellBold(int16_t row, int16_t col) const;
     void setCellBold(int16_t row, int16_t col, bool bold);
     CellAlignment cellAlignment(int16_t row, int16_t col) const;
@@ -198,6 +200,8 @@ class Grid final : public Control {
     void checkRow(int16_t row) const;
     void checkCol(int16_t col) const;
     Cell& cellAt(int16_t row, int16_t col);
+    template <class AnyText>
+    void setCellText(int16_t row, int16_t col, AnyText&& text);
     const Cell& cellAt(int16_t row, int16_t col) const;
     Row makeRow(Twips height) const;
     // After rows, columns or sizes changed: pulls the current cell and the scroll position in.
