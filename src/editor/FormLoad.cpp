@@ -101,19 +101,24 @@ void frmFuncDlg::Form_Load() {
         if (oFunc.isRFunc())
             cbxRFunc.setValue(1);
 
+        // The names shown for the types, fetched once for all the rows.
+        const std::vector<Text>& paramTypes = gParamTypeNames();
+        const std::vector<Text>& dataTypes = gDataTypeNames();
+        const std::vector<Text>& ioTypes = gIOTypeNames();
+        const std::vector<Text>& propTypes = gPropTypeNames();
         loadRows(grdParams, iParamCnt, s.iParamRows, s.iCurParamRow, cmdDelParam, cmdMvParamUp,
                  cmdMvParamDwn, [&](int16_t i) {
                      const clsParameter& oParam = oFunc.param(i);
                      grdParams.setText(i, 1, oParam.paramName());
-                     grdParams.setText(i, 2, oParam.ParamTypeStr());
-                     grdParams.setText(i, 3, oParam.DataTypeStr());
-                     grdParams.setText(i, 4, oParam.IOTypeStr());
+                     grdParams.setText(i, 2, displayText(paramTypes, oParam.paramType()));
+                     grdParams.setText(i, 3, displayText(dataTypes, oParam.dataType()));
+                     grdParams.setText(i, 4, displayText(ioTypes, oParam.ioType()));
                  });
         loadRows(grdProps, oFunc.propCnt(), s.iPropRows, s.iCurPropRow, cmdDelProp, cmdMvPropUp,
                  cmdMvPropDwn, [&](int16_t i) {
                      const clsProperty& oProp = oFunc.prop(i);
                      grdProps.setText(i, 1, oProp.propName());
-                     grdProps.setText(i, 2, oProp.PropTypeStr());
+                     grdProps.setText(i, 2, displayText(propTypes, oProp.propType()));
                      if (oFunc.IsRScriptProp(i))
                          grdProps.setText(i, 3, GetFileName(oProp.defValue()));
                      else
