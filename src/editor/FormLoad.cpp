@@ -109,21 +109,21 @@ void frmFuncDlg::Form_Load() {
         loadRows(grdParams, iParamCnt, s.iParamRows, s.iCurParamRow, cmdDelParam, cmdMvParamUp,
                  cmdMvParamDwn, [&](int16_t i) {
                      const clsParameter& oParam = oFunc.param(i);
-                     grdParams.setText(i, 1, oParam.paramName());
-                     grdParams.setText(i, 2, displayText(paramTypes, oParam.paramType()));
-                     grdParams.setText(i, 3, displayText(dataTypes, oParam.dataType()));
-                     grdParams.setText(i, 4, displayText(ioTypes, oParam.ioType()));
+                     grdParams.setRowTexts(
+                         i, 1,
+                         {oParam.paramName(), displayText(paramTypes, oParam.paramType()),
+                          displayText(dataTypes, oParam.dataType()),
+                          displayText(ioTypes, oParam.ioType())});
                  });
         loadRows(grdProps, oFunc.propCnt(), s.iPropRows, s.iCurPropRow, cmdDelProp, cmdMvPropUp,
                  cmdMvPropDwn, [&](int16_t i) {
                      const clsProperty& oProp = oFunc.prop(i);
-                     grdProps.setText(i, 1, oProp.propName());
-                     grdProps.setText(i, 2, displayText(propTypes, oProp.propType()));
-                     if (oFunc.IsRScriptProp(i))
-                         grdProps.setText(i, 3, GetFileName(oProp.defValue()));
-                     else
-                         grdProps.setText(i, 3, oProp.defValue());
-                     grdProps.setText(i, 4, oProp.propDesc());
+                     const bool bRScript = oFunc.IsRScriptProp(i);
+                     const Text shownPath = bRScript ? GetFileName(oProp.defValue()) : Text();
+                     grdProps.setRowTexts(
+                         i, 1,
+                         {oProp.propName(), displayText(propTypes, oProp.propType()),
+                          bRScript ? shownPath : oProp.defValue(), oProp.propDesc()});
                  });
 
         // Selecting an option applies that mode's rules to the loaded function.

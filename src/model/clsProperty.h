@@ -16,9 +16,9 @@ class clsProperty {
     void propName(Text sPropName) { m_propName = std::move(sPropName); }
     enumPropType propType() const { return m_propType; }
     void propType(enumPropType ePropType) { m_propType = ePropType; }
-    Text defValue() const { return m_defValue; }
+    const Text& defValue() const { return m_defValue; }
     void defValue(Text sDefValue) { m_defValue = std::move(sDefValue); }
-    Text propDesc() const { return m_propDesc; }
+    const Text& propDesc() const { return m_propDesc; }
     void propDesc(Text sPropDesc) { m_propDesc = std::move(sPropDesc); }
     // True when propName is "RScriptFile" in any letter case.
     bool IsRScriptProp() const;

@@ -154,6 +154,23 @@ void Grid::setCellText(int16_t row, int16_t col, AnyText&& text) {
     notify(Change::Cell, row, col);
 }
 
+void Grid::setRowTexts(int16_t row, int16_t firstCol,
+                       std::initializer_list<std::reference_wrapper<const Text>> texts) {
+    checkRow(row);
+    checkCol(firstCol);
+    checkCol(static_cast<int16_t>(firstCol + static_cast<int16_t>(texts.size()) - 1));
+    std::vector<Cell>& cells = m_state.rows[static_cast<std::size_t>(row)].cells;
+    auto col = firstCol;
+    for (const Text& text : texts) {
+        Cell& cell = cells[static_cast<std::size_t>(col)];
+        if (text != cell.text) {
+            cell.text = text;
+            notify(Change::Cell, row, col);
+        }
+        ++col;
+    }
+}
+
 void Grid::setText(int16_t row, int16_t col, const Text& text) {
     setCellText(row, col, text);
 }

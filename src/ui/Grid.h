@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,9 @@ class Grid final : public Control {
     // A text held elsewhere is copied into the cell (into the room it has), a temporary moved.
     void setText(int16_t row, int16_t col, const Text& text);
     void setText(int16_t row, int16_t col, Text&& text);
+    // The texts of one row's cells from firstCol on, as setText() of each: the row checked once.
+    void setRowTexts(int16_t row, int16_t firstCol,
+                     std::initializer_list<std::reference_wrapper<const Text>> texts);
     bool cellBold(int16_t row, int16_t col) const;
     void setCellBold(int16_t row, int16_t col, bool bold);
     CellAlignment cellAlignment(int16_t row, int16_t col) const;
