@@ -67,6 +67,12 @@ class KeyText {
         m_size = iEnd + 1 + decimalLength(j);
         writeDecimal(m_text + m_size, j);
     }
+    // Both numbers' digits written already.
+    KeyText(TextView base, TextView i, TextView j) {
+        const std::size_t iEnd = append(start(base), i);
+        m_text[iEnd] = u'_';
+        m_size = append(iEnd + 1, j);
+    }
     TextView view() const { return {m_text, m_size}; }
     operator TextView() const { return view(); }  // NOLINT(google-explicit-constructor)
 
@@ -119,17 +125,20 @@ class KeyReader {
     const LocaleInfo& m_locale;
 };
 
-// keyOf builds a parameter or property key from a base name and j, as a KeyText.
+// keyOf builds a parameter or property key from a base name and j's digits, as a KeyText.
 template <class KeyOf>
 void readParameters(const KeyReader& read, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
     oFunc.reserveParams(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
     for (int32_t j = 1; j <= count; ++j) {
+        const DecimalText row(j);
         auto oParam = std::make_shared<clsParameter>();
-        oParam->paramName(read.text(keyOf(baseName(keys::kParamName), j)));
+        oParam->paramName(read.text(keyOf(baseName(keys::kParamName), row.view())));
         oParam->paramType(
-            static_cast<enumParamType>(read.i4(keyOf(baseName(keys::kParamType), j))));
-        oParam->dataType(static_cast<enumDataType>(read.i4(keyOf(baseName(keys::kDataType), j))));
-        oParam->ioType(static_cast<enumIOType>(read.i4(keyOf(baseName(keys::kIOType), j))));
+            static_cast<enumParamType>(read.i4(keyOf(baseName(keys::kParamType), row.view()))));
+        oParam->dataType(
+            static_cast<enumDataType>(read.i4(keyOf(baseName(keys::kDataType), row.view()))));
+        oParam->ioType(
+            static_cast<enumIOType>(read.i4(keyOf(baseName(keys::kIOType), row.view()))));
         oFunc.AddParam(std::move(oParam));
     }
 }
@@ -139,11 +148,13 @@ template <class KeyOf>
 void readProperties(const KeyReader& read, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
     oFunc.reserveProps(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
     for (int32_t j = 1; j <= count; ++j) {
+        const DecimalText row(j);
         auto oProp = std::make_shared<clsProperty>();
-        oProp->propName(read.text(keyOf(baseName(keys::kPropName), j)));
-        oProp->propType(static_cast<enumPropType>(read.i4(keyOf(baseName(keys::kPropType), j))));
-        oProp->defValue(read.text(keyOf(baseName(keys::kDefValue), j)));
-        oProp->propDesc(read.text(keyOf(baseName(keys::kPropDesc), j)));
+        oProp->propName(read.text(keyOf(baseName(keys::kPropName), row.view())));
+        oProp->propType(
+            static_cast<enumPropType>(read.i4(keyOf(baseName(keys::kPropType), row.view()))));
+        oProp->defValue(read.text(keyOf(baseName(keys::kDefValue), row.view())));
+        oProp->propDesc(read.text(keyOf(baseName(keys::kPropDesc), row.view())));
         oFunc.AddProp(std::move(oProp));
     }
 }
@@ -161,16 +172,21 @@ void readFunctionKeys(HostDictionary& oSD, clsFunction& oFunc, FnKey fnKey, KeyO
     readProperties(read, oFunc, read.i2(fnKey(baseName(keys::kPropCount))), keyOf);
 }
 
-// The parameter and property keys of one function; keyOf builds a key from a base name and j,
-// as a KeyText, which the dictionary copies without an allocation of its own.
+// The parameter and property keys of one function; keyOf builds a key from a base name and j's
+// digits (written once for the row's four keys), as a KeyText, which the dictionary copies without
+// an allocation of its own.
 template <class KeyOf>
 void addParams(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.paramCnt(); ++j) {
         const clsParameter& oParam = oFunc.param(static_cast<int16_t>(j));
-        oSD.addText(keyOf(baseName(keys::kParamName), j), oParam.paramName());
-        oSD.addText(keyOf(baseName(keys::kParamType), j), static_cast<int32_t>(oParam.paramType()));
-        oSD.addText(keyOf(baseName(keys::kDataType), j), static_cast<int32_t>(oParam.dataType()));
-        oSD.addText(keyOf(baseName(keys::kIOType), j), static_cast<int32_t>(oParam.ioType()));
+        const DecimalText row(j);
+        oSD.addText(keyOf(baseName(keys::kParamName), row.view()), oParam.paramName());
+        oSD.addText(keyOf(baseName(keys::kParamType), row.view()),
+                    static_cast<int32_t>(oParam.paramType()));
+        oSD.addText(keyOf(baseName(keys::kDataType), row.view()),
+                    static_cast<int32_t>(oParam.dataType()));
+        oSD.addText(keyOf(baseName(keys::kIOType), row.view()),
+                    static_cast<int32_t>(oParam.ioType()));
     }
 }
 
@@ -178,10 +194,12 @@ template <class KeyOf>
 void addProps(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.propCnt(); ++j) {
         const clsProperty& oProp = oFunc.prop(static_cast<int16_t>(j));
-        oSD.addText(keyOf(baseName(keys::kPropName), j), oProp.propName());
-        oSD.addText(keyOf(baseName(keys::kPropType), j), static_cast<int32_t>(oProp.propType()));
-        oSD.addText(keyOf(baseName(keys::kDefValue), j), oProp.defValue());
-        oSD.addText(keyOf(baseName(keys::kPropDesc), j), oProp.propDesc());
+        const DecimalText row(j);
+        oSD.addText(keyOf(baseName(keys::kPropName), row.view()), oProp.propName());
+        oSD.addText(keyOf(baseName(keys::kPropType), row.view()),
+                    static_cast<int32_t>(oProp.propType()));
+        oSD.addText(keyOf(baseName(keys::kDefValue), row.view()), oProp.defValue());
+        oSD.addText(keyOf(baseName(keys::kPropDesc), row.view()), oProp.propDesc());
     }
 }
 
@@ -230,14 +248,14 @@ bool allParamsDouble(const clsFunction& oFunc) {
 void readFunction(HostDictionary& oSD, clsFunction& oFunc) {
     readFunctionKeys(
         oSD, oFunc, [](TextView base) { return base; },
-        [](TextView base, int32_t j) { return KeyText(base, j); });
+        [](TextView base, TextView j) { return KeyText(base, j); });
 }
 
 void readImportedFunction(HostDictionary& oSD, int16_t i, clsFunction& oFunc) {
     const DecimalText digits(i);
     readFunctionKeys(
         oSD, oFunc, [&](TextView base) { return KeyText(base, digits.view()); },
-        [&](TextView base, int32_t j) { return KeyText(base, digits.view(), j); });
+        [&](TextView base, TextView j) { return KeyText(base, digits.view(), j); });
 }
 
 DictionaryForm dictionaryForm(const HostDictionary& oSD) {
@@ -264,7 +282,7 @@ Text readFuncName(HostDictionary& oSD, int16_t i) {
 }
 
 void writeEditedFunction(HostDictionary& oSD, const clsFunction& oFunc, int16_t iIsOrderSig) {
-    const auto keyOf = [](TextView base, int32_t j) { return KeyText(base, j); };
+    const auto keyOf = [](TextView base, TextView j) { return KeyText(base, j); };
     oSD.removeAll();
     oSD.reserve(10 + 4 * oFunc.paramCnt() + 4 * oFunc.propCnt());
     oSD.setTextItem(baseName(keys::kFuncName), oFunc.funcName());
@@ -303,7 +321,7 @@ void writeImportedFunctions(HostDictionary& oSD,
             std::move(colFuncs[static_cast<std::size_t>(i - 1)]);
         const clsFunction& oFunc = *held;
         const DecimalText digits(i);
-        const auto keyOf = [&](TextView base, int32_t j) {
+        const auto keyOf = [&](TextView base, TextView j) {
             return KeyText(base, digits.view(), j);
         };
         const auto fnKey = [&](TextView base) { return KeyText(base, digits.view()); };
