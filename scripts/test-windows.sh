@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
-# The 32-bit Windows build and its tests under Wine: the cross-built suites through ctest (the
-# core's, and the Windows services' against the real system), then the script clients against
-# the registered Kelvarin.dll in a fresh prefix, with a virtual display for the real boxes and
-# file dialogs, then the native editor's tests. The clients compare package imports with the Linux build's kelvarin, so the dev
-# preset is built first.
+# The Windows builds and their tests under Wine, the 32-bit one (win32) in a 32-bit prefix, then
+# the 64-bit one (win64-release) in a 64-bit prefix: the cross-built suites through ctest (the
+# core's, and the Windows services' against the real system), the script clients against the
+# registered Kelvarin.dll in a fresh prefix with a virtual display for the real boxes and file
+# dialogs, and the native editor's tests. The clients compare package imports with the Linux
+# build's kelvarin, so the dev preset is built first.
 #
 #   scripts/test-windows.sh        (after scripts/setup.sh and the dev build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset win32
-cmake --build --preset win32
-# A prefix of the build's own, made before the suites start several Wine processes at once.
-export WINEPREFIX=$PWD/build/win32/wine-prefix WINEDEBUG=-all
-[[ -d $WINEPREFIX ]] || wineboot -i >/dev/null 2>&1
-ctest --preset win32 -LE display
-# Where the core's conversions and the platform's own differ (a report: docs/windows.md).
-wine build/win32/tests/windows/kelvarin_conversions_differential.exe 2500 3
-wineserver -k 2>/dev/null || true
-unset WINEPREFIX
-xvfb-run -a bash tests/windows/run-clients.sh build/win32 build/dev/frontends/cli/kelvarin
-# The native editor on a virtual display and a prefix of its own (the display label): the
-# renderer's tests, and the UI client's scenarios against Kelvarin.dll from a VBScript host
-# (about 30 s on two cores).
-ctest --preset win32 -L display
+
+# windows_build PRESET WINEARCH: builds PRESET and runs its suites, clients and display tests.
+windows_build() (
+  local preset=$1
+  export WINEARCH=$2 WINEDEBUG=-all
+  source tests/windows/wine.sh
+  echo "== $preset ($WINEARCH)"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  # A prefix of the build's own, made before the suites start several Wine processes at once.
+  export WINEPREFIX=$PWD/build/$preset/wine-prefix
+  [[ -d $WINEPREFIX ]] || wineboot -i >/dev/null 2>&1
+  ctest --preset "$preset" -LE display
+  if [[ $preset == win32 ]]; then
+    # Where the core's conversions and the platform's own differ (a report: docs/windows.md).
+    wine "build/$preset/tests/windows/kelvarin_conversions_differential.exe" 2500 3
+  fi
+  wineserver -k 2>/dev/null || true
+  unset WINEPREFIX
+  xvfb-run -a bash tests/windows/run-clients.sh "build/$preset" build/dev/frontends/cli/kelvarin
+  # The native editor on a virtual display and a prefix of its own (the display label): the
+  # renderer's tests, and the UI client's scenarios against Kelvarin.dll from a VBScript host
+  # (about 30 s on two cores).
+  ctest --preset "$preset" -L display
+)
+
+windows_build win32 win32
+# The 64-bit DLL as it ships: the release build, whose optimiser the Debug build above does not
+# meet.
+windows_build win64-release win64

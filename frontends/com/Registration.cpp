@@ -24,6 +24,9 @@ const ClassEntry kClasses[] = {
 constexpr wchar_t kLibraryName[] = L"Kelvarin";
 constexpr WORD kLibraryMajor = 1;
 constexpr WORD kLibraryMinor = 0;
+// The platform a library is registered for: its key under TypeLib\{LIBID}\1.0\0 is "win32" or
+// "win64", as the DLL is.
+constexpr SYSKIND kLibrarySystem = sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32;
 
 std::wstring guidText(REFGUID guid) {
     wchar_t text[40] = {};
@@ -102,7 +105,7 @@ HRESULT unregisterServer() noexcept {
             removed = deleteTree(L"CLSID\\" + guidText(entry.clsid)) && removed;
         }
         const HRESULT library = UnRegisterTypeLib(LIBID_Kelvarin, kLibraryMajor, kLibraryMinor,
-                                                  LOCALE_NEUTRAL, SYS_WIN32);
+                                                  LOCALE_NEUTRAL, kLibrarySystem);
         // Interfaces of a library that was never registered leave nothing to remove.
         if (FAILED(library) && library != TYPE_E_REGISTRYACCESS &&
             library != TYPE_E_LIBNOTREGISTERED)

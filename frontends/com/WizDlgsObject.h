@@ -3,6 +3,7 @@
 
 #include "entry/clsWizDlgs.h"
 #include "frontends/com/DispatchObject.h"
+#include "frontends/com/KelvarinPrivate_h.h"
 #include "frontends/com/Kelvarin_h.h"
 
 namespace kelvarin::com {

@@ -3,6 +3,7 @@
 # prefix of its own, so that its windows meet no other test's wineserver. The prefix is made on
 # first use.
 set -euo pipefail
+source "$(dirname "$0")/../windows/wine.sh"
 prefix=$1
 shift
 # No .NET or HTML engine: the prefix is made faster without them, and nothing here needs them.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs the script clients against a win32 build in a fresh Wine prefix: registers Kelvarin.dll,
+# Runs the script clients against a Windows build (32- or 64-bit) in a fresh Wine prefix: registers Kelvarin.dll,
 # runs each VBScript and JScript client with the box driver answering its boxes and dialogs,
 # compares the package imports with what the Linux build's kelvarin gives, and unregisters.
 # Needs a display for the boxes: run it under xvfb-run.
 #
-#   tests/windows/run-clients.sh [WIN32_BUILD] [LINUX_KELVARIN]
+#   tests/windows/run-clients.sh [WINDOWS_BUILD] [LINUX_KELVARIN]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/win32}
@@ -16,6 +16,15 @@ for needed in "$dll" "$driver" "$kelvarin"; do
   [[ -f $needed ]] || { echo "run-clients: $needed is missing; build first" >&2; exit 2; }
 done
 [[ -n ${DISPLAY:-} ]] || { echo "run-clients: no display; run under xvfb-run" >&2; exit 2; }
+
+# The prefix has the DLL's width (the PE machine field: 8664 for x64), so a 64-bit DLL meets the
+# 64-bit regsvr32 and cscript.
+pe_header=$(od -An -tu4 -j60 -N4 "$dll")
+case $(od -An -tx2 -j $((pe_header + 4)) -N2 "$dll") in
+  *8664*) export WINEARCH=win64 ;;
+  *) export WINEARCH=win32 ;;
+esac
+source tests/windows/wine.sh
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
