@@ -31,6 +31,8 @@ constexpr double kMaxProgramRatio = 1.3;
 constexpr double kMaxProgramBytesPerInputByte = 8.0;
 constexpr double kMaxEditSeconds = 0.1;
 constexpr double kMinConversionsPerSecond = 5e6;
+// LoadPDS in a process of its own: its instructions against the tree parse's.
+constexpr double kMaxLoadPdsInstructionRatio = 1.0;
 // Cost per function "flat": the largest full import within this factor of the smallest.
 constexpr double kFlatFactor = 1.5;
 // Instructions per function "linear": within this factor from 1,000 to 10,000 functions.
@@ -269,6 +271,62 @@ void programRows(Table& table, const std::map<std::string, double>& p) {
     }
 }
 
+// The users' package shape, from kelvarin_program_bench and callgrind: users_json_N_wall_s,
+// cg_users_json_N ... Every row gives the time and the instruction count beside the tree parse's.
+void usersRows(Table& table, const std::map<std::string, double>& p) {
+    for (const int n : {1'000, 10'000, 30'000}) {
+        const std::string size = std::to_string(n);
+        if (!p.contains("users_json_" + size + "_wall_s"))
+            continue;
+        const auto at = [&](const std::string& name) { return p.at(name + "_" + size); };
+        const double bytes = p.at("users_" + size + "_bytes");
+        const std::string package =
+            grouped(n) + " functions of users' shape (" + fixed(bytes / 1e6, 1) + " MB)";
+        const double parseInstructions = at("cg_users_parse");
+        // One row of a process timed beside the tree parse, its instructions beside the parse's.
+        const auto row = [&](const std::string& what, const std::string& kind,
+                             const std::string& instructions, double maxTimeRatio,
+                             double maxInstructionRatio) {
+            const std::string timed = "users_" + kind + "_" + size;
+            const double ratio = p.at(timed + "_ratio_wall");
+            const double count = at(instructions);
+            const double countRatio = count / parseInstructions;
+            std::string target, status;
+            if (maxTimeRatio > 0) {
+                target = "≤ " + fixed(maxTimeRatio, 1) + "× in time and instructions";
+                status = verdict(ratio <= maxTimeRatio && countRatio <= maxInstructionRatio);
+            } else if (maxInstructionRatio > 0) {
+                target = "≤ " + fixed(maxInstructionRatio, 1) + "× in instructions";
+                status = verdict(countRatio <= maxInstructionRatio);
+            }
+            table.add({what + ", " + package,
+                       duration(p.at(timed + "_wall_s")) + " (CPU " +
+                           duration(p.at(timed + "_cpu_s")) + "); " + grouped(count) +
+                           " instructions",
+                       grouped(count / n) + " instructions per function",
+                       "tree parse " + duration(p.at(timed + "_base_wall_s")) + ", " +
+                           grouped(parseInstructions) + " instructions: **" + fixed(ratio, 2) +
+                           "×** in time, **" + fixed(countRatio, 2) + "×** in instructions",
+                       target, status});
+        };
+        row("`kelvarin import F --answers \"\" --json`", "json", "cg_users_json", kMaxProgramRatio,
+            kMaxProgramRatio);
+        const double peak = p.at("users_json_" + size + "_maxrss_kib") * 1024.0;
+        table.add({"Peak memory, `kelvarin import F --json`, " + package,
+                   fixed(peak / 1048576.0, 1) + " MiB max RSS",
+                   fixed(peak / bytes, 1) + " bytes per input byte",
+                   "tree parse " +
+                       fixed(p.at("users_json_" + size + "_base_maxrss_kib") * 1024.0 / bytes, 1) +
+                       " bytes per input byte",
+                   "≤ " + fixed(kMaxProgramBytesPerInputByte, 0) + " bytes per input byte",
+                   verdict(peak / bytes <= kMaxProgramBytesPerInputByte)});
+        row("LoadPDS in a process of its own (reading alone " + grouped(at("cg_users_read")) +
+                " instructions)",
+            "import", "cg_users_import", 0, kMaxLoadPdsInstructionRatio);
+        row("No-op SAX parse (libxml2's tokenizer alone)", "sax", "cg_users_sax", 0, 0);
+    }
+}
+
 void editorRows(Table& table, const std::map<std::string, json>& runs) {
     const std::pair<const char*, const char*> ops[] = {
         {"Load/", "load (open the editor)"},
@@ -321,6 +379,7 @@ int main(int argc, char** argv) {
         importRows(table, benchmarksIn(argv[1]));
         probeRows(table, probeValues(argv[4]));
         programRows(table, probeValues(argv[4]));
+        usersRows(table, probeValues(argv[4]));
         editorRows(table, benchmarksIn(argv[2]));
         conversionRows(table, benchmarksIn(argv[3]));
         table.print();

@@ -62,8 +62,7 @@ double secondsSince(Clock::time_point start) {
 // The headless host, with the editor's modal host on top.
 class EditorSession {
   public:
-    EditorSession() : m_previous(ui::installModalHost(m_host)) {}
-    ~EditorSession() { ui::installModalHost(m_previous); }
+    EditorSession() { ui::installModalHost(m_host); }
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 
@@ -88,7 +87,6 @@ class EditorSession {
   private:
     headless::HeadlessImport m_services;
     std::shared_ptr<ui::HeadlessModalHost> m_host = std::make_shared<ui::HeadlessModalHost>();
-    std::shared_ptr<ui::ModalHost> m_previous;
 };
 
 // Runs op once per iteration inside one display of the editor, timing op alone.

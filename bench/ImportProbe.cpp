@@ -3,11 +3,18 @@
 //
 //   kelvarin_import_probe generate FUNCTIONS PARAMS PROPS FILE    a package of that shape
 //   kelvarin_import_probe generate-size BYTES PARAMS PROPS FILE   the same, about BYTES long
+//   kelvarin_import_probe generate-users FUNCTIONS FILE           a package of users' shape
 //   kelvarin_import_probe import FILE                             LoadPDS, every prompt OK
 //   kelvarin_import_probe read FILE                               the reader alone (clsPDS)
 //   kelvarin_import_probe parse FILE                              libxml2's tree, our options
+//   kelvarin_import_probe sax FILE                                libxml2 with no-op handlers
+//
+// Each command prints its line before it frees what it built: the first output after freeing a
+// large heap pays for the allocator's consolidation of it, which is no part of what is measured.
+// The import leaves its dictionary, which is the host's, to the end of the process.
 //   kelvarin_import_probe generate-dict PARAMS PROPS FILE         IN.json of one such function
 #include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -37,9 +44,18 @@ long maxRssKiB() {
 int usage() {
     std::cerr << "usage: kelvarin_import_probe generate FUNCTIONS PARAMS PROPS FILE\n"
                  "       kelvarin_import_probe generate-size BYTES PARAMS PROPS FILE\n"
-                 "       kelvarin_import_probe import FILE | read FILE | parse FILE\n"
+                 "       kelvarin_import_probe generate-users FUNCTIONS FILE\n"
+                 "       kelvarin_import_probe import FILE | read FILE | parse FILE | sax FILE\n"
                  "       kelvarin_import_probe generate-dict PARAMS PROPS FILE\n";
     return 2;
+}
+
+int write(const PackageShape& shape, const char* file) {
+    const std::string xml = generatePackage(shape);
+    std::ofstream(file, std::ios::binary)
+        .write(xml.data(), static_cast<std::streamsize>(xml.size()));
+    std::cout << "functions=" << shape.functions << " bytes=" << xml.size() << "\n";
+    return 0;
 }
 
 int generate(bool bySize, const char* amount, const char* params, const char* props,
@@ -49,11 +65,7 @@ int generate(bool bySize, const char* amount, const char* params, const char* pr
     shape.props = std::atoi(props);
     shape.functions =
         bySize ? functionsForSize(shape, std::strtoull(amount, nullptr, 10)) : std::atoi(amount);
-    const std::string xml = generatePackage(shape);
-    std::ofstream(file, std::ios::binary)
-        .write(xml.data(), static_cast<std::streamsize>(xml.size()));
-    std::cout << "functions=" << shape.functions << " bytes=" << xml.size() << "\n";
-    return 0;
+    return write(shape, file);
 }
 
 // The editor's single-function keys of a table function with params - 1 inputs, an output and
@@ -111,35 +123,81 @@ int import(const char* file) {
     const Variant count = oSD->exists(Text(u"FuncCount")) ? oSD->item(Text(u"FuncCount")) : 0;
     std::cout << "bytes=" << bytes << " functions=" << (count.is(VarType::I2) ? count.i2() : 0)
               << " entries=" << oSD->count() << " boxes=" << boxes << " maxrss_kib=" << maxRssKiB()
-              << "\n";
-    return 0;
+              << std::endl;
+    std::_Exit(0);
 }
 
 int read(const char* file) {
     const auto bytes = std::filesystem::file_size(file);
     headless::HeadlessImport headless;
     goSD(std::make_shared<Dictionary>());
-    clsPDS oPDS;
-    oPDS.ParsePDS(fromUtf8(file));
-    std::cout << "bytes=" << bytes << " functions=" << oPDS.funcCnt()
-              << " maxrss_kib=" << maxRssKiB() << "\n";
+    auto oPDS = std::make_unique<clsPDS>();
+    oPDS->ParsePDS(fromUtf8(file));
+    std::cout << "bytes=" << bytes << " functions=" << oPDS->funcCnt()
+              << " maxrss_kib=" << maxRssKiB() << std::endl;
+    oPDS.reset();
     return 0;
 }
 
-int parse(const char* file) {
-    const auto bytes = std::filesystem::file_size(file);
-    xmlInitParser();
+std::string contentsOf(const char* file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     std::string xml(static_cast<std::size_t>(in.tellg()), '\0');
     in.seekg(0).read(xml.data(), static_cast<std::streamsize>(xml.size()));
+    return xml;
+}
+
+// The tree, freed after the line is printed (an import frees its own tree too).
+int parse(const char* file) {
+    const auto bytes = std::filesystem::file_size(file);
+    xmlInitParser();
+    const std::string xml = contentsOf(file);
     xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), file, nullptr,
                                   libxml2::kParseOptions);
     if (doc == nullptr) {
         std::cerr << "libxml2 refused " << file << "\n";
         return 1;
     }
+    std::cout << "bytes=" << bytes << " maxrss_kib=" << maxRssKiB() << std::endl;
     xmlFreeDoc(doc);
-    std::cout << "bytes=" << bytes << " maxrss_kib=" << maxRssKiB() << "\n";
+    return 0;
+}
+
+// libxml2's tokenizer with handlers that do nothing: the floor of any reader built on it.
+void ignoreElementStart(void*, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                        int, int, const xmlChar**) {}
+void ignoreElementEnd(void*, const xmlChar*, const xmlChar*, const xmlChar*) {}
+void ignoreText(void*, const xmlChar*, int) {}
+void ignoreError(void*, xmlErrorPtr) {}
+
+int sax(const char* file) {
+    const auto bytes = std::filesystem::file_size(file);
+    xmlInitParser();
+    const std::string xml = contentsOf(file);
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (ctxt == nullptr || ctxt->sax == nullptr)
+        return 1;
+    xmlSAXHandler& handlers = *ctxt->sax;
+    handlers.startDocument = nullptr;
+    handlers.endDocument = nullptr;
+    handlers.startElementNs = ignoreElementStart;
+    handlers.endElementNs = ignoreElementEnd;
+    handlers.characters = ignoreText;
+    handlers.cdataBlock = ignoreText;
+    handlers.comment = nullptr;
+    handlers.processingInstruction = nullptr;
+    handlers.reference = nullptr;
+    handlers.setDocumentLocator = nullptr;
+    handlers.serror = ignoreError;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt, xml.data(), static_cast<int>(xml.size()), file, nullptr,
+                                      libxml2::kParseOptions);
+    const bool wellFormed = ctxt->wellFormed != 0;
+    std::cout << "bytes=" << bytes << " maxrss_kib=" << maxRssKiB() << std::endl;
+    xmlFreeDoc(doc);
+    xmlFreeParserCtxt(ctxt);
+    if (!wellFormed) {
+        std::cerr << "libxml2 refused " << file << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -151,6 +209,8 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if ((command == "generate" || command == "generate-size") && argc == 6)
         return generate(command == "generate-size", argv[2], argv[3], argv[4], argv[5]);
+    if (command == "generate-users" && argc == 4)
+        return write(usersShape(std::atoi(argv[2])), argv[3]);
     if (command == "generate-dict" && argc == 5)
         return generateDictionary(argv[2], argv[3], argv[4]);
     if (command == "import" && argc == 3)
@@ -159,5 +219,7 @@ int main(int argc, char** argv) {
         return read(argv[2]);
     if (command == "parse" && argc == 3)
         return parse(argv[2]);
+    if (command == "sax" && argc == 3)
+        return sax(argv[2]);
     return usage();
 }

@@ -14,7 +14,7 @@ if(TARGET kelvarin_icu)
   string(APPEND kelvarin_pc_requires " icu-uc icu-i18n")
   set(kelvarin_with_icu TRUE)
 endif()
-list(APPEND kelvarin_host_layers entry editor pdswrite pds component model ui platform automation)
+list(APPEND kelvarin_host_layers entry editor pdswrite pds pdsformat component model ui platform automation)
 
 # The headers a host includes, relative to src/: creating clsWizDlgs and exporting a package, the
 # host dictionary and our Dictionary, the public classes and enumerations, the service interfaces a
@@ -26,6 +26,7 @@ set(kelvarin_public_headers
   automation/HostDictionary.h
   automation/LocaleInfo.h
   automation/Text.h
+  automation/ThreadContext.h
   automation/Variant.h
   entry/ExportPDS.h
   entry/clsWizDlgs.h

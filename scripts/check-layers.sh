@@ -18,11 +18,12 @@ declare -A below=(
   [model]="automation platform"
   [component]="automation platform ui model"
   [editor]="automation platform ui model component"
-  [pds]="automation platform ui model component"
-  [pdswrite]="automation platform model"
-  [entry]="automation platform ui model component editor pds pdswrite"
+  [pdsformat]="automation platform model"
+  [pds]="automation platform ui model component pdsformat"
+  [pdswrite]="automation platform model pdsformat"
+  [entry]="automation platform ui model component editor pds pdsformat pdswrite"
   [adapters]="automation platform adapters"
-  [frontends]="automation platform ui model component editor pds pdswrite entry adapters frontends"
+  [frontends]="automation platform ui model component editor pds pdsformat pdswrite entry adapters frontends"
 )
 # Folders of the tree that are no layer: nothing layered may include them.
 outside=" tests bench fuzz examples "

@@ -91,4 +91,17 @@ std::optional<NulPosition> findNulCharacter(std::string_view bytes) {
     return std::nullopt;
 }
 
+std::optional<TruncatedCharacter> findTruncatedCharacter(std::string_view bytes) {
+    const Form form = formOf(bytes);
+    if (form.width == 1 || bytes.size() < form.bomBytes)
+        return std::nullopt;
+    const std::size_t stray = (bytes.size() - form.bomBytes) % form.width;
+    if (stray == 0)
+        return std::nullopt;
+    const char* encoding = form.width == 2 ? (form.bigEndian ? "UTF-16BE" : "UTF-16LE")
+                                           : (form.bigEndian ? "UTF-32BE" : "UTF-32LE");
+    return TruncatedCharacter{positionOf(bytes, bytes.size() - stray, form), form.width, stray,
+                              encoding};
+}
+
 }  // namespace kelvarin::libxml2

@@ -1,7 +1,9 @@
-// Finding a NUL character in undecoded document bytes. libxml2 reads a NUL byte in 8-bit input as
-// the end of the document, so a document cut short by one would load without its tail.
+// Finding a NUL character, or a last character cut short, in undecoded document bytes. libxml2
+// reads a NUL byte in 8-bit input as the end of the document, so a document cut short by one
+// would load without its tail.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,5 +20,17 @@ struct NulPosition {
 // UTF-32 byte order mark, "<?" in UTF-16 or "<" in UTF-32); any other document is read byte by
 // byte, which holds for UTF-8 and every 8-bit encoding (columns then count UTF-8 characters).
 std::optional<NulPosition> findNulCharacter(std::string_view bytes);
+
+struct TruncatedCharacter {
+    NulPosition position;    // of the stray bytes
+    std::size_t unitBytes;   // 2 for UTF-16, 4 for UTF-32
+    std::size_t strayBytes;  // 1 to unitBytes - 1
+    const char* encoding;    // "UTF-16LE", "UTF-16BE", "UTF-32LE" or "UTF-32BE"
+};
+
+// The stray bytes at the end of a document read in two- or four-byte code units (announced as
+// above) when what follows the byte order mark is not a whole number of units, which libxml2
+// drops without a word; nullopt for any other document.
+std::optional<TruncatedCharacter> findTruncatedCharacter(std::string_view bytes);
 
 }  // namespace kelvarin::libxml2

@@ -308,6 +308,29 @@ void reportNulCharacter(std::string_view bytes, ParseResult& result) {
                                   std::move(encoding)};
 }
 
+// A document in UTF-16 or UTF-32 that ends inside a code unit loads without that piece with
+// libxml2, so a file cut short would pass as whole. It comes last in the file, so any error that
+// libxml2 or the NUL check found comes first.
+void reportTruncatedCharacter(std::string_view bytes, ParseResult& result) {
+    if (result.failure)
+        return;
+    const std::optional<TruncatedCharacter> cut = findTruncatedCharacter(bytes);
+    if (!cut)
+        return;
+    const std::string unit = cut->unitBytes == 2 ? "UTF-16" : "UTF-32";
+    result = ParseResult{};
+    result.failure =
+        ParseFailure{XmlLoadStatus::NotWellFormed,
+                     XML_ERR_INVALID_CHAR,
+                     "Input is not proper " + unit + ": the document ends inside a character (" +
+                         std::to_string(cut->strayBytes) + " of its " +
+                         std::to_string(cut->unitBytes) + " bytes)",
+                     cut->position.line,
+                     cut->position.column,
+                     cut->position.offset,
+                     cut->encoding};
+}
+
 }  // namespace
 
 QuietGenericErrors::QuietGenericErrors()
@@ -365,6 +388,7 @@ ParseResult parseSecurely(std::string_view bytes, const std::string& url) {
     }
     ctxt->_private = nullptr;
     reportNulCharacter(bytes, result);
+    reportTruncatedCharacter(bytes, result);
     return result;
 }
 

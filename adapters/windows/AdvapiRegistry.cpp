@@ -1,3 +1,4 @@
+// Registry values through advapi32, the core's predefined roots mapped to the real keys.
 #include "adapters/windows/AdvapiRegistry.h"
 
 #include <limits>

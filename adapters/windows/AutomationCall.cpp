@@ -1,3 +1,4 @@
+// Member lookup and Invoke on a host's object, and its failures turned into automation errors.
 #include "adapters/windows/AutomationCall.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The file-open dialog with its owner, filter and failure reporting.
 #include "adapters/windows/CommonFileDialog.h"
 
 #include <algorithm>

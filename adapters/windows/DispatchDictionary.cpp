@@ -1,3 +1,4 @@
+// The host dictionary's members called by name on the host's own object.
 #include "adapters/windows/DispatchDictionary.h"
 
 #include "adapters/windows/AutomationCall.h"
@@ -30,16 +31,12 @@ std::vector<Variant> elementsOf(const VARIANT& array) {
 
 }  // namespace
 
-DispatchDictionary::DispatchDictionary(IDispatch* dictionary) : m_dictionary(dictionary) {
+DispatchDictionary::DispatchDictionary(IDispatch* dictionary)
+    : m_dictionary(ComRef<IDispatch>::hold(dictionary)) {
     if (!m_dictionary)
         throw AutomationError::standard(err::kObjectNotSet);
-    m_dictionary->AddRef();
     for (DISPID& member : m_ids)
         member = DISPID_UNKNOWN;
-}
-
-DispatchDictionary::~DispatchDictionary() {
-    m_dictionary->Release();
 }
 
 DISPID DispatchDictionary::id(Member member) const {

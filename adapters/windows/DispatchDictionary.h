@@ -2,6 +2,7 @@
 // core's HostDictionary, reached through IDispatch by member name.
 #pragma once
 
+#include "adapters/windows/ComRef.h"
 #include "adapters/windows/WindowsApi.h"
 #include "automation/HostDictionary.h"
 
@@ -14,11 +15,10 @@ namespace kelvarin::windows {
 class DispatchDictionary final : public HostDictionary {
   public:
     explicit DispatchDictionary(IDispatch* dictionary);
-    ~DispatchDictionary() override;
     DispatchDictionary(const DispatchDictionary&) = delete;
     DispatchDictionary& operator=(const DispatchDictionary&) = delete;
 
-    IDispatch* dispatch() const noexcept { return m_dictionary; }
+    IDispatch* dispatch() const noexcept { return m_dictionary.get(); }
 
     Variant item(const Variant& key) override;
     void setItem(Variant key, Variant value) override;
@@ -34,7 +34,7 @@ class DispatchDictionary final : public HostDictionary {
     DISPID id(Member member) const;
     std::vector<Variant> arrayResult(Member member) const;
 
-    IDispatch* m_dictionary;
+    ComRef<IDispatch> m_dictionary;
     mutable DISPID m_ids[kMembers];
 };
 

@@ -1,3 +1,4 @@
+// Opening a help topic with HtmlHelpA, hhctrl.ocx loaded when first needed.
 #include "adapters/windows/HtmlHelpViewer.h"
 
 #include <mutex>

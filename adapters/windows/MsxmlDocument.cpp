@@ -1,3 +1,4 @@
+// Loading a package with the MSXML 6 DOM and walking its elements for the reader.
 #include "adapters/windows/MsxmlDocument.h"
 
 #include "adapters/windows/WindowsApi.h"
@@ -16,25 +17,6 @@ constexpr int32_t kCannotCreateObject = 429;
 // mingw's import libraries lack the DOM's interface identifiers.
 constexpr IID kIXMLDOMDocument2 = {
     0x2933bf95, 0x7b36, 0x11d2, {0xb2, 0x0e, 0x00, 0xc0, 0x4f, 0x98, 0x3e, 0x60}};
-
-template <class T>
-class Ref {
-  public:
-    Ref() = default;
-    ~Ref() {
-        if (m_p)
-            m_p->Release();
-    }
-    Ref(const Ref&) = delete;
-    Ref& operator=(const Ref&) = delete;
-    T** out() noexcept { return &m_p; }
-    T* get() const noexcept { return m_p; }
-    T* operator->() const noexcept { return m_p; }
-    explicit operator bool() const noexcept { return m_p != nullptr; }
-
-  private:
-    T* m_p = nullptr;
-};
 
 class Bstr {
   public:
@@ -70,7 +52,7 @@ VARIANT boolValue(bool value) {
 
 // A field of the parse error that the parser may not report: absent fields stay as they are.
 void readParseError(IXMLDOMDocument2* document, XmlParseError& error) {
-    Ref<IXMLDOMParseError> parse;
+    ComRef<IXMLDOMParseError> parse;
     if (FAILED(document->get_parseError(parse.out())) || !parse)
         return;
     long number = 0;
@@ -115,7 +97,7 @@ MsxmlDocument::MsxmlDocument() {
     HRESULT status = CLSIDFromProgID(L"Msxml2.DOMDocument.6.0", &domClass);
     if (SUCCEEDED(status))
         status = CoCreateInstance(domClass, nullptr, CLSCTX_INPROC_SERVER, kIXMLDOMDocument2,
-                                  reinterpret_cast<void**>(&m_document));
+                                  m_document.outVoid());
     if (FAILED(status) || !m_document)
         throw AutomationError(kCannotCreateObject,
                               u"ActiveX component can't create object: Msxml2.DOMDocument.6.0");
@@ -126,30 +108,24 @@ MsxmlDocument::MsxmlDocument() {
     OwnedVariant xpath;
     V_VT(&xpath.get()) = VT_BSTR;
     V_BSTR(&xpath.get()) = toBstr(u"XPath");
-    if (!configured || !setProperty(m_document, L"SelectionLanguage", xpath.get())) {
-        m_document->Release();
+    if (!configured || !setProperty(m_document.get(), L"SelectionLanguage", xpath.get()))
         throw AutomationError(kCannotCreateObject, u"The XML DOM could not be configured");
-    }
     // Not every implementation knows these; the load checks for a DOCTYPE itself.
-    setProperty(m_document, L"ProhibitDTD", boolValue(true));
-    setProperty(m_document, L"AllowXsltScript", boolValue(false));
-    setProperty(m_document, L"AllowDocumentFunction", boolValue(false));
+    setProperty(m_document.get(), L"ProhibitDTD", boolValue(true));
+    setProperty(m_document.get(), L"AllowXsltScript", boolValue(false));
+    setProperty(m_document.get(), L"AllowDocumentFunction", boolValue(false));
 }
 
-MsxmlDocument::~MsxmlDocument() {
-    releaseNodes();
-    m_document->Release();
-}
+MsxmlDocument::~MsxmlDocument() = default;
 
 void MsxmlDocument::releaseNodes() noexcept {
-    for (IXMLDOMNode* node : m_nodes)
-        node->Release();
     m_nodes.clear();
 }
 
-XmlElement MsxmlDocument::keep(IXMLDOMNode* node) const {
-    m_nodes.push_back(node);
-    return XmlElement{node};
+XmlElement MsxmlDocument::keep(ComRef<IXMLDOMNode> node) const {
+    const XmlElement element{node.get()};
+    m_nodes.push_back(std::move(node));
+    return element;
 }
 
 XmlLoadResult MsxmlDocument::load(const Text& path) {
@@ -173,10 +149,10 @@ XmlLoadResult MsxmlDocument::load(const Text& path) {
     if (FAILED(status) || loaded != VARIANT_TRUE) {
         XmlLoadResult result{XmlLoadStatus::NotWellFormed, {}};
         result.error.url = path;
-        readParseError(m_document, result.error);
+        readParseError(m_document.get(), result.error);
         return result;
     }
-    Ref<IXMLDOMDocumentType> doctype;
+    ComRef<IXMLDOMDocumentType> doctype;
     if (SUCCEEDED(m_document->get_doctype(doctype.out())) && doctype)
         return fail(XmlLoadStatus::Refused, 0, u"A document type declaration is not allowed");
     m_loaded = true;
@@ -186,10 +162,10 @@ XmlLoadResult MsxmlDocument::load(const Text& path) {
 XmlElement MsxmlDocument::documentElement() const {
     if (!m_loaded)
         return {};
-    IXMLDOMElement* root = nullptr;
-    if (FAILED(m_document->get_documentElement(&root)) || !root)
+    ComRef<IXMLDOMElement> root;
+    if (FAILED(m_document->get_documentElement(root.out())) || !root)
         return {};
-    return keep(root);
+    return keep(std::move(root));
 }
 
 Text MsxmlDocument::baseName(XmlElement element) const {
@@ -200,19 +176,16 @@ std::vector<XmlElement> MsxmlDocument::childElements(XmlElement element) const {
     std::vector<XmlElement> children;
     if (!element)
         return children;
-    IXMLDOMNode* child = nullptr;
-    if (FAILED(nodeOf(element)->get_firstChild(&child)))
+    ComRef<IXMLDOMNode> child;
+    if (FAILED(nodeOf(element)->get_firstChild(child.out())))
         return children;
     while (child) {
-        if (isElementInNoNamespace(child)) {
+        if (isElementInNoNamespace(child.get()))
             children.push_back(keep(child));
-            child->AddRef();  // kept once more: the walk below releases its own reference
-        }
-        IXMLDOMNode* next = nullptr;
-        if (FAILED(child->get_nextSibling(&next)))
-            next = nullptr;
-        child->Release();
-        child = next;
+        ComRef<IXMLDOMNode> next;
+        if (FAILED(child->get_nextSibling(next.out())))
+            next.reset();
+        child = std::move(next);
     }
     return children;
 }
@@ -229,11 +202,11 @@ std::vector<XmlElement> MsxmlDocument::selectChildren(XmlElement element, TextVi
 std::optional<Text> MsxmlDocument::attribute(XmlElement element, TextView name) const {
     if (!element)
         return std::nullopt;
-    Ref<IXMLDOMNamedNodeMap> attributes;
+    ComRef<IXMLDOMNamedNodeMap> attributes;
     if (FAILED(nodeOf(element)->get_attributes(attributes.out())) || !attributes)
         return std::nullopt;
     const Bstr wanted{Text(name)};
-    Ref<IXMLDOMNode> found;
+    ComRef<IXMLDOMNode> found;
     if (FAILED(attributes->getNamedItem(wanted.get(), found.out())) || !found)
         return std::nullopt;
     OwnedVariant value;
@@ -256,13 +229,13 @@ std::vector<Text> MsxmlDocument::attributeNames(XmlElement element) const {
     std::vector<Text> names;
     if (!element)
         return names;
-    Ref<IXMLDOMNamedNodeMap> attributes;
+    ComRef<IXMLDOMNamedNodeMap> attributes;
     if (FAILED(nodeOf(element)->get_attributes(attributes.out())) || !attributes)
         return names;
     long count = 0;
     attributes->get_length(&count);
     for (long i = 0; i < count; ++i) {
-        Ref<IXMLDOMNode> item;
+        ComRef<IXMLDOMNode> item;
         Bstr name;
         if (FAILED(attributes->get_item(i, item.out())) || !item ||
             FAILED(item->get_nodeName(name.out())))

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "adapters/windows/ComRef.h"
 #include "platform/XmlDom.h"
 
 struct IXMLDOMDocument2;
@@ -34,12 +35,12 @@ class MsxmlDocument final : public XmlDocument {
     std::vector<Text> attributeNames(XmlElement element) const override;
 
   private:
-    XmlElement keep(IXMLDOMNode* node) const;
+    XmlElement keep(ComRef<IXMLDOMNode> node) const;
     void releaseNodes() noexcept;
 
-    IXMLDOMDocument2* m_document = nullptr;
+    ComRef<IXMLDOMDocument2> m_document;
     bool m_loaded = false;
-    mutable std::vector<IXMLDOMNode*> m_nodes;
+    mutable std::vector<ComRef<IXMLDOMNode>> m_nodes;
 };
 
 class MsxmlDomFactory final : public XmlDomFactory {

@@ -1,3 +1,4 @@
+// Converting between the core's Variant and VARIANT, subtype by subtype.
 #include "adapters/windows/VariantConversion.h"
 
 #include <limits>
@@ -24,17 +25,6 @@ Variant fromUnsigned(uint64_t number) {
 }
 
 }  // namespace
-
-ComObjectValue::ComObjectValue(IUnknown* object, bool isDispatch)
-    : m_object(object), m_isDispatch(isDispatch) {
-    if (m_object)
-        m_object->AddRef();
-}
-
-ComObjectValue::~ComObjectValue() {
-    if (m_object)
-        m_object->Release();
-}
 
 Variant fromVariant(const VARIANT& value) {
     if (V_VT(&value) & VT_BYREF) {
@@ -126,14 +116,13 @@ void toVariant(const Variant& value, VARIANT& out) {
             }
             if (!object)
                 throw AutomationError::standard(err::kTypeMismatch);
-            if (object->get())
-                object->get()->AddRef();
+            IUnknown* counted = ComRef<IUnknown>(object->reference()).detach();
             if (object->isDispatch()) {
                 V_VT(&out) = VT_DISPATCH;
-                V_DISPATCH(&out) = static_cast<IDispatch*>(object->get());
+                V_DISPATCH(&out) = static_cast<IDispatch*>(counted);
             } else {
                 V_VT(&out) = VT_UNKNOWN;
-                V_UNKNOWN(&out) = object->get();
+                V_UNKNOWN(&out) = counted;
             }
             return;
         }

@@ -1,6 +1,7 @@
 // The core's Variant and the automation VARIANT, with exact subtypes both ways.
 #pragma once
 
+#include "adapters/windows/ComRef.h"
 #include "adapters/windows/WindowsApi.h"
 #include "automation/Variant.h"
 
@@ -10,16 +11,15 @@ namespace kelvarin::windows {
 // a counted reference that is released with the last Variant holding it.
 class ComObjectValue final : public AutomationObject {
   public:
-    explicit ComObjectValue(IUnknown* object, bool isDispatch);
-    ~ComObjectValue() override;
-    ComObjectValue(const ComObjectValue&) = delete;
-    ComObjectValue& operator=(const ComObjectValue&) = delete;
+    explicit ComObjectValue(IUnknown* object, bool isDispatch)
+        : m_object(ComRef<IUnknown>::hold(object)), m_isDispatch(isDispatch) {}
 
-    IUnknown* get() const noexcept { return m_object; }
+    IUnknown* get() const noexcept { return m_object.get(); }
+    const ComRef<IUnknown>& reference() const noexcept { return m_object; }
     bool isDispatch() const noexcept { return m_isDispatch; }
 
   private:
-    IUnknown* m_object;
+    ComRef<IUnknown> m_object;
     bool m_isDispatch;
 };
 

@@ -1,3 +1,4 @@
+// Conversions between the core's text and BSTRs, wide strings and the active code page.
 #include "adapters/windows/WideText.h"
 
 #include <limits>

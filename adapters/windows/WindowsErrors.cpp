@@ -1,3 +1,4 @@
+// Turning GetLastError into the automation error the caller reports.
 #include "adapters/windows/WindowsErrors.h"
 
 #include <string>

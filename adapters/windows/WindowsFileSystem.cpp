@@ -1,3 +1,4 @@
+// FileExists and FolderExists from GetFileAttributesW.
 #include "adapters/windows/WindowsFileSystem.h"
 
 #include "adapters/windows/WideText.h"

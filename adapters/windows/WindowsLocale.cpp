@@ -1,3 +1,4 @@
+// The user default locale's separators, date pattern and names from GetLocaleInfoEx.
 #include "adapters/windows/WindowsLocale.h"
 
 #include "adapters/windows/WideText.h"

@@ -1,3 +1,4 @@
+// Message boxes through MessageBoxW, owned by the editor's window when it runs.
 #include "adapters/windows/WindowsMessageBoxes.h"
 
 #include "adapters/windows/WideText.h"

@@ -1,3 +1,4 @@
+// The Windows adapters put together as the thread's platform services.
 #include "adapters/windows/WindowsServices.h"
 
 #include "adapters/windows/AdvapiRegistry.h"

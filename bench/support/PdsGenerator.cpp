@@ -28,43 +28,63 @@ constexpr Property kProperties[] = {
     {"date", "1/25/2001"}, {"short", "-7"}, {"float", "2.25"},        {"byte", "200"},
 };
 
+// Indentation of each level; none in the terse layout.
+struct Indent {
+    bool terse;
+    const char* operator()(int level) const {
+        static constexpr const char* kLevels[] = {"", "  ", "    ", "      ", "        "};
+        return terse ? "" : kLevels[level];
+    }
+};
+
 void appendFunction(std::string& xml, const PackageShape& shape, int i) {
     const Fault fault = faultOf(shape, i);
     const std::string n = std::to_string(i + 1);
     const int inputs = std::max(shape.params, 2) - 1;
-    xml += "  <QOROBJECT TYPE=\"Function\" NAME=\"Fn" + n + "\" DESCRIPTION=\"Generated function " +
-           n + " of the benchmark package\">\n";
-    xml += "    <FUNCTIONDEF A_TYPE=\"1\" ISORDERSIG=\"" +
-           std::string(fault == Fault::BadBoolean ? "maybe" : "false") + "\" INPARAMETERCOUNT=\"" +
-           std::to_string(inputs) + "\" OUTPARAMETERCOUNT=\"1\" REPEATEDPARAMETER=\"0\"/>\n";
+    const Indent at{shape.terse};
+    const std::string description =
+        shape.terse ? "Function " + n : "Generated function " + n + " of the benchmark package";
+    xml += std::string(at(1)) + "<QOROBJECT TYPE=\"Function\" NAME=\"Fn" + n + "\" DESCRIPTION=\"" +
+           description + "\">\n";
+    xml += at(2);
+    // The terse layout leaves out what has a default: a false ISORDERSIG, no repeated
+    // parameter, an empty property description.
+    const bool orderDefault = shape.terse && fault != Fault::BadBoolean;
+    xml += "<FUNCTIONDEF A_TYPE=\"1\"";
+    if (!orderDefault)
+        xml +=
+            std::string(" ISORDERSIG=\"") + (fault == Fault::BadBoolean ? "maybe" : "false") + "\"";
+    xml += " INPARAMETERCOUNT=\"" + std::to_string(inputs) + "\" OUTPARAMETERCOUNT=\"1\"";
+    xml += shape.terse ? "/>\n" : " REPEATEDPARAMETER=\"0\"/>\n";
     for (int j = 1; j <= inputs; ++j) {
         const int index = fault == Fault::InputOrder && j == inputs ? j + 1 : j;
         const std::string name = "in" + std::to_string(j);
         const char* type = fault == Fault::ParamType && j == 1 ? "3" : (j % 2 == 1 ? "2" : "1");
-        xml += "    <PARAMETERTYPE INDEX=\"" + std::to_string(index) + "\" NAME=\"" + name +
-               "\" TYPE=\"" + type + "\" INPARAMETER=\"true\"/>\n";
+        xml += std::string(at(2)) + "<PARAMETERTYPE INDEX=\"" + std::to_string(index) +
+               "\" NAME=\"" + name + "\" TYPE=\"" + type + "\" INPARAMETER=\"true\"/>\n";
     }
     const char* output = fault == Fault::DuplicateName ? "in1" : "result";
-    xml += "    <PARAMETERTYPE INDEX=\"1\" NAME=\"" + std::string(output) +
+    xml += std::string(at(2)) + "<PARAMETERTYPE INDEX=\"1\" NAME=\"" + output +
            "\" TYPE=\"2\" INPARAMETER=\"false\"/>\n";
-    xml += "    <FUNC_PATTERNS>\n      <FUNC_PATTERN>\n";
+    xml += std::string(at(2)) + "<FUNC_PATTERNS>\n" + at(3) + "<FUNC_PATTERN>\n";
     for (int j = 1; j <= inputs; ++j) {
-        xml += "        <DATATYPE INDEX=\"" + std::to_string(j) + "\" TYPE=\"" +
+        xml += std::string(at(4)) + "<DATATYPE INDEX=\"" + std::to_string(j) + "\" TYPE=\"" +
                (j % 3 == 0 ? "9" : "6") + "\" INPARAMETER=\"true\"/>\n";
     }
-    xml += "        <DATATYPE INDEX=\"1\" TYPE=\"6\" INPARAMETER=\"false\"/>\n";
-    xml += "      </FUNC_PATTERN>\n    </FUNC_PATTERNS>\n";
+    xml += std::string(at(4)) + "<DATATYPE INDEX=\"1\" TYPE=\"6\" INPARAMETER=\"false\"/>\n";
+    xml += std::string(at(3)) + "</FUNC_PATTERN>\n" + at(2) + "</FUNC_PATTERNS>\n";
     if (shape.props > 0) {
-        xml += "    <FUNC_PROPERTYSET>\n";
+        xml += std::string(at(2)) + "<FUNC_PROPERTYSET>\n";
         for (int j = 1; j <= shape.props; ++j) {
             const Property& p = kProperties[(j - 1) % std::size(kProperties)];
-            xml += "      <FUNC_PROPERTY NAME=\"prop" + std::to_string(j) + "\" TYPE=\"" + p.type +
-                   "\" DEFAULT=\"" + p.value + "\" DESCRIPTION=\"Setting " + std::to_string(j) +
-                   "\"/>\n";
+            xml += std::string(at(3)) + "<FUNC_PROPERTY NAME=\"prop" + std::to_string(j) +
+                   "\" TYPE=\"" + p.type + "\" DEFAULT=\"" + p.value + "\"" +
+                   (shape.terse ? "" : " DESCRIPTION=\"Setting " + std::to_string(j) + "\"") +
+                   "/>\n";
         }
-        xml += "    </FUNC_PROPERTYSET>\n";
+        xml += std::string(at(2)) + "</FUNC_PROPERTYSET>\n";
     }
-    xml += "  </QOROBJECT>\n";
+    xml += std::string(at(1)) + "</QOROBJECT>\n";
 }
 
 constexpr const char* kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QORPACKAGE>\n";
@@ -80,6 +100,15 @@ std::string generatePackage(const PackageShape& shape) {
     for (int i = 0; i < shape.functions; ++i)
         appendFunction(xml, shape, i);
     return xml + kFooter;
+}
+
+PackageShape usersShape(int functions) {
+    PackageShape shape;
+    shape.functions = functions;
+    shape.params = 5;
+    shape.props = 3;
+    shape.terse = true;
+    return shape;
 }
 
 int loadableFunctions(const PackageShape& shape) {

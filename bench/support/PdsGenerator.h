@@ -15,7 +15,14 @@ struct PackageShape {
     int params = 4;  // at least 2
     int props = 2;
     double faultRate = 0.0;  // 0 to 1: the share of faulty functions
+    // No indentation and short descriptions, as the packages users write themselves: more keys
+    // per byte than the spacious layout.
+    bool terse = false;
 };
+
+// The shape of the packages users import: four inputs, one output, three properties (a double,
+// a long and a string), about 40 dictionary keys per 860 bytes.
+PackageShape usersShape(int functions);
 
 // The package as UTF-8 XML.
 std::string generatePackage(const PackageShape& shape);

@@ -14,6 +14,7 @@
 #include "adapters/linux/LinuxServices.h"
 #include "automation/AutomationError.h"
 #include "automation/Dictionary.h"
+#include "automation/ThreadContext.h"
 #include "entry/ExportPDS.h"
 #include "entry/clsWizDlgs.h"
 #include "ui/HeadlessModalHost.h"
@@ -132,6 +133,8 @@ std::shared_ptr<Dictionary> functionToEdit(HostDictionary& imported, int i) {
 }
 
 int run(const std::string& package, const std::string& self) {
+    // This thread's context for as long as the host uses the component.
+    ThreadContext context;
     // Production services for this thread, with this host's boxes and file dialog.
     installLinuxServices(std::make_shared<PrintedMessageBoxes>(),
                          std::make_shared<GivenFileDialog>(fromUtf8(package)));

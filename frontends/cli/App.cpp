@@ -4,14 +4,14 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "frontends/cli/CommandSupport.h"
-#include "frontends/cli/Commands.h"
 #include "frontends/cli/ExecutableFolder.h"
 #include "frontends/cli/ExitStatus.h"
 #include "frontends/cli/OnScreen.h"
-#include "frontends/cli/PrintableText.h"
-#include "frontends/cli/Terminal.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/commands/CommandSupport.h"
+#include "frontends/cli/commands/Commands.h"
+#include "frontends/cli/console/PrintableText.h"
+#include "frontends/cli/console/Terminal.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -107,7 +107,7 @@ int runKelvarin(int argc, char** argv) {
         return app.got_subcommand("import") ? runImport(options.import, host)
                                             : runEdit(options.edit, host);
     } catch (const UsageError& error) {
-        std::cerr << "kelvarin: " << printable(error.what()) << "\n";
+        std::cerr << "kelvarin: " << printable(error.message()) << "\n";
         return kExitUsage;
     } catch (const std::exception& error) {
         std::cerr << "kelvarin: internal error: " << printable(error.what()) << "\n";

@@ -2,13 +2,13 @@
 #include "frontends/cli/Session.h"
 
 #include "adapters/linux/LinuxServices.h"
-#include "frontends/cli/ConsoleMessageBoxes.h"
-#include "frontends/cli/QueuedFileDialog.h"
-#include "frontends/cli/RecordingServices.h"
+#include "frontends/cli/console/ConsoleMessageBoxes.h"
+#include "frontends/cli/console/QueuedFileDialog.h"
+#include "frontends/cli/console/RecordingServices.h"
 
 namespace kelvarin::cli {
 
-Session::Session(SessionOptions options) : m_previous(services()) {
+Session::Session(SessionOptions options) {
     std::shared_ptr<MessageBoxService> boxes = options.screenBoxes;
     if (!boxes) {
         boxes = std::make_shared<ConsoleMessageBoxes>(answers, options.terminal);
@@ -20,10 +20,6 @@ Session::Session(SessionOptions options) : m_previous(services()) {
     bundle.help =
         std::make_shared<RecordingHelp>(transcript, options.helpOnScreen ? bundle.help : nullptr);
     installServices(std::move(bundle));
-}
-
-Session::~Session() {
-    installServices(std::move(m_previous));
 }
 
 }  // namespace kelvarin::cli

@@ -1,11 +1,12 @@
-// The services of one run of the host program, installed for this thread while it lasts.
+// The context of one run of the host program: this thread's services and state while it lasts.
 #pragma once
 
 #include <memory>
 
-#include "frontends/cli/AnswerQueue.h"
-#include "frontends/cli/Terminal.h"
-#include "frontends/cli/Transcript.h"
+#include "automation/ThreadContext.h"
+#include "frontends/cli/console/AnswerQueue.h"
+#include "frontends/cli/console/Terminal.h"
+#include "frontends/cli/console/Transcript.h"
 #include "platform/Services.h"
 
 namespace kelvarin::cli {
@@ -19,11 +20,10 @@ struct SessionOptions {
 
 // The Linux production services (file system, R install lookup, process locale, libxml2) with
 // boxes, file dialog and help that record into `transcript`. Console boxes answer from `answers`,
-// file dialogs from `choices`. The previous bundle comes back when the session ends.
+// file dialogs from `choices`. The thread's previous context comes back when the session ends.
 class Session {
   public:
     explicit Session(SessionOptions options);
-    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -32,7 +32,7 @@ class Session {
     std::shared_ptr<FileQueue> choices = std::make_shared<FileQueue>();
 
   private:
-    Services m_previous;
+    ThreadContext m_context;
 };
 
 }  // namespace kelvarin::cli

@@ -8,10 +8,16 @@
 namespace kelvarin::cli {
 
 // A bad command line, a missing or malformed input file or script, or an action the dialog
-// refused. what() is one line: what went wrong and where ("dict.json:4: ...").
+// refused. The message is one line: what went wrong and where ("dict.json:4: ...").
 class UsageError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message)
+        : std::runtime_error(message), m_message(message) {}
+    // The whole message; what() ends at a NUL quoted from an input.
+    const std::string& message() const noexcept { return m_message; }
+
+  private:
+    std::string m_message;
 };
 
 // "SOURCE:LINE: message", the form of every error that points into an input file.

@@ -1,6 +1,9 @@
+// The by-reference Invoke: coercing script variables into typed temporaries and back.
 #include "frontends/com/ByRefInvoke.h"
 
 #include <vector>
+
+#include "adapters/windows/ComRef.h"
 
 namespace kelvarin::com {
 namespace {
@@ -47,15 +50,14 @@ VARTYPE referencedType(ITypeInfo* info, const TYPEDESC& type) {
         return VT_DISPATCH;
     if (target.vt != VT_USERDEFINED)
         return target.vt;
-    ITypeInfo* referenced = nullptr;
+    windows::ComRef<ITypeInfo> referenced;
     VARTYPE result = VT_EMPTY;
-    if (SUCCEEDED(info->GetRefTypeInfo(target.hreftype, &referenced))) {
+    if (SUCCEEDED(info->GetRefTypeInfo(target.hreftype, referenced.out()))) {
         TYPEATTR* attributes = nullptr;
         if (SUCCEEDED(referenced->GetTypeAttr(&attributes))) {
             result = attributes->typekind == TKIND_ENUM ? VT_I4 : VT_DISPATCH;
             referenced->ReleaseTypeAttr(attributes);
         }
-        referenced->Release();
     }
     return result;
 }
@@ -136,8 +138,7 @@ void writeBack(const Argument& argument) {
                 V_VT(&converted) = VT_EMPTY;
                 break;
             case VT_DISPATCH:
-                if (*V_DISPATCHREF(original))
-                    (*V_DISPATCHREF(original))->Release();
+                windows::ComRef<IDispatch>::adopt(*V_DISPATCHREF(original)).reset();
                 *V_DISPATCHREF(original) = V_DISPATCH(&converted);
                 V_VT(&converted) = VT_EMPTY;
                 break;
@@ -152,99 +153,93 @@ void writeBack(const Argument& argument) {
 
 HRESULT invokeByReference(void* instance, ITypeInfo* info, DISPID member, WORD flags,
                           DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                          UINT* argError) noexcept {
+                          UINT* argError) {
     if (!info)
         return E_UNEXPECTED;
     if (!params)
         return E_INVALIDARG;
-    try {
-        const FunctionDescription found(info, member, flags);
-        const FUNCDESC* function = found.get();
-        if (!function)
-            return DispInvoke(instance, info, member, flags, params, result, exception, argError);
+    const FunctionDescription found(info, member, flags);
+    const FUNCDESC* function = found.get();
+    if (!function)
+        return DispInvoke(instance, info, member, flags, params, result, exception, argError);
 
-        // Parameters the caller sees: the retval is the result, not an argument.
-        UINT visible = static_cast<UINT>(function->cParams);
-        if (visible > 0 &&
-            (function->lprgelemdescParam[visible - 1].paramdesc.wParamFlags & PARAMFLAG_FRETVAL))
-            --visible;
-        const UINT named = params->cNamedArgs;
-        const UINT positional = params->cArgs - named;
-        const bool isPut = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
-        if (params->cArgs > visible ||
-            (named > 0 &&
-             !(isPut && named == 1 && params->rgdispidNamedArgs[0] == DISPID_PROPERTYPUT)))
-            return DispInvoke(instance, info, member, flags, params, result, exception, argError);
+    // Parameters the caller sees: the retval is the result, not an argument.
+    UINT visible = static_cast<UINT>(function->cParams);
+    if (visible > 0 &&
+        (function->lprgelemdescParam[visible - 1].paramdesc.wParamFlags & PARAMFLAG_FRETVAL))
+        --visible;
+    const UINT named = params->cNamedArgs;
+    const UINT positional = params->cArgs - named;
+    const bool isPut = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
+    if (params->cArgs > visible ||
+        (named > 0 && !(isPut && named == 1 && params->rgdispidNamedArgs[0] == DISPID_PROPERTYPUT)))
+        return DispInvoke(instance, info, member, flags, params, result, exception, argError);
 
-        std::vector<Argument> arguments(visible);
-        for (Argument& a : arguments) {
-            VariantInit(&a.value);
-            VariantInit(&a.passed);
-            a.original = nullptr;
-        }
-        struct Clear {
-            std::vector<Argument>& all;
-            ~Clear() {
-                for (Argument& a : all)
-                    VariantClear(&a.value);
-            }
-        } clear{arguments};
-
-        // rgvarg holds the arguments last to first; a put's value is the named one at index 0.
-        for (UINT p = 0; p < visible; ++p) {
-            VARIANT* supplied = nullptr;
-            UINT position = 0;
-            if (isPut && named == 1 && p == visible - 1) {
-                supplied = &params->rgvarg[0];
-            } else if (p < positional) {
-                position = params->cArgs - 1 - p;
-                supplied = &params->rgvarg[position];
-            }
-            Argument& a = arguments[p];
-            const ELEMDESC& parameter = function->lprgelemdescParam[p];
-            const VARTYPE type = referencedType(info, parameter.tdesc);
-            if (type == VT_EMPTY)
-                return DispInvoke(instance, info, member, flags, params, result, exception,
-                                  argError);
-            if (isMissing(supplied)) {
-                if (!(parameter.paramdesc.wParamFlags & PARAMFLAG_FOPT))
-                    return DISP_E_PARAMNOTOPTIONAL;
-                V_VT(&a.value) = type;  // zero of the type: false, 0, empty text
-                if (type == VT_BSTR)
-                    V_BSTR(&a.value) = nullptr;
-            } else {
-                a.original = supplied;
-                const HRESULT status = coerce(supplied, type, a.value);
-                if (FAILED(status)) {
-                    if (argError)
-                        *argError = position;
-                    return status;
-                }
-            }
-            pointAt(a.value, a.passed);
-        }
-
-        // Handed on as a plain positional call with every parameter present.
-        std::vector<VARIANT> handed(visible);
-        for (UINT p = 0; p < visible; ++p)
-            handed[visible - 1 - p] = arguments[p].passed;
-        DISPID putId = DISPID_PROPERTYPUT;
-        DISPPARAMS complete{handed.data(), nullptr, visible, 0};
-        if (isPut) {
-            // The value stays last in the call and is named as a put's value must be.
-            complete.rgdispidNamedArgs = &putId;
-            complete.cNamedArgs = 1;
-        }
-        const HRESULT status =
-            DispInvoke(instance, info, member, flags, &complete, result, exception, argError);
-        if (SUCCEEDED(status)) {
-            for (const Argument& a : arguments)
-                writeBack(a);
-        }
-        return status;
-    } catch (...) {
-        return E_OUTOFMEMORY;
+    std::vector<Argument> arguments(visible);
+    for (Argument& a : arguments) {
+        VariantInit(&a.value);
+        VariantInit(&a.passed);
+        a.original = nullptr;
     }
+    struct Clear {
+        std::vector<Argument>& all;
+        ~Clear() {
+            for (Argument& a : all)
+                VariantClear(&a.value);
+        }
+    } clear{arguments};
+
+    // rgvarg holds the arguments last to first; a put's value is the named one at index 0.
+    for (UINT p = 0; p < visible; ++p) {
+        VARIANT* supplied = nullptr;
+        UINT position = 0;
+        if (isPut && named == 1 && p == visible - 1) {
+            supplied = &params->rgvarg[0];
+        } else if (p < positional) {
+            position = params->cArgs - 1 - p;
+            supplied = &params->rgvarg[position];
+        }
+        Argument& a = arguments[p];
+        const ELEMDESC& parameter = function->lprgelemdescParam[p];
+        const VARTYPE type = referencedType(info, parameter.tdesc);
+        if (type == VT_EMPTY)
+            return DispInvoke(instance, info, member, flags, params, result, exception, argError);
+        if (isMissing(supplied)) {
+            if (!(parameter.paramdesc.wParamFlags & PARAMFLAG_FOPT))
+                return DISP_E_PARAMNOTOPTIONAL;
+            V_VT(&a.value) = type;  // zero of the type: false, 0, empty text
+            if (type == VT_BSTR)
+                V_BSTR(&a.value) = nullptr;
+        } else {
+            a.original = supplied;
+            const HRESULT status = coerce(supplied, type, a.value);
+            if (FAILED(status)) {
+                if (argError)
+                    *argError = position;
+                return status;
+            }
+        }
+        pointAt(a.value, a.passed);
+    }
+
+    // Handed on as a plain positional call with every parameter present.
+    std::vector<VARIANT> handed(visible);
+    for (UINT p = 0; p < visible; ++p)
+        handed[visible - 1 - p] = arguments[p].passed;
+    DISPID putId = DISPID_PROPERTYPUT;
+    DISPPARAMS complete{handed.data(), nullptr, visible, 0};
+    if (isPut) {
+        // The value stays last in the call and is named as a put's value must be.
+        complete.rgdispidNamedArgs = &putId;
+        complete.cNamedArgs = 1;
+    }
+    const HRESULT status =
+        DispInvoke(instance, info, member, flags, &complete, result, exception, argError);
+    if (SUCCEEDED(status)) {
+        for (const Argument& a : arguments)
+            writeBack(a);
+    }
+    return status;
 }
 
 }  // namespace kelvarin::com

@@ -11,9 +11,10 @@ namespace kelvarin::com {
 // temporary of the parameter's type and passed by reference to it; after the call the value is
 // written back into the caller's reference, in the parameter's type. An argument that does not
 // coerce fails with DISP_E_TYPEMISMATCH and its position in argError, before anything is
-// called. A missing optional argument gets its default.
+// called. A missing optional argument gets its default. Runs inside the caller's boundary
+// (atDispatchBoundary), which turns what it throws into the call's failure.
 HRESULT invokeByReference(void* instance, ITypeInfo* info, DISPID member, WORD flags,
                           DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                          UINT* argError) noexcept;
+                          UINT* argError);
 
 }  // namespace kelvarin::com

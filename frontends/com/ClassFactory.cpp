@@ -1,9 +1,13 @@
+// The class objects: one factory per creatable class, each making its object through the
+// boundary every entry point shares.
 #include "frontends/com/ClassFactory.h"
 
 #include <atomic>
 #include <memory>
 
+#include "adapters/windows/ComRef.h"
 #include "component/NewFunction.h"
+#include "frontends/com/ComErrors.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/com/CoreWrappers.h"
 #include "frontends/com/FunctionObject.h"
@@ -15,12 +19,13 @@
 namespace kelvarin::com {
 namespace {
 
-using Create = IDispatch* (*)();
+using windows::ComRef;
+using Create = ComRef<IDispatch> (*)();
 
-IDispatch* createWizDlgs() {
-    return (new WizDlgsObject())->primary();
+ComRef<IDispatch> createWizDlgs() {
+    return ComRef<_clsWizDlgs>::adopt((new WizDlgsObject())->primary());
 }
-IDispatch* createFunction() {
+ComRef<IDispatch> createFunction() {
     // A new function loads the stored dictionary's current function, as every function does.
     ThreadSession& session = ThreadSession::enter();
     struct Leave {
@@ -29,10 +34,10 @@ IDispatch* createFunction() {
     } leave{session};
     return wrapperFor<FunctionObject>(NewFunction());
 }
-IDispatch* createParameter() {
+ComRef<IDispatch> createParameter() {
     return wrapperFor<ParameterObject>(std::make_shared<clsParameter>());
 }
-IDispatch* createProperty() {
+ComRef<IDispatch> createProperty() {
     return wrapperFor<PropertyObject>(std::make_shared<clsProperty>());
 }
 
@@ -65,16 +70,7 @@ class ClassFactory final : public IClassFactory {
         *out = nullptr;
         if (outer)
             return CLASS_E_NOAGGREGATION;
-        try {
-            IDispatch* object = m_create();
-            const HRESULT status = object->QueryInterface(iid, out);
-            object->Release();
-            return status;
-        } catch (const std::bad_alloc&) {
-            return E_OUTOFMEMORY;
-        } catch (...) {
-            return E_UNEXPECTED;
-        }
+        return atBoundary(IID_IClassFactory, [&] { return m_create()->QueryInterface(iid, out); });
     }
     HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
         if (lock)
@@ -106,12 +102,10 @@ HRESULT classObjectFor(REFCLSID clsid, REFIID iid, void** out) noexcept {
         create = createProperty;
     else
         return CLASS_E_CLASSNOTAVAILABLE;
-    ClassFactory* factory = new (std::nothrow) ClassFactory(create);
+    const auto factory = ComRef<ClassFactory>::adopt(new (std::nothrow) ClassFactory(create));
     if (!factory)
         return E_OUTOFMEMORY;
-    const HRESULT status = factory->QueryInterface(iid, out);
-    factory->Release();
-    return status;
+    return factory->QueryInterface(iid, out);
 }
 
 }  // namespace kelvarin::com

@@ -1,3 +1,4 @@
+// The module handle, its path, and the count of what holds the DLL loaded.
 #include "frontends/com/ComModule.h"
 
 #include <atomic>

@@ -4,23 +4,23 @@
 
 #include <memory>
 
+#include "adapters/windows/ComRef.h"
 #include "frontends/com/ThreadSession.h"
 
 namespace kelvarin::com {
 
-// Object is a DispatchObject over std::shared_ptr<Core>; the result is counted for the caller.
+// Object is a DispatchObject over std::shared_ptr<Core>.
 template <class Object, class Core>
-typename Object::InterfaceType* wrapperFor(std::shared_ptr<Core> core) {
+windows::ComRef<typename Object::InterfaceType> wrapperFor(std::shared_ptr<Core> core) {
+    using Interface = typename Object::InterfaceType;
     ThreadSession& session = ThreadSession::enter();
     struct Leave {
         ThreadSession& s;
         ~Leave() { s.leave(); }
     } leave{session};
-    if (IDispatch* existing = session.wrapperOf(core.get())) {
-        existing->AddRef();
-        return static_cast<typename Object::InterfaceType*>(existing);
-    }
-    return (new Object(std::move(core)))->primary();
+    if (IDispatch* existing = session.wrapperOf(core.get()))
+        return windows::ComRef<Interface>::hold(static_cast<Interface*>(existing));
+    return windows::ComRef<Interface>::adopt((new Object(std::move(core)))->primary());
 }
 
 }  // namespace kelvarin::com

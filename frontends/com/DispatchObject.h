@@ -5,8 +5,10 @@
 
 #include <atomic>
 
+#include "adapters/windows/ComRef.h"
 #include "adapters/windows/WindowsApi.h"
 #include "frontends/com/ByRefInvoke.h"
+#include "frontends/com/ComErrors.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/com/ThreadSession.h"
 
@@ -63,25 +65,30 @@ class DispatchObject : public Interface, public ISupportErrorInfo {
         *info = nullptr;
         if (index != 0)
             return DISP_E_BADINDEX;
-        ITypeInfo* found = m_session.typeInfo(InterfaceId);
-        if (!found)
-            return TYPE_E_ELEMENTNOTFOUND;
-        found->AddRef();
-        *info = found;
-        return S_OK;
+        return atBoundary(InterfaceId, [&] {
+            ITypeInfo* found = m_session.typeInfo(InterfaceId);
+            if (!found)
+                return TYPE_E_ELEMENTNOTFOUND;
+            windows::ComRef<ITypeInfo>::hold(found).copyTo(info);
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                             DISPID* ids) override {
-        ITypeInfo* info = m_session.typeInfo(InterfaceId);
-        if (!info)
-            return TYPE_E_ELEMENTNOTFOUND;
-        return DispGetIDsOfNames(info, names, count, ids);
+        return atBoundary(InterfaceId, [&] {
+            ITypeInfo* info = m_session.typeInfo(InterfaceId);
+            if (!info)
+                return TYPE_E_ELEMENTNOTFOUND;
+            return DispGetIDsOfNames(info, names, count, ids);
+        });
     }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params,
                                      VARIANT* result, EXCEPINFO* exception,
                                      UINT* argError) override {
-        return invokeByReference(static_cast<Interface*>(this), m_session.typeInfo(InterfaceId),
-                                 member, flags, params, result, exception, argError);
+        return atDispatchBoundary(InterfaceId, exception, [&] {
+            return invokeByReference(static_cast<Interface*>(this), m_session.typeInfo(InterfaceId),
+                                     member, flags, params, result, exception, argError);
+        });
     }
 
     // ISupportErrorInfo
@@ -97,13 +104,14 @@ class DispatchObject : public Interface, public ISupportErrorInfo {
     ThreadSession& m_session;
 };
 
-// The concrete object behind an interface pointer, when it is one of ours (counted), else null.
+// The concrete object behind an interface pointer, when it is one of ours, else null.
 template <class Concrete>
-Concrete* implementationOf(IUnknown* object) {
+windows::ComRef<Concrete> implementationOf(IUnknown* object) {
     void* found = nullptr;
     if (!object || FAILED(object->QueryInterface(Concrete::kImplementationId, &found)))
         return nullptr;
-    return static_cast<Concrete*>(static_cast<typename Concrete::InterfaceType*>(found));
+    return windows::ComRef<Concrete>::adopt(
+        static_cast<Concrete*>(static_cast<typename Concrete::InterfaceType*>(found)));
 }
 
 }  // namespace kelvarin::com

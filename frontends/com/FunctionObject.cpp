@@ -1,3 +1,4 @@
+// The _clsFunction members: arguments read, the core called, results and errors handed back.
 #include "frontends/com/FunctionObject.h"
 
 #include <type_traits>
@@ -14,7 +15,7 @@ namespace {
 
 template <class Body>
 HRESULT member(Body&& body) noexcept {
-    return guarded(IID__clsFunction, std::forward<Body>(body));
+    return atBoundary(IID__clsFunction, std::forward<Body>(body));
 }
 
 // The core object behind an element handed in: Nothing stays null (the core refuses it with
@@ -24,12 +25,10 @@ auto coreOf(Interface** element) -> std::remove_cvref_t<decltype(std::declval<Ob
     Interface* given = required(element);
     if (!given)
         return {};
-    Object* ours = implementationOf<Object>(given);
+    const auto ours = implementationOf<Object>(given);
     if (!ours)
         throw AutomationError::standard(err::kTypeMismatch);
-    auto core = ours->core();
-    ours->primary()->Release();
-    return core;
+    return ours->core();
 }
 
 }  // namespace
@@ -133,13 +132,13 @@ HRESULT FunctionObject::DelProp(short* index) {
 HRESULT FunctionObject::GetParam(short* index, _clsParameter** result) {
     return member([&] {
         _clsParameter*& out = required(result);
-        out = wrapperFor<ParameterObject>(m_core->GetParam(required(index)));
+        out = wrapperFor<ParameterObject>(m_core->GetParam(required(index))).detach();
     });
 }
 HRESULT FunctionObject::GetProp(short* index, _clsProperty** result) {
     return member([&] {
         _clsProperty*& out = required(result);
-        out = wrapperFor<PropertyObject>(m_core->GetProp(required(index)));
+        out = wrapperFor<PropertyObject>(m_core->GetProp(required(index))).detach();
     });
 }
 HRESULT FunctionObject::NameConflict(BSTR* name, short* index, VARIANT_BOOL* bIsParam,

@@ -1,3 +1,4 @@
+// The _clsParameter members over the core parameter.
 #include "frontends/com/ParameterObject.h"
 
 #include "frontends/com/Arguments.h"
@@ -8,7 +9,7 @@ namespace {
 
 template <class Body>
 HRESULT member(Body&& body) noexcept {
-    return guarded(IID__clsParameter, std::forward<Body>(body));
+    return atBoundary(IID__clsParameter, std::forward<Body>(body));
 }
 
 }  // namespace

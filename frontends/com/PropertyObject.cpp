@@ -1,3 +1,4 @@
+// The _clsProperty members over the core property.
 #include "frontends/com/PropertyObject.h"
 
 #include "frontends/com/Arguments.h"
@@ -8,7 +9,7 @@ namespace {
 
 template <class Body>
 HRESULT member(Body&& body) noexcept {
-    return guarded(IID__clsProperty, std::forward<Body>(body));
+    return atBoundary(IID__clsProperty, std::forward<Body>(body));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+// Writing and removing the server's registry keys and its type library's registration.
 #include "frontends/com/Registration.h"
 
 #include <string>
 
+#include "adapters/windows/ComRef.h"
 #include "adapters/windows/WindowsApi.h"
+#include "frontends/com/ComErrors.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/com/Kelvarin_h.h"
 
@@ -71,7 +74,7 @@ bool registerClass(const ClassEntry& entry, const std::wstring& path) {
 }  // namespace
 
 HRESULT registerServer() noexcept {
-    try {
+    return atBoundary(IID_NULL, [] {
         const std::wstring path = modulePath();
         if (path.empty())
             return SELFREG_E_CLASS;
@@ -81,24 +84,20 @@ HRESULT registerServer() noexcept {
                 return SELFREG_E_CLASS;
             }
         }
-        ITypeLib* library = nullptr;
-        HRESULT status = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library);
-        if (SUCCEEDED(status)) {
-            status = RegisterTypeLib(library, const_cast<LPOLESTR>(path.c_str()), nullptr);
-            library->Release();
-        }
+        windows::ComRef<ITypeLib> library;
+        HRESULT status = LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.out());
+        if (SUCCEEDED(status))
+            status = RegisterTypeLib(library.get(), const_cast<LPOLESTR>(path.c_str()), nullptr);
         if (FAILED(status)) {
             unregisterServer();
             return SELFREG_E_TYPELIB;
         }
         return S_OK;
-    } catch (...) {
-        return E_OUTOFMEMORY;
-    }
+    });
 }
 
 HRESULT unregisterServer() noexcept {
-    try {
+    return atBoundary(IID_NULL, [] {
         bool removed = true;
         for (const ClassEntry& entry : kClasses) {
             removed = deleteTree(std::wstring(kLibraryName) + L"." + entry.name) && removed;
@@ -111,9 +110,7 @@ HRESULT unregisterServer() noexcept {
             library != TYPE_E_LIBNOTREGISTERED)
             removed = false;
         return removed ? S_OK : SELFREG_E_CLASS;
-    } catch (...) {
-        return E_OUTOFMEMORY;
-    }
+    });
 }
 
 }  // namespace kelvarin::com

@@ -1,13 +1,12 @@
+// The per-thread session's beginning and end, and what it keeps: type information and wrappers.
 #include "frontends/com/ThreadSession.h"
 
 #include <cstring>
 
 #include "adapters/windows/WindowsServices.h"
-#include "component/ComponentState.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/win32/FormWindow.h"
 #include "frontends/win32/Win32ModalHost.h"
-#include "model/ModelState.h"
 #include "platform/Services.h"
 #include "ui/ModalHost.h"
 
@@ -47,29 +46,20 @@ ThreadSession::ThreadSession() {
     ui::installModalHost(std::make_shared<win32::Win32ModalHost>());
     const std::wstring path = modulePath();
     if (!path.empty())
-        LoadTypeLibEx(path.c_str(), REGKIND_NONE, &m_library);
+        LoadTypeLibEx(path.c_str(), REGKIND_NONE, m_library.out());
 }
 
-ThreadSession::~ThreadSession() {
-    // The stored host dictionary goes here, on this thread, while the host is still running.
-    resetComponentState();
-    resetModelState();
-    resetServices();
-    ui::installModalHost(nullptr);
-    for (auto& [guid, info] : m_types)
-        info->Release();
-    if (m_library)
-        m_library->Release();
-}
+// The context, and with it the stored host dictionary, ends after the body, on this thread,
+// while the host is still running.
+ThreadSession::~ThreadSession() = default;
 
 ITypeInfo* ThreadSession::typeInfo(REFIID iid) {
     if (auto found = m_types.find(iid); found != m_types.end())
-        return found->second;
-    ITypeInfo* info = nullptr;
-    if (!m_library || FAILED(m_library->GetTypeInfoOfGuid(iid, &info)))
+        return found->second.get();
+    windows::ComRef<ITypeInfo> info;
+    if (!m_library || FAILED(m_library->GetTypeInfoOfGuid(iid, info.out())))
         return nullptr;
-    m_types.emplace(iid, info);
-    return info;
+    return m_types.emplace(iid, std::move(info)).first->second.get();
 }
 
 IDispatch* ThreadSession::wrapperOf(const void* core) const {

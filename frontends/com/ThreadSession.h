@@ -4,7 +4,9 @@
 
 #include <unordered_map>
 
+#include "adapters/windows/ComRef.h"
 #include "adapters/windows/WindowsApi.h"
+#include "automation/ThreadContext.h"
 
 namespace kelvarin::com {
 
@@ -12,9 +14,9 @@ struct GuidHash {
     std::size_t operator()(const GUID& guid) const noexcept;
 };
 
-// Begin: the thread's platform services are installed and the type library is loaded. End:
-// the component's per-thread state is cleared on the thread's own path, which releases the
-// stored host dictionary there, never in a thread-local destructor or under the loader lock.
+// Begin: the thread's context begins with the platform services and the type library is
+// loaded. End: the context ends on the thread's own path, which releases the stored host
+// dictionary there, never in a thread-local destructor or under the loader lock.
 class ThreadSession {
   public:
     // The calling thread's session, begun when it has none. Each call is one hold; every hold
@@ -38,9 +40,10 @@ class ThreadSession {
     ThreadSession();
     ~ThreadSession();
 
+    ThreadContext m_context;
     long m_holds = 0;
-    ITypeLib* m_library = nullptr;
-    std::unordered_map<GUID, ITypeInfo*, GuidHash> m_types;
+    windows::ComRef<ITypeLib> m_library;
+    std::unordered_map<GUID, windows::ComRef<ITypeInfo>, GuidHash> m_types;
     std::unordered_map<const void*, IDispatch*> m_wrappers;
 };
 

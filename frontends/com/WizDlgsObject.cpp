@@ -1,3 +1,4 @@
+// The _clsWizDlgs members: the host's dictionary wrapped for the core, results as VARIANTs.
 #include "frontends/com/WizDlgsObject.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace {
 
 template <class Body>
 HRESULT member(Body&& body) noexcept {
-    return guarded(IID__clsWizDlgs, std::forward<Body>(body));
+    return atBoundary(IID__clsWizDlgs, std::forward<Body>(body));
 }
 
 // Nothing stays null: the operations report a missing dictionary themselves.

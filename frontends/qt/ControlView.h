@@ -1,13 +1,14 @@
 // The widget of one control: kept in step with the control's state through its change notices,
-// and handing what a person does with the widget to the action sink, never to form code.
+// and handing what a person does with the widget to the form's action boundary, never to form
+// code.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
-#include "frontends/qt/ActionSink.h"
 #include "frontends/qt/ScreenScale.h"
+#include "ui/ActionBoundary.h"
 #include "ui/Change.h"
 #include "ui/Control.h"
 
@@ -15,7 +16,7 @@ namespace kelvarin::qt {
 
 // Shared by every view of one form.
 struct ViewContext {
-    ActionSink& sink;
+    ui::ActionBoundary& actions;
     ui::TwipsScale scale;
 };
 
@@ -47,7 +48,7 @@ class ControlView : public QObject {
     // One change of the kind's own state (Caption, Text, Value, Cell...); by default all of it.
     virtual void applyOwn(const ui::ChangeNotice&) { syncOwn(); }
 
-    void act(const UserAction& action) { m_context.sink.act(action); }
+    void act(const ui::UserAction& action) { m_context.actions.act(action); }
     const Text& name() const { return m_control.name(); }
     const ui::TwipsScale& scale() const { return m_context.scale; }
 

@@ -28,8 +28,13 @@ namespace kelvarin::qt {
 FormRenderer::FormRenderer(ui::Form& form, FormDialog& dialog)
     : m_form(form),
       m_dialog(dialog),
-      m_driver(form),
-      m_context{*this, screenScale(dialog.screen())} {
+      m_actions(
+          form,
+          [](const ui::ActionError& error) {
+              qWarning("kelvarin: a user action was refused: %s", error.what());
+          },
+          [&dialog] { dialog.finish(); }),
+      m_context{m_actions, screenScale(dialog.screen())} {
     // Creation order: containers come before their children, and Qt's tab order follows it.
     for (const ui::Control* control : form.controls()) {
         QWidget* parent = control->container() != nullptr
@@ -146,22 +151,6 @@ void FormRenderer::reportFocus(QWidget* widget) {
 }
 
 void FormRenderer::clipInCellEditors() {
-    const auto cellArea = [this](const ui::Control& editor) -> std::optional<QRect> {
-        const ui::Rect placed = editor.formRect();
-        for (const auto& candidate : m_views) {
-            const ui::Control& grid = candidate->control();
-            if (grid.kind() != ui::ControlKind::Grid || !grid.visibleInForm())
-                continue;
-            const ui::Rect client = static_cast<const ui::Grid&>(grid).clientFormRect();
-            if (placed.left >= client.left && placed.left < client.right() &&
-                placed.top >= client.top && placed.top < client.bottom()) {
-                const auto& widget = static_cast<const GridWidget&>(*candidate->widget());
-                const QRect area = widget.clientRect();
-                return QRect(widget.mapTo(&m_dialog, area.topLeft()), area.size());
-            }
-        }
-        return std::nullopt;
-    };
     for (const ui::Control* control : m_form.topLevelControls()) {
         if (control->kind() != ui::ControlKind::TextBox &&
             control->kind() != ui::ControlKind::ComboBox) {
@@ -171,8 +160,14 @@ void FormRenderer::clipInCellEditors() {
         if (editorView == nullptr)
             continue;
         QWidget* widget = editorView->widget();
-        const std::optional<QRect> area = control->visible() ? cellArea(*control) : std::nullopt;
-        const QRect shown = area ? area->intersected(widget->geometry()) : widget->geometry();
+        const ui::Grid* host = m_form.gridHosting(*control);
+        const ControlView* hostView = host != nullptr ? view(*host) : nullptr;
+        QRect shown = widget->geometry();
+        if (hostView != nullptr) {
+            const auto& grid = static_cast<const GridWidget&>(*hostView->widget());
+            const QRect area = grid.clientRect();
+            shown = QRect(grid.mapTo(&m_dialog, area.topLeft()), area.size()).intersected(shown);
+        }
         if (shown == widget->geometry()) {
             widget->clearMask();
         } else {
@@ -223,30 +218,6 @@ void FormRenderer::onChange(const ui::ChangeNotice& notice) {
     }
 }
 
-void FormRenderer::act(const UserAction& action) {
-    if (!m_form.isShown())
-        return;
-    struct Acting {
-        int& depth;
-        explicit Acting(int& d) : depth(d) { ++depth; }
-        ~Acting() { --depth; }
-    } acting(m_acting);
-    try {
-        action(m_driver);
-    } catch (const ui::ActionError& error) {
-        qWarning("kelvarin: a user action was refused: %s", error.what());
-    } catch (...) {
-        if (!m_failure)
-            m_failure = std::current_exception();
-        try {
-            m_form.unload(ui::UnloadMode::CloseBox);
-        } catch (...) {
-            // The first failure is the one reported; this one only stops the form's unloading.
-        }
-        m_dialog.finish();
-    }
-}
-
 bool FormRenderer::previewKey(const QKeyEvent& event) {
     const std::optional<int16_t> code = platformKeyCode(event.key());
     if (!code)
@@ -272,7 +243,7 @@ bool FormRenderer::eventFilter(QObject* watched, QEvent* event) {
         if (!byPerson || controlOf(watched) == nullptr)
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (m_acting == 0) {
+        if (!m_actions.acting()) {
             reportFocus(widget);
         } else {
             // Inside a running action (Qt passing the focus on from a widget the form hid): the

@@ -9,16 +9,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frontends/qt/ActionSink.h"
 #include "frontends/qt/ControlView.h"
+#include "ui/ActionBoundary.h"
 #include "ui/Form.h"
-#include "ui/UserActionDriver.h"
 
 namespace kelvarin::qt {
 
 class FormDialog;
 
-class FormRenderer final : public QObject, public ActionSink {
+class FormRenderer final : public QObject {
   public:
     // Builds the views and takes the form's change hook until destroyed.
     FormRenderer(ui::Form& form, FormDialog& dialog);
@@ -29,11 +28,11 @@ class FormRenderer final : public QObject, public ActionSink {
     // The view of a control of the form; null for a control of another form.
     ControlView* view(const ui::Control& control) const;
     // The first failure that a user action let through; the form was closed after it.
-    std::exception_ptr failure() const { return m_failure; }
+    std::exception_ptr failure() const { return m_actions.failure(); }
 
-    // A user action is dropped when the form is no longer shown (the dialog is closing) and when
-    // the form refuses it (an ActionError: the screen offered something the model does not).
-    void act(const UserAction& action) override;
+    // Through the screen's action boundary: a refused action is logged and dropped, any other
+    // failure closes the form and the dialog.
+    void act(const ui::UserAction& action) { m_actions.act(action); }
 
   protected:
     // Key preview: the form's KeyDown sees each key before the focused control does. Focus moves
@@ -57,14 +56,12 @@ class FormRenderer final : public QObject, public ActionSink {
 
     ui::Form& m_form;
     FormDialog& m_dialog;
-    ui::UserActionDriver m_driver;
+    ui::ActionBoundary m_actions;
     ViewContext m_context;
     std::vector<std::unique_ptr<ControlView>> m_views;
     std::unordered_map<const ui::Control*, ControlView*> m_byControl;
     std::unordered_map<const QObject*, const ui::Control*> m_byWidget;
-    int m_acting = 0;               // user actions running
     bool m_reportingFocus = false;  // the form follows a focus move made on screen
-    std::exception_ptr m_failure;
 };
 
 }  // namespace kelvarin::qt

@@ -2,7 +2,6 @@
 #include "frontends/qt/GridWidget.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,15 +19,9 @@ using ui::Grid;
 // Room between a cell's edges and its text, in pixels.
 constexpr int kTextPadding = 3;
 
-bool looksNumeric(const QString& text) {
-    bool ok = false;
-    QLocale().toDouble(text.trimmed(), &ok);
-    return ok;
-}
-
 }  // namespace
 
-Qt::Alignment cellTextAlignment(CellAlignment alignment, const QString& text) {
+Qt::Alignment cellTextAlignment(CellAlignment alignment) {
     switch (alignment) {
         case CellAlignment::LeftTop:
             return Qt::AlignLeft | Qt::AlignTop;
@@ -51,12 +44,12 @@ Qt::Alignment cellTextAlignment(CellAlignment alignment, const QString& text) {
         case CellAlignment::General:
             break;
     }
-    return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 GridWidget::GridWidget(const ui::Grid& grid, const ui::TwipsScale& scale)
     : m_grid(grid),
-      m_scale(scale),
+      m_pixels(grid, scale),
       m_vertical(new QScrollBar(Qt::Vertical, this)),
       m_horizontal(new QScrollBar(Qt::Horizontal, this)) {
     // Tab reaches the grid; a click takes the focus only when the form says so, as a click
@@ -74,30 +67,16 @@ GridWidget::GridWidget(const ui::Grid& grid, const ui::TwipsScale& scale)
     }
 }
 
-QRect GridWidget::toPixels(const ui::Rect& gridRect) const {
-    const ui::Rect origin = m_grid.formRect();
-    return toQRect(
-        m_scale.rect(gridRect.offsetBy(origin.left, origin.top), origin.left, origin.top));
-}
-
 QRect GridWidget::cellRect(int16_t row, int16_t col) const {
-    return toPixels(m_grid.cellRect(row, col));
+    return toQRect(m_pixels.cellRect(row, col));
 }
 
 QRect GridWidget::clientRect() const {
-    return toPixels(m_grid.clientRect());
+    return toQRect(m_pixels.clientRect());
 }
 
 std::optional<ui::CellRef> GridWidget::cellAt(const QPoint& point) const {
-    const QRect client = clientRect();
-    if (!client.contains(point))
-        return std::nullopt;
-    const std::vector<ui::CellRef> cells = m_grid.shownCells();
-    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
-        if (cellRect(cell->row, cell->col).contains(point))
-            return *cell;
-    }
-    return std::nullopt;
+    return m_pixels.cellAt(point.x(), point.y());
 }
 
 bool GridWidget::headingsFit() const {
@@ -112,37 +91,18 @@ bool GridWidget::headingsFit() const {
 }
 
 void GridWidget::placeBars() {
-    const bool vertical = m_grid.verticalBarShown();
-    const bool horizontal = m_grid.horizontalBarShown();
-    const ui::Twips border = Grid::kBorder;
-    const ui::Twips bar = Grid::kScrollBarSize;
-    const ui::Twips w = m_grid.width();
-    const ui::Twips h = m_grid.height();
-    const QSignalBlocker quietV(m_vertical);
-    const QSignalBlocker quietH(m_horizontal);
-
-    m_vertical->setVisible(vertical);
-    if (vertical) {
-        m_vertical->setGeometry(
-            toPixels({w - border - bar, border, bar, h - 2 * border - (horizontal ? bar : 0)}));
-        m_vertical->setRange(Grid::kFixedRows, m_grid.maxTopRow());
-        m_vertical->setValue(m_grid.topRow());
-        int16_t inView = 0;
-        for (int16_t row = m_grid.topRow(); row < m_grid.rows(); ++row) {
-            if (cellRect(row, 0).bottom() > clientRect().bottom())
-                break;
-            ++inView;
-        }
-        m_vertical->setPageStep(std::max<int>(1, inView));
-    }
-    m_horizontal->setVisible(horizontal);
-    if (horizontal) {
-        m_horizontal->setGeometry(
-            toPixels({border, h - border - bar, w - 2 * border - (vertical ? bar : 0), bar}));
-        m_horizontal->setRange(Grid::kFixedCols, m_grid.maxLeftCol());
-        m_horizontal->setValue(m_grid.leftCol());
-        m_horizontal->setPageStep(1);
-    }
+    const auto place = [](QScrollBar& bar, const std::optional<ui::ScrollBarPlacement>& at) {
+        const QSignalBlocker quiet(&bar);
+        bar.setVisible(at.has_value());
+        if (!at)
+            return;
+        bar.setGeometry(toQRect(at->rect));
+        bar.setRange(at->first, at->last);
+        bar.setValue(at->position);
+        bar.setPageStep(at->page);
+    };
+    place(*m_vertical, m_pixels.verticalBar());
+    place(*m_horizontal, m_pixels.horizontalBar());
 }
 
 void GridWidget::refresh() {
@@ -194,7 +154,7 @@ void GridWidget::paintCell(QPainter& painter, int16_t row, int16_t col) const {
         painter.setFont(font);
         painter.setPen(pal.color(fixed ? QPalette::ButtonText : QPalette::Text));
         painter.drawText(cell.adjusted(kTextPadding, 0, -kTextPadding - 1, -1),
-                         cellTextAlignment(m_grid.cellAlignment(row, col), text), text);
+                         cellTextAlignment(m_grid.effectiveAlignment(row, col)), text);
     }
     painter.restore();
 }
@@ -204,9 +164,7 @@ void GridWidget::paintEvent(QPaintEvent*) {
     const QPalette& pal = palette();
     painter.fillRect(rect(), pal.color(QPalette::Dark));
     const QRect client = clientRect();
-    painter.fillRect(toPixels({Grid::kBorder, Grid::kBorder, m_grid.width() - 2 * Grid::kBorder,
-                               m_grid.height() - 2 * Grid::kBorder}),
-                     pal.window());
+    painter.fillRect(toQRect(m_pixels.insideBorder()), pal.window());
     painter.fillRect(client, pal.base());
 
     for (const ui::CellRef& cell : m_grid.shownCells())

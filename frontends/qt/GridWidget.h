@@ -11,15 +11,15 @@
 
 #include "frontends/qt/ScreenScale.h"
 #include "ui/Grid.h"
+#include "ui/GridPixels.h"
 #include "ui/Snapshot.h"
 
 class QScrollBar;
 
 namespace kelvarin::qt {
 
-// Where a cell's text goes: the cell's alignment code, or for the default (General) numbers to
-// the right and all other text to the left, centred on the line.
-Qt::Alignment cellTextAlignment(ui::CellAlignment alignment, const QString& text);
+// Qt's flags for a cell's effective alignment (see Grid::effectiveAlignment).
+Qt::Alignment cellTextAlignment(ui::CellAlignment alignment);
 
 class GridWidget final : public QWidget {
   public:
@@ -61,14 +61,11 @@ class GridWidget final : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    QRect toPixels(const ui::Rect& gridRect) const;
-    // The shown rows (columns): the fixed one first, then from the top row (left column) on
-    // while any part is in view.
     void placeBars();
     void paintCell(QPainter& painter, int16_t row, int16_t col) const;
 
     const ui::Grid& m_grid;
-    const ui::TwipsScale& m_scale;
+    ui::GridPixels m_pixels;
     QScrollBar* m_vertical;
     QScrollBar* m_horizontal;
     std::optional<ui::CellRef> m_pressed;

@@ -1,10 +1,11 @@
 // The native window of one control: kept in step with the control's state through its change
-// notices, and handing what a person does with it to the action sink, never to form code.
+// notices, and handing what a person does with it to the form's action boundary, never to form
+// code.
 #pragma once
 
 #include <windows.h>
 
-#include "frontends/win32/ActionSink.h"
+#include "ui/ActionBoundary.h"
 #include "ui/Change.h"
 #include "ui/Control.h"
 #include "ui/TwipsScale.h"
@@ -13,7 +14,7 @@ namespace kelvarin::win32 {
 
 // Shared by every window of one form.
 struct WindowContext {
-    ActionSink& sink;
+    ui::ActionBoundary& actions;
     ui::TwipsScale scale;
     HWND dialog;
     HFONT font;
@@ -55,7 +56,7 @@ class ControlWindow {
     // One change of the kind's own state (Caption, Text, Value, Cell...); by default all of it.
     virtual void applyOwn(const ui::ChangeNotice&) { syncOwn(); }
 
-    void act(const UserAction& action) { m_context.sink.act(action); }
+    void act(const ui::UserAction& action) { m_context.actions.act(action); }
     const Text& name() const { return m_control.name(); }
     // The control's rectangle in pixels, relative to the dialog's client area.
     ui::PixelRect pixelRect() const;

@@ -96,10 +96,17 @@ char16_t typedBy(const MSG& message) {
 FormRenderer::FormRenderer(ui::Form& form, FormWindow& formWindow)
     : m_form(form),
       m_window(formWindow),
-      m_driver(form),
+      m_actions(
+          form,
+          [](const ui::ActionError& error) {
+              OutputDebugStringA(
+                  (std::string("kelvarin: a user action was refused: ") + error.what() + "\n")
+                      .c_str());
+          },
+          [&formWindow] { formWindow.finish(); }),
       m_font(dialogFont(false)),
       m_boldFont(dialogFont(true)),
-      m_context{*this, ui::TwipsScale(screenDpi()), formWindow.hwnd(), m_font, m_boldFont} {
+      m_context{m_actions, ui::TwipsScale(screenDpi()), formWindow.hwnd(), m_font, m_boldFont} {
     SendMessageW(formWindow.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     // Creation order is the tab order: each new child window goes below the ones before it.
     const std::vector<ui::Control*>& controls = form.controls();
@@ -195,27 +202,21 @@ void FormRenderer::syncHosting() {
                              control.kind() == ui::ControlKind::ComboBox;
         if (!movable || control.container() != nullptr)
             continue;
-        HWND host = m_window.hwnd();
-        if (control.visible()) {
-            const ui::Rect placed = control.formRect();
-            for (const auto& other : m_windows) {
-                if (other->control().kind() != ui::ControlKind::Grid ||
-                    !other->control().visibleInForm()) {
-                    continue;
-                }
-                const ui::Rect area = other->control().formRect();
-                if (placed.left >= area.left && placed.left < area.right() &&
-                    placed.top >= area.top && placed.top < area.bottom()) {
-                    host = other->hwnd();
-                    break;
-                }
-            }
-        }
+        const ui::Grid* grid = m_form.gridHosting(control);
+        const ControlWindow* gridWindow = grid != nullptr ? window(*grid) : nullptr;
+        const HWND host = gridWindow != nullptr ? gridWindow->hwnd() : m_window.hwnd();
         if (GetParent(each->hwnd()) != host) {
             SetParent(each->hwnd(), host);
             each->syncGeometry();
             SetWindowPos(each->hwnd(), HWND_TOP, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+        if (gridWindow != nullptr) {
+            static_cast<const GridControlWindow*>(gridWindow)
+                ->gridWindow()
+                .clipToCells(each->hwnd());
+        } else if (RECT box{}; GetWindowRgnBox(each->hwnd(), &box) != ERROR) {
+            SetWindowRgn(each->hwnd(), nullptr, TRUE);
         }
     }
 }
@@ -273,26 +274,6 @@ void FormRenderer::onChange(const ui::ChangeNotice& notice) {
                 changed->apply(notice);
             }
             break;
-    }
-}
-
-void FormRenderer::act(const UserAction& action) {
-    if (!m_form.isShown())
-        return;
-    try {
-        action(m_driver);
-    } catch (const ui::ActionError& error) {
-        OutputDebugStringA(
-            (std::string("kelvarin: a user action was refused: ") + error.what() + "\n").c_str());
-    } catch (...) {
-        if (!m_failure)
-            m_failure = std::current_exception();
-        try {
-            m_form.unload(ui::UnloadMode::CloseBox);
-        } catch (...) {
-            // The first failure is the one reported; this one only stops the form's unloading.
-        }
-        m_window.finish();
     }
 }
 

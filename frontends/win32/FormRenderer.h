@@ -11,15 +11,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frontends/win32/ActionSink.h"
 #include "frontends/win32/ControlWindow.h"
 #include "frontends/win32/FormWindow.h"
+#include "ui/ActionBoundary.h"
 #include "ui/Form.h"
-#include "ui/UserActionDriver.h"
 
 namespace kelvarin::win32 {
 
-class FormRenderer final : public ActionSink, public FormWindowEvents {
+class FormRenderer final : public FormWindowEvents {
   public:
     // Builds the windows and takes the form's change hook until destroyed.
     FormRenderer(ui::Form& form, FormWindow& window);
@@ -30,11 +29,11 @@ class FormRenderer final : public ActionSink, public FormWindowEvents {
     // The window of a control of the form; null for a control of another form.
     ControlWindow* window(const ui::Control& control) const;
     // The first failure that a user action let through; the form was closed after it.
-    std::exception_ptr failure() const { return m_failure; }
+    std::exception_ptr failure() const { return m_actions.failure(); }
 
-    // A user action is dropped when the form is no longer shown (the dialog is closing) and when
-    // the form refuses it (an ActionError: the screen offered something the model does not).
-    void act(const UserAction& action) override;
+    // Through the screen's action boundary: a refused action is logged and dropped, any other
+    // failure closes the form and the dialog.
+    void act(const ui::UserAction& action) { m_actions.act(action); }
 
     void command(HWND control, UINT code) override;
     LRESULT notify(const NMHDR& header) override;
@@ -55,14 +54,13 @@ class FormRenderer final : public ActionSink, public FormWindowEvents {
 
     ui::Form& m_form;
     FormWindow& m_window;
-    ui::UserActionDriver m_driver;
+    ui::ActionBoundary m_actions;
     HFONT m_font;
     HFONT m_boldFont;
     WindowContext m_context;
     std::vector<std::unique_ptr<ControlWindow>> m_windows;
     std::unordered_map<const ui::Control*, ControlWindow*> m_byControl;
     std::unordered_map<HWND, ControlWindow*> m_byHwnd;
-    std::exception_ptr m_failure;
 };
 
 }  // namespace kelvarin::win32

@@ -11,6 +11,26 @@ namespace kelvarin::win32 {
 namespace {
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+// Posted to the dialog to bring it back from a minimize it has no way back from.
+constexpr UINT kRestore = WM_APP + 1;
+// Shortly after the dialog loses the activation, it looks whether a window manager hid it.
+constexpr UINT_PTR kIconifyCheck = 1;
+constexpr UINT kIconifyCheckDelay = 100;
+
+bool underWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// Under Wine, a window manager may minimize (unmap) a window without a minimize box; Wine then
+// leaves the window's own state alone, so nothing on this side shows it. A position change that
+// says the state changed makes Wine map the window again when the window manager holds it
+// minimized, and does nothing otherwise.
+void mapAgainIfIconified(HWND window) {
+    constexpr UINT kStateChanged = 0x8000;  // Wine's SWP_STATECHANGED
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | kStateChanged);
+}
 
 thread_local std::vector<HWND> tlsRunning;
 
@@ -144,6 +164,38 @@ INT_PTR CALLBACK FormWindow::dialogProc(HWND window, UINT message, WPARAM wParam
 }
 
 INT_PTR FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A modal dialog out of the task bar, whose owner never shows, cannot be brought back once
+    // minimized: a minimize is refused, and one that happens anyway (a window manager's command)
+    // is undone at once.
+    switch (message) {
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MINIMIZE)
+                return TRUE;
+            break;
+        case WM_SIZE:
+            if (wParam == SIZE_MINIMIZED)
+                PostMessageW(m_hwnd, kRestore, 0, 0);
+            break;
+        case kRestore:
+            if (IsIconic(m_hwnd) && !m_finished) {
+                ShowWindow(m_hwnd, SW_RESTORE);
+                SetForegroundWindow(m_hwnd);
+            }
+            return TRUE;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE && underWine())
+                SetTimer(m_hwnd, kIconifyCheck, kIconifyCheckDelay, nullptr);
+            break;
+        case WM_TIMER:
+            if (wParam != kIconifyCheck)
+                break;
+            KillTimer(m_hwnd, kIconifyCheck);
+            if (!m_finished)
+                mapAgainIfIconified(m_hwnd);
+            return TRUE;
+        default:
+            break;
+    }
     if (m_events == nullptr)
         return FALSE;
     switch (message) {

@@ -4,7 +4,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <string>
 
 #include "frontends/win32/WideText.h"
@@ -19,20 +18,8 @@ using ui::Grid;
 constexpr int kTextPadding = 3;
 constexpr COLORREF kGridLine = RGB(192, 192, 192);
 
-bool looksNumeric(const std::wstring& text) {
-    const wchar_t* begin = text.c_str();
-    while (*begin == L' ')
-        ++begin;
-    if (*begin == L'\0')
-        return false;
-    wchar_t* end = nullptr;
-    std::wcstod(begin, &end);
-    while (end != nullptr && *end == L' ')
-        ++end;
-    return end != nullptr && *end == L'\0';
-}
-
-UINT textFormat(CellAlignment alignment, const std::wstring& text) {
+// DrawText's flags for a cell's effective alignment (see Grid::effectiveAlignment).
+UINT textFormat(CellAlignment alignment) {
     constexpr UINT kLine = DT_SINGLELINE | DT_NOPREFIX;
     switch (alignment) {
         case CellAlignment::LeftTop:
@@ -56,17 +43,17 @@ UINT textFormat(CellAlignment alignment, const std::wstring& text) {
         case CellAlignment::General:
             break;
     }
-    return kLine | DT_VCENTER | (looksNumeric(text) ? DT_RIGHT : DT_LEFT);
-}
-
-bool contains(const RECT& rect, POINT point) {
-    return PtInRect(&rect, point) != FALSE;
+    return kLine | DT_LEFT | DT_VCENTER;
 }
 
 RECT intersection(const RECT& a, const RECT& b) {
     RECT result{};
     IntersectRect(&result, &a, &b);
     return result;
+}
+
+RECT toRECT(const ui::PixelRect& r) {
+    return {r.left, r.top, r.right(), r.bottom()};
 }
 
 void fill(HDC dc, const RECT& rect, COLORREF colour) {
@@ -94,9 +81,9 @@ GridWindow::GridWindow(HWND window, const ui::Grid& grid, const ui::TwipsScale& 
                        HFONT boldFont)
     : m_hwnd(window),
       m_grid(grid),
-      m_scale(scale),
+      m_pixels(grid, scale),
       m_font(font),
-      m_boldFont(boldFont),
+      m_bold(font, boldFont),
       m_vertical(CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | SBS_VERT, 0, 0, 0, 0, window,
                                  nullptr, GetModuleHandleW(nullptr), nullptr)),
       m_horizontal(CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | SBS_HORZ, 0, 0, 0, 0, window,
@@ -109,75 +96,54 @@ GridWindow::~GridWindow() {
         SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, 0);
 }
 
-RECT GridWindow::toPixels(const ui::Rect& gridRect) const {
-    const ui::Rect origin = m_grid.formRect();
-    const ui::PixelRect r =
-        m_scale.rect(gridRect.offsetBy(origin.left, origin.top), origin.left, origin.top);
-    return {r.left, r.top, r.right(), r.bottom()};
-}
-
 RECT GridWindow::cellRect(int16_t row, int16_t col) const {
-    return toPixels(m_grid.cellRect(row, col));
+    return toRECT(m_pixels.cellRect(row, col));
 }
 
 RECT GridWindow::clientRect() const {
-    return toPixels(m_grid.clientRect());
+    return toRECT(m_pixels.clientRect());
 }
 
 std::optional<ui::CellRef> GridWindow::cellAt(POINT point) const {
-    if (!contains(clientRect(), point))
-        return std::nullopt;
-    const std::vector<ui::CellRef> cells = m_grid.shownCells();
-    for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
-        if (contains(cellRect(cell->row, cell->col), point))
-            return *cell;
-    }
-    return std::nullopt;
+    return m_pixels.cellAt(point.x, point.y);
 }
 
-int16_t GridWindow::rowsInView() const {
-    const RECT client = clientRect();
-    int16_t inView = 0;
-    for (int16_t row = m_grid.topRow(); row < m_grid.rows(); ++row) {
-        if (cellRect(row, 0).bottom > client.bottom)
-            break;
-        ++inView;
+void GridWindow::clipToCells(HWND child) const {
+    RECT placed{};
+    GetWindowRect(child, &placed);
+    MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&placed), 2);
+    const RECT cells = clientRect();
+    RECT shown = intersection(placed, cells);
+    if (EqualRect(&shown, &placed)) {
+        if (RECT box{}; GetWindowRgnBox(child, &box) != ERROR)
+            SetWindowRgn(child, nullptr, TRUE);
+        return;
     }
-    return std::max<int16_t>(1, inView);
+    OffsetRect(&shown, -placed.left, -placed.top);
+    // The window owns the region from here on.
+    SetWindowRgn(child, CreateRectRgnIndirect(&shown), TRUE);
 }
 
 void GridWindow::placeBars() {
-    const bool vertical = m_grid.verticalBarShown();
-    const bool horizontal = m_grid.horizontalBarShown();
-    const ui::Twips border = Grid::kBorder;
-    const ui::Twips bar = Grid::kScrollBarSize;
-    const ui::Twips w = m_grid.width();
-    const ui::Twips h = m_grid.height();
-    const auto setBar = [](HWND window, const RECT& at, int min, int max, int page, int pos) {
-        SetWindowPos(window, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-        // With a page, the furthest position is nMax - nPage + 1.
-        info.nMin = min;
-        info.nMax = max + page - 1;
-        info.nPage = static_cast<UINT>(page);
-        info.nPos = pos;
-        SetScrollInfo(window, SB_CTL, &info, TRUE);
+    const auto place = [](HWND bar, const std::optional<ui::ScrollBarPlacement>& at) {
+        if (at) {
+            const RECT r = toRECT(at->rect);
+            SetWindowPos(bar, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+            // With a page, the furthest position is nMax - nPage + 1.
+            info.nMin = at->first;
+            info.nMax = at->last + at->page - 1;
+            info.nPage = static_cast<UINT>(at->page);
+            info.nPos = at->position;
+            SetScrollInfo(bar, SB_CTL, &info, TRUE);
+        }
+        ShowWindow(bar, at ? SW_SHOWNA : SW_HIDE);
     };
-    if (vertical) {
-        setBar(m_vertical,
-               toPixels({w - border - bar, border, bar, h - 2 * border - (horizontal ? bar : 0)}),
-               Grid::kFixedRows, m_grid.maxTopRow(), rowsInView(), m_grid.topRow());
-    }
-    ShowWindow(m_vertical, vertical ? SW_SHOWNA : SW_HIDE);
-    if (horizontal) {
-        setBar(m_horizontal,
-               toPixels({border, h - border - bar, w - 2 * border - (vertical ? bar : 0), bar}),
-               Grid::kFixedCols, m_grid.maxLeftCol(), 1, m_grid.leftCol());
-    }
-    ShowWindow(m_horizontal, horizontal ? SW_SHOWNA : SW_HIDE);
+    place(m_vertical, m_pixels.verticalBar());
+    place(m_horizontal, m_pixels.horizontalBar());
 }
 
 void GridWindow::refresh() {
@@ -206,13 +172,17 @@ void GridWindow::paintCell(HDC dc, int16_t row, int16_t col) const {
     }
     const std::wstring text = wide(m_grid.text(row, col));
     if (!text.empty()) {
-        SelectObject(dc, m_grid.cellBold(row, col) ? m_boldFont : m_font);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(fixed ? COLOR_BTNTEXT : COLOR_WINDOWTEXT));
         RECT room{cell.left + kTextPadding, cell.top, cell.right - kTextPadding - 1,
                   cell.bottom - 1};
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
-                  textFormat(m_grid.cellAlignment(row, col), text));
+        const UINT format = textFormat(m_grid.effectiveAlignment(row, col));
+        if (m_grid.cellBold(row, col)) {
+            m_bold.draw(dc, text, room, format);
+        } else {
+            SelectObject(dc, m_font);
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room, format);
+        }
     }
     RestoreDC(dc, saved);
 }
@@ -221,10 +191,7 @@ void GridWindow::paint(HDC dc) const {
     RECT whole{};
     GetClientRect(m_hwnd, &whole);
     fill(dc, whole, GetSysColor(COLOR_3DDKSHADOW));
-    fill(dc,
-         toPixels({Grid::kBorder, Grid::kBorder, m_grid.width() - 2 * Grid::kBorder,
-                   m_grid.height() - 2 * Grid::kBorder}),
-         GetSysColor(COLOR_BTNFACE));
+    fill(dc, toRECT(m_pixels.insideBorder()), GetSysColor(COLOR_BTNFACE));
     fill(dc, clientRect(), GetSysColor(COLOR_WINDOW));
     for (const ui::CellRef& cell : m_grid.shownCells())
         paintCell(dc, cell.row, cell.col);

@@ -13,7 +13,9 @@
 #include <optional>
 #include <vector>
 
+#include "frontends/win32/BoldText.h"
 #include "ui/Grid.h"
+#include "ui/GridPixels.h"
 #include "ui/Snapshot.h"
 #include "ui/TwipsScale.h"
 
@@ -48,6 +50,9 @@ class GridWindow {
     RECT clientRect() const;
     // The shown cell under a point, fixed cells included; nullopt outside every cell.
     std::optional<ui::CellRef> cellAt(POINT point) const;
+    // Limits a child window placed over the cells (an in-cell editor) to the cell area, so that
+    // it never covers the scroll bars or the border.
+    void clipToCells(HWND child) const;
     HWND verticalBar() const { return m_vertical; }
     HWND horizontalBar() const { return m_horizontal; }
 
@@ -65,18 +70,16 @@ class GridWindow {
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
-    RECT toPixels(const ui::Rect& gridRect) const;
     void placeBars();
     void paint(HDC dc) const;
     void paintCell(HDC dc, int16_t row, int16_t col) const;
     void scrollBy(bool vertical, UINT request);
-    int16_t rowsInView() const;
 
     HWND m_hwnd;
     const ui::Grid& m_grid;
-    const ui::TwipsScale& m_scale;
+    ui::GridPixels m_pixels;
     HFONT m_font;
-    HFONT m_boldFont;
+    BoldText m_bold;
     HWND m_vertical;
     HWND m_horizontal;
     std::optional<ui::CellRef> m_pressed;

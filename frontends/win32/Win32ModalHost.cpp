@@ -3,12 +3,13 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 #include "frontends/win32/FormRenderer.h"
 #include "frontends/win32/FormWindow.h"
-#include "ui/ControlErrors.h"
 #include "ui/Form.h"
+#include "ui/ModalDisplay.h"
 
 namespace kelvarin::win32 {
 namespace {
@@ -45,30 +46,28 @@ class ThreadWindowsDisabled {
     std::vector<HWND> m_disabled;
 };
 
+class DialogScreen final : public ui::ModalScreen {
+  public:
+    explicit DialogScreen(ui::Form& form) : m_renderer(form, m_window), m_modal(m_window.hwnd()) {}
+    void run() override {
+        // A failure while the form was being shown may have finished the dialog already.
+        if (m_window.finished())
+            return;
+        m_window.show();
+        m_window.runUntilFinished();
+    }
+    std::exception_ptr failure() const override { return m_renderer.failure(); }
+
+  private:
+    FormWindow m_window;
+    FormRenderer m_renderer;
+    ThreadWindowsDisabled m_modal;
+};
+
 }  // namespace
 
 void Win32ModalHost::runModal(ui::Form& form) {
-    // Checked before anything else, so the display that owns the form is left alone.
-    if (form.isShown())
-        throw ui::formAlreadyShown();
-    FormWindow window;
-    FormRenderer renderer(form, window);
-    const ThreadWindowsDisabled modal(window.hwnd());
-    try {
-        form.show();
-    } catch (...) {
-        form.unload(ui::UnloadMode::CloseBox);
-        throw;
-    }
-    // Load may have unloaded the form again, and then there is nothing to run.
-    if (form.isShown() && !window.finished()) {
-        window.show();
-        window.runUntilFinished();
-    }
-    if (form.isLoaded())
-        form.unload(ui::UnloadMode::CloseBox);
-    if (renderer.failure())
-        std::rethrow_exception(renderer.failure());
+    ui::runModalDisplay(form, [&] { return std::make_unique<DialogScreen>(form); });
 }
 
 }  // namespace kelvarin::win32

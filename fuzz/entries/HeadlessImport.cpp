@@ -32,9 +32,7 @@ class HeadlessImport::Chooser final : public FileDialogService {
 };
 
 HeadlessImport::HeadlessImport(LocaleInfo locale)
-    : m_boxes(std::make_shared<Boxes>()),
-      m_chooser(std::make_shared<Chooser>()),
-      m_previous(services()) {
+    : m_boxes(std::make_shared<Boxes>()), m_chooser(std::make_shared<Chooser>()) {
     Services bundle;
     bundle.messageBox = m_boxes;
     bundle.fileDialog = m_chooser;
@@ -50,7 +48,6 @@ HeadlessImport::HeadlessImport(LocaleInfo locale)
 
 HeadlessImport::~HeadlessImport() {
     m_wizard.reset();
-    installServices(std::move(m_previous));
 }
 
 ImportTally HeadlessImport::run(const std::shared_ptr<HostDictionary>& oSD, const Text& path) {

@@ -7,6 +7,7 @@
 #include "automation/HostDictionary.h"
 #include "automation/LocaleInfo.h"
 #include "automation/Text.h"
+#include "automation/ThreadContext.h"
 #include "platform/Services.h"
 
 namespace kelvarin {
@@ -22,11 +23,11 @@ struct ImportTally {
     int errorReports = 0;  // boxes titled "Error in ..."
 };
 
-// Installs for this thread, while it lives: boxes that answer OK and count, a file dialog that
-// answers the path given to run(), the POSIX file system, a registry that knows no R
+// Begins a context for this thread, while it lives, with: boxes that answer OK and count, a file
+// dialog that answers the path given to run(), the POSIX file system, a registry that knows no R
 // installation, a fixed locale and the libxml2 DOM; then creates the entry object, as a host
-// does once. The previous services come back afterwards. The editor additionally needs a modal
-// host (ui::installModalHost).
+// does once. The thread's previous context comes back afterwards. The editor additionally needs a
+// modal host (ui::installModalHost).
 class HeadlessImport {
   public:
     explicit HeadlessImport(LocaleInfo locale = LocaleInfo::enUS());
@@ -47,7 +48,7 @@ class HeadlessImport {
     class Chooser;
     std::shared_ptr<Boxes> m_boxes;
     std::shared_ptr<Chooser> m_chooser;
-    Services m_previous;
+    ThreadContext m_context;
     std::unique_ptr<clsWizDlgs> m_wizard;
 };
 

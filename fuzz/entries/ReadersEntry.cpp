@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "frontends/cli/ActionScript.h"
-#include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/InputFile.h"
-#include "frontends/cli/ResultJson.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/json/DictionaryJson.h"
+#include "frontends/cli/json/ResultJson.h"
+#include "frontends/cli/script/ActionScript.h"
 #include "fuzz/entries/FuzzEntries.h"
 
 namespace kelvarin::fuzz {

@@ -2,6 +2,7 @@
 #include "automation/Dictionary.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -154,7 +155,12 @@ Dictionary& Dictionary::operator=(const Dictionary& other) {
     if (this == &other)
         return *this;
     removeAll();
-    other.forEach([this](const Variant& key, const Variant& value) { setItem(key, value); });
+    other.visit([this](const Key& key, const Variant& value) {
+        if (key.isText())
+            setTextItem(key.text(), value);
+        else
+            setItem(key.other(), value);
+    });
     return *this;
 }
 
@@ -165,25 +171,33 @@ Dictionary::Probe Dictionary::probeWith(uint32_t hash, SameKey same) const {
         const Slot& held = m_slots[slot];
         if (held.position == 0)
             return {slot, false};
-        if (held.hash == hash && same(entry(held.position - 1).key))
+        if (held.hash == hash && same(entry(held.position - 1)))
             return {slot, true};
     }
 }
 
 Dictionary::Probe Dictionary::probe(const Variant& key, uint32_t hash) const {
-    return probeWith(hash, [&](const Variant& held) { return sameKey(held, key); });
+    if (key.is(VarType::BStr))
+        return probe(TextView(key.bstr()), hash);
+    return probeWith(hash, [&](const Entry& held) {
+        return held.text == nullptr && sameKey(m_otherKeys[held.size], key);
+    });
 }
 
 Dictionary::Probe Dictionary::probe(TextView key, uint32_t hash) const {
-    return probeWith(hash, [&](const Variant& held) {
-        return held.is(VarType::BStr) && sameText(held.bstr(), key);
+    return probeWith(hash, [&](const Entry& held) {
+        return held.text != nullptr && sameText({held.text, held.size}, key);
     });
 }
 
 // Keeps the table at most half full, so probes stay short.
 void Dictionary::grow() {
-    std::vector<Slot> slots(m_slots.empty() ? 16 : m_slots.size() * 2);
-    m_shift = m_slots.empty() ? 28 : m_shift - 1;
+    rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
+}
+
+void Dictionary::rehash(std::size_t size) {
+    std::vector<Slot> slots(size);
+    m_shift = 32 - static_cast<unsigned>(std::countr_zero(size));
     const std::size_t mask = slots.size() - 1;
     for (const Slot& held : m_slots) {
         if (held.position == 0)
@@ -196,18 +210,62 @@ void Dictionary::grow() {
     m_slots = std::move(slots);
 }
 
-// `slot` is the empty slot that probe() found for the key.
-void Dictionary::append(std::size_t slot, uint32_t hash, Variant key, Variant value) {
+// Copies the key's code units into the arena; the empty key gets a place of its own too, since
+// a null text marks a key that is not text.
+const char16_t* Dictionary::storeKeyText(TextView key) {
+    if (key.size() > std::numeric_limits<uint32_t>::max())
+        throw AutomationError::standard(err::kOutOfMemory);
+    if (key.size() > kKeyBlockUnits / 4) {
+        m_longKeys.emplace_back(new char16_t[key.size() + 1]);
+        key.copy(m_longKeys.back().get(), key.size());
+        return m_longKeys.back().get();
+    }
+    if (m_keyBlocks.empty() || m_keyBlockUsed + key.size() + 1 > kKeyBlockUnits) {
+        if (!m_keyBlocks.empty())
+            ++m_keyBlock;
+        if (m_keyBlock == m_keyBlocks.size())
+            m_keyBlocks.emplace_back(new char16_t[kKeyBlockUnits]);
+        m_keyBlockUsed = 0;
+    }
+    char16_t* stored = m_keyBlocks[m_keyBlock].get() + m_keyBlockUsed;
+    key.copy(stored, key.size());
+    m_keyBlockUsed += key.size() + 1;  // one unit more keeps an empty key's place its own
+    return stored;
+}
+
+// Makes room for one entry more, placing `slot` again if the table grew; the caller fills the
+// entry's key and value.
+Dictionary::Entry& Dictionary::append(std::size_t& slot, uint32_t hash, TextView textKey,
+                                      const Variant* otherKey) {
     if (m_count >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
         throw AutomationError::standard(err::kOutOfMemory);
     if ((m_count & (kChunkSize - 1)) == 0 && (m_count >> kChunkBits) == m_chunks.size())
         m_chunks.emplace_back(new Entry[kChunkSize]);
     if ((m_count + 1) * 2 > m_slots.size()) {
         grow();
-        slot = probe(key, hash).slot;
+        slot = otherKey != nullptr ? probe(*otherKey, hash).slot : probe(textKey, hash).slot;
     }
-    Entry& added = entry(m_count);
-    added.key = std::move(key);
+    return entry(m_count);
+}
+
+void Dictionary::appendText(std::size_t slot, uint32_t hash, TextView key, Variant value) {
+    Entry& added = append(slot, hash, key, nullptr);
+    added.text = storeKeyText(key);
+    added.size = static_cast<uint32_t>(key.size());
+    added.value = std::move(value);
+    ++m_count;
+    m_slots[slot] = {static_cast<uint32_t>(m_count), hash};
+}
+
+void Dictionary::appendKey(std::size_t slot, uint32_t hash, Variant key, Variant value) {
+    if (key.is(VarType::BStr)) {
+        appendText(slot, hash, key.bstr(), std::move(value));
+        return;
+    }
+    Entry& added = append(slot, hash, {}, &key);
+    m_otherKeys.push_back(std::move(key));
+    added.text = nullptr;
+    added.size = static_cast<uint32_t>(m_otherKeys.size() - 1);
     added.value = std::move(value);
     ++m_count;
     m_slots[slot] = {static_cast<uint32_t>(m_count), hash};
@@ -218,7 +276,10 @@ Variant Dictionary::item(const Variant& key) {
     const Probe found = m_slots.empty() ? Probe{0, false} : probe(key, hash);
     if (found.found)
         return entry(m_slots[found.slot].position - 1).value;
-    append(found.slot, hash, key, Variant{});
+    if (key.is(VarType::BStr))
+        appendText(found.slot, hash, key.bstr(), Variant{});
+    else
+        appendKey(found.slot, hash, key, Variant{});
     return Variant{};
 }
 
@@ -227,7 +288,7 @@ Variant Dictionary::textItem(TextView key) {
     const Probe found = m_slots.empty() ? Probe{0, false} : probe(key, hash);
     if (found.found)
         return entry(m_slots[found.slot].position - 1).value;
-    append(found.slot, hash, Variant(Text(key)), Variant{});
+    appendText(found.slot, hash, key, Variant{});
     return Variant{};
 }
 
@@ -238,7 +299,17 @@ void Dictionary::setItem(Variant key, Variant value) {
         entry(m_slots[found.slot].position - 1).value = std::move(value);
         return;
     }
-    append(found.slot, hash, std::move(key), std::move(value));
+    appendKey(found.slot, hash, std::move(key), std::move(value));
+}
+
+void Dictionary::setTextItem(TextView key, Variant value) {
+    const uint32_t hash = keyHash(key);
+    const Probe found = m_slots.empty() ? Probe{0, false} : probe(key, hash);
+    if (found.found) {
+        entry(m_slots[found.slot].position - 1).value = std::move(value);
+        return;
+    }
+    appendText(found.slot, hash, key, std::move(value));
 }
 
 void Dictionary::add(Variant key, Variant value) {
@@ -246,7 +317,15 @@ void Dictionary::add(Variant key, Variant value) {
     const Probe found = m_slots.empty() ? Probe{0, false} : probe(key, hash);
     if (found.found)
         throw AutomationError::standard(err::kKeyExists);
-    append(found.slot, hash, std::move(key), std::move(value));
+    appendKey(found.slot, hash, std::move(key), std::move(value));
+}
+
+void Dictionary::addText(TextView key, Variant value) {
+    const uint32_t hash = keyHash(key);
+    const Probe found = m_slots.empty() ? Probe{0, false} : probe(key, hash);
+    if (found.found)
+        throw AutomationError::standard(err::kKeyExists);
+    appendText(found.slot, hash, key, std::move(value));
 }
 
 // The chunks and the table stay for the next writes (the editor's OK clears the dictionary and
@@ -256,6 +335,22 @@ void Dictionary::removeAll() {
         entry(i) = Entry{};
     m_count = 0;
     std::fill(m_slots.begin(), m_slots.end(), Slot{});
+    m_keyBlock = 0;
+    m_keyBlockUsed = 0;
+    m_longKeys.clear();
+    m_otherKeys.clear();
+}
+
+void Dictionary::reserve(int32_t count) {
+    if (count <= 0)
+        return;
+    const auto wanted = static_cast<std::size_t>(count);
+    m_chunks.reserve((wanted + kChunkSize - 1) >> kChunkBits);
+    std::size_t size = m_slots.empty() ? 16 : m_slots.size();
+    while (wanted * 2 > size)
+        size *= 2;
+    if (size != m_slots.size())
+        rehash(size);
 }
 
 int32_t Dictionary::count() const {
@@ -270,7 +365,7 @@ std::vector<Variant> Dictionary::keys() const {
     std::vector<Variant> out;
     out.reserve(m_count);
     for (std::size_t i = 0; i < m_count; ++i)
-        out.push_back(entry(i).key);
+        out.push_back(keyOf(entry(i)).variant());
     return out;
 }
 
@@ -284,8 +379,13 @@ std::vector<Variant> Dictionary::items() const {
 
 void Dictionary::forEach(
     const std::function<void(const Variant& key, const Variant& item)>& visit) const {
-    for (std::size_t i = 0; i < m_count; ++i)
-        visit(entry(i).key, entry(i).value);
+    for (std::size_t i = 0; i < m_count; ++i) {
+        const Entry& held = entry(i);
+        if (held.text != nullptr)
+            visit(Variant(Text(held.text, held.size)), held.value);
+        else
+            visit(m_otherKeys[held.size], held.value);
+    }
 }
 
 }  // namespace kelvarin

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "automation/Variant.h"
@@ -27,7 +28,16 @@ class HostDictionary {
     virtual Variant textItem(TextView key) { return item(Variant(Text(key))); }
     virtual void setItem(Variant key, Variant value) = 0;
     virtual void add(Variant key, Variant value) = 0;
+    // setItem() and add() of a text key, for writers that build keys without owning them. These
+    // make the key; an implementation that can stores it without.
+    virtual void setTextItem(TextView key, Variant value) {
+        setItem(Variant(Text(key)), std::move(value));
+    }
+    virtual void addText(TextView key, Variant value) { add(Variant(Text(key)), std::move(value)); }
     virtual void removeAll() = 0;
+    // Room for count items in all, so that a writer who knows how many it will add spares the
+    // growth on the way; a hint only, which this one ignores.
+    virtual void reserve(int32_t count) { static_cast<void>(count); }
     virtual int32_t count() const = 0;
     virtual bool exists(const Variant& key) const = 0;
     // Keys and items in insertion order.

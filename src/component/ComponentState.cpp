@@ -1,6 +1,7 @@
-// Per-thread storage of the component's state, as the apartment model gives each thread its own.
+// The component's part of the thread's context.
 #include "component/ComponentState.h"
 
+#include "automation/ThreadContext.h"
 #include "model/InitGlobals.h"
 
 namespace kelvarin {
@@ -12,28 +13,30 @@ struct ComponentState {
     bool gbHelpAvailable = false;
 };
 
-thread_local ComponentState tlsComponent;
+ComponentState& component() {
+    return ThreadContext::current().part<ComponentState>();
+}
 
 }  // namespace
 
 const std::shared_ptr<HostDictionary>& goSD() {
-    return tlsComponent.goSD;
+    return component().goSD;
 }
 void goSD(std::shared_ptr<HostDictionary> oSD) {
-    tlsComponent.goSD = std::move(oSD);
+    component().goSD = std::move(oSD);
 }
 
 const Text& gsHelpFile() {
-    return tlsComponent.gsHelpFile;
+    return component().gsHelpFile;
 }
 void gsHelpFile(Text sHelpFile) {
-    tlsComponent.gsHelpFile = std::move(sHelpFile);
+    component().gsHelpFile = std::move(sHelpFile);
 }
 bool gbHelpAvailable() {
-    return tlsComponent.gbHelpAvailable;
+    return component().gbHelpAvailable;
 }
 void gbHelpAvailable(bool bAvailable) {
-    tlsComponent.gbHelpAvailable = bAvailable;
+    component().gbHelpAvailable = bAvailable;
 }
 
 void InitComponentGlobals() {
@@ -42,7 +45,7 @@ void InitComponentGlobals() {
 }
 
 void resetComponentState() {
-    tlsComponent = ComponentState{};
+    component() = ComponentState{};
 }
 
 }  // namespace kelvarin

@@ -2,6 +2,7 @@
 // exact value subtypes and the exact choice between item assignment and Add.
 #include "component/KeyScheme.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "automation/AutomationError.h"
@@ -125,15 +126,17 @@ void readFunctionKeys(HostDictionary& oSD, clsFunction& oFunc, FnKey fnKey, KeyO
     readProperties(oSD, oFunc, readI2(oSD, fnKey(baseName(keys::kPropCount))), keyOf);
 }
 
-// The parameter and property keys of one function; keyOf builds a key from a base name and j.
+// The parameter and property keys of one function; keyOf builds a key from a base name and j,
+// as a KeyText, which the dictionary copies without an allocation of its own.
 template <class KeyOf>
 void addParams(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.paramCnt(); ++j) {
         const auto oParam = oFunc.GetParam(static_cast<int16_t>(j));
-        oSD.add(keyOf(baseName(keys::kParamName), j), oParam->paramName());
-        oSD.add(keyOf(baseName(keys::kParamType), j), static_cast<int32_t>(oParam->paramType()));
-        oSD.add(keyOf(baseName(keys::kDataType), j), static_cast<int32_t>(oParam->dataType()));
-        oSD.add(keyOf(baseName(keys::kIOType), j), static_cast<int32_t>(oParam->ioType()));
+        oSD.addText(keyOf(baseName(keys::kParamName), j), oParam->paramName());
+        oSD.addText(keyOf(baseName(keys::kParamType), j),
+                    static_cast<int32_t>(oParam->paramType()));
+        oSD.addText(keyOf(baseName(keys::kDataType), j), static_cast<int32_t>(oParam->dataType()));
+        oSD.addText(keyOf(baseName(keys::kIOType), j), static_cast<int32_t>(oParam->ioType()));
     }
 }
 
@@ -141,10 +144,10 @@ template <class KeyOf>
 void addProps(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.propCnt(); ++j) {
         const auto oProp = oFunc.GetProp(static_cast<int16_t>(j));
-        oSD.add(keyOf(baseName(keys::kPropName), j), oProp->propName());
-        oSD.add(keyOf(baseName(keys::kPropType), j), static_cast<int32_t>(oProp->propType()));
-        oSD.add(keyOf(baseName(keys::kDefValue), j), oProp->defValue());
-        oSD.add(keyOf(baseName(keys::kPropDesc), j), oProp->propDesc());
+        oSD.addText(keyOf(baseName(keys::kPropName), j), oProp->propName());
+        oSD.addText(keyOf(baseName(keys::kPropType), j), static_cast<int32_t>(oProp->propType()));
+        oSD.addText(keyOf(baseName(keys::kDefValue), j), oProp->defValue());
+        oSD.addText(keyOf(baseName(keys::kPropDesc), j), oProp->propDesc());
     }
 }
 
@@ -226,21 +229,22 @@ Text readFuncName(HostDictionary& oSD, int16_t i) {
 }
 
 void writeEditedFunction(HostDictionary& oSD, const clsFunction& oFunc, int16_t iIsOrderSig) {
-    const auto keyOf = [](TextView base, int32_t j) { return Variant(numberedKey(base, j)); };
+    const auto keyOf = [](TextView base, int32_t j) { return KeyText(base, j); };
     oSD.removeAll();
-    oSD.setItem(key(baseName(keys::kFuncName)), oFunc.funcName());
-    oSD.setItem(key(baseName(keys::kFuncDesc)), oFunc.funcDesc());
-    oSD.add(key(baseName(keys::kIsOrderSig)), iIsOrderSig);
-    oSD.add(key(baseName(keys::kLocOfRIncls)), gsRIncludeDir());
-    oSD.setItem(key(baseName(keys::kMode)), static_cast<int32_t>(oFunc.funcMode()));
-    oSD.setItem(key(baseName(keys::kFPType)),
-                static_cast<int32_t>(funcObjType(oFunc.funcMode(), allParamsDouble(oFunc))));
+    oSD.reserve(10 + 4 * oFunc.paramCnt() + 4 * oFunc.propCnt());
+    oSD.setTextItem(baseName(keys::kFuncName), oFunc.funcName());
+    oSD.setTextItem(baseName(keys::kFuncDesc), oFunc.funcDesc());
+    oSD.addText(baseName(keys::kIsOrderSig), iIsOrderSig);
+    oSD.addText(baseName(keys::kLocOfRIncls), gsRIncludeDir());
+    oSD.setTextItem(baseName(keys::kMode), static_cast<int32_t>(oFunc.funcMode()));
+    oSD.setTextItem(baseName(keys::kFPType),
+                    static_cast<int32_t>(funcObjType(oFunc.funcMode(), allParamsDouble(oFunc))));
     addParams(oSD, oFunc, keyOf);
-    oSD.add(key(baseName(keys::kParamCount)), oFunc.paramCnt());
-    oSD.add(key(baseName(keys::kRepCnt)), oFunc.repCnt());
+    oSD.addText(baseName(keys::kParamCount), oFunc.paramCnt());
+    oSD.addText(baseName(keys::kRepCnt), oFunc.repCnt());
     addProps(oSD, oFunc, keyOf);
-    oSD.add(key(baseName(keys::kPropCount)), oFunc.propCnt());
-    oSD.add(key(baseName(keys::kOK)), Text(baseName(keys::kOK)));
+    oSD.addText(baseName(keys::kPropCount), oFunc.propCnt());
+    oSD.addText(baseName(keys::kOK), Text(baseName(keys::kOK)));
 }
 
 void writeImportedFunctions(HostDictionary& oSD,
@@ -254,27 +258,30 @@ void writeImportedFunctions(HostDictionary& oSD,
     }
     const auto n = static_cast<int16_t>(colFuncs.size());
     oSD.removeAll();
+    // Eight function keys, four per parameter and per property, and the three at the end.
+    int64_t items = 3;
+    for (const auto& oFunc : colFuncs)
+        items += 8 + 4 * static_cast<int64_t>(oFunc->paramCnt()) + 4 * oFunc->propCnt();
+    oSD.reserve(static_cast<int32_t>(std::min<int64_t>(items, INT32_MAX)));
     for (int32_t i = 1; i <= n; ++i) {
         const clsFunction& oFunc = *colFuncs[static_cast<std::size_t>(i - 1)];
-        const auto keyOf = [i](TextView base, int32_t j) {
-            return Variant(numberedKey(base, i, j));
-        };
-        const auto fnKey = [i](TextView base) { return Variant(numberedKey(base, i)); };
-        oSD.add(fnKey(baseName(keys::kFuncName)), oFunc.funcName());
-        oSD.add(fnKey(baseName(keys::kFuncDesc)), oFunc.funcDesc());
-        oSD.add(fnKey(baseName(keys::kIsOrderSig)), oFunc.isOrderSig());
-        oSD.add(fnKey(baseName(keys::kMode)), static_cast<int32_t>(oFunc.funcMode()));
-        oSD.setItem(fnKey(baseName(keys::kFPType)),
-                    static_cast<int32_t>(funcObjType(oFunc.funcMode(), oFunc.funcIsNumeric())));
+        const auto keyOf = [i](TextView base, int32_t j) { return KeyText(base, i, j); };
+        const auto fnKey = [i](TextView base) { return KeyText(base, i); };
+        oSD.addText(fnKey(baseName(keys::kFuncName)), oFunc.funcName());
+        oSD.addText(fnKey(baseName(keys::kFuncDesc)), oFunc.funcDesc());
+        oSD.addText(fnKey(baseName(keys::kIsOrderSig)), oFunc.isOrderSig());
+        oSD.addText(fnKey(baseName(keys::kMode)), static_cast<int32_t>(oFunc.funcMode()));
+        oSD.setTextItem(fnKey(baseName(keys::kFPType)),
+                        static_cast<int32_t>(funcObjType(oFunc.funcMode(), oFunc.funcIsNumeric())));
         addParams(oSD, oFunc, keyOf);
-        oSD.add(fnKey(baseName(keys::kParamCount)), oFunc.paramCnt());
-        oSD.add(fnKey(baseName(keys::kRepCnt)), oFunc.repCnt());
+        oSD.addText(fnKey(baseName(keys::kParamCount)), oFunc.paramCnt());
+        oSD.addText(fnKey(baseName(keys::kRepCnt)), oFunc.repCnt());
         addProps(oSD, oFunc, keyOf);
-        oSD.add(fnKey(baseName(keys::kPropCount)), oFunc.propCnt());
+        oSD.addText(fnKey(baseName(keys::kPropCount)), oFunc.propCnt());
     }
-    oSD.add(key(baseName(keys::kFuncCount)), n);
-    oSD.add(key(baseName(keys::kLocOfRIncls)), gsRIncludeDir());
-    oSD.add(key(baseName(keys::kOK)), Text(baseName(keys::kOK)));
+    oSD.addText(baseName(keys::kFuncCount), n);
+    oSD.addText(baseName(keys::kLocOfRIncls), gsRIncludeDir());
+    oSD.addText(baseName(keys::kOK), Text(baseName(keys::kOK)));
 }
 
 }  // namespace kelvarin

@@ -78,6 +78,8 @@ void frmFuncDlg::InitPropGrid() {
 void frmFuncDlg::Form_Load() {
     // Every load starts afresh; bIsAdd and oFunc are set again below.
     s = FuncDlgState{};
+    // The grids show numbers, such as property defaults, as this locale writes them.
+    m_form.setLocale(userLocale());
     runReported(u"Form_Load", [&] {
         InitParamGrid();
         InitPropGrid();

@@ -1,4 +1,5 @@
-// The editor of each thread, created on first use, and its modal display.
+// The editor of each thread's context, created on first use, and its modal display.
+#include "automation/ThreadContext.h"
 #include "editor/frmFuncDlg.h"
 #include "ui/ModalHost.h"
 
@@ -6,8 +7,7 @@ namespace kelvarin {
 
 frmFuncDlg& FuncDlg() {
     // One editor per thread, as every component-wide object is; each display loads it anew.
-    thread_local frmFuncDlg tEditor;
-    return tEditor;
+    return ThreadContext::current().part<frmFuncDlg>();
 }
 
 void ShowFuncDlgModal() {

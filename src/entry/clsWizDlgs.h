@@ -6,6 +6,7 @@
 
 #include "automation/HostDictionary.h"
 #include "automation/Text.h"
+#include "automation/ThreadContext.h"
 #include "automation/Variant.h"
 
 namespace kelvarin {
@@ -16,7 +17,8 @@ namespace kelvarin {
 class clsWizDlgs {
   public:
     // Runs InitGlobals (tables, R information, the user's locale) and clears the help flag, so
-    // help needs a new SetHelpFile after every creation.
+    // help needs a new SetHelpFile after every creation. The object works in the thread's
+    // context; on a thread without one it begins one that ends with the last such object.
     clsWizDlgs();
 
     // Stores oSD as goSD and shows the function editor modally. Has no handler of its own: a
@@ -30,6 +32,9 @@ class clsWizDlgs {
     // Locates the help file beside the host tool (a file path, or a folder ending in a
     // separator). Errors are reported as "Error in SetHelpFile".
     Variant SetHelpFile(const Text& sVintrelRoot);
+
+  private:
+    std::shared_ptr<ThreadContext> m_context = ThreadContext::share();
 };
 
 }  // namespace kelvarin

@@ -1,62 +1,65 @@
-// Per-thread storage of the model's state, as the apartment model gives each thread its own.
+// The model's part of the thread's context.
 #include "model/ModelState.h"
 
 #include "automation/AutomationError.h"
+#include "automation/ThreadContext.h"
 
 namespace kelvarin {
 namespace {
 
-thread_local ModelState tlsModel;
+ModelState& contextPart() {
+    return ThreadContext::current().part<ModelState>();
+}
 
 }  // namespace
 
 ModelState& modelState() {
-    return tlsModel;
+    return contextPart();
 }
 void resetModelState() {
-    tlsModel = ModelState{};
+    contextPart() = ModelState{};
 }
 
 const std::vector<Text>& gDataTypeNames() {
-    return tlsModel.gDataTypeNames;
+    return modelState().gDataTypeNames;
 }
 const std::vector<Text>& gParamTypeNames() {
-    return tlsModel.gParamTypeNames;
+    return modelState().gParamTypeNames;
 }
 const std::vector<Text>& gIOTypeNames() {
-    return tlsModel.gIOTypeNames;
+    return modelState().gIOTypeNames;
 }
 const std::vector<Text>& gPropTypeNames() {
-    return tlsModel.gPropTypeNames;
+    return modelState().gPropTypeNames;
 }
 const std::vector<Text>& gBoolNames() {
-    return tlsModel.gBoolNames;
+    return modelState().gBoolNames;
 }
 const std::vector<Text>& gParamGridHeadings() {
-    return tlsModel.gParamGridHeadings;
+    return modelState().gParamGridHeadings;
 }
 const std::vector<Text>& gPropGridHeadings() {
-    return tlsModel.gPropGridHeadings;
+    return modelState().gPropGridHeadings;
 }
 
 const std::vector<Text>& gRReservedWords() {
-    return tlsModel.gRReservedWords;
+    return modelState().gRReservedWords;
 }
 const Text& gsRIncludeCandidate() {
-    return tlsModel.gsRIncludeCandidate;
+    return modelState().gsRIncludeCandidate;
 }
 const Text& gsRIncludeDir() {
-    return tlsModel.gsRIncludeDir;
+    return modelState().gsRIncludeDir;
 }
 bool gbRIncludeWarned() {
-    return tlsModel.gbRIncludeWarned;
+    return modelState().gbRIncludeWarned;
 }
 void gbRIncludeWarned(bool bWarned) {
-    tlsModel.gbRIncludeWarned = bWarned;
+    modelState().gbRIncludeWarned = bWarned;
 }
 
 const LocaleInfo& userLocale() {
-    return tlsModel.locale;
+    return modelState().locale;
 }
 
 const Text& displayText(const std::vector<Text>& table, int32_t value) {

@@ -1,10 +1,11 @@
 // A function object's FUNCTIONDEF, its PARAMETERTYPE elements and the DATATYPE elements of its
 // FUNC_PATTERN: each routine reads its attributes, checks them in order and fills the function.
-#include "model/PdsVocabulary.h"
 #include "pds/Count16.h"
-#include "pds/PdsMessages.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
+#include "pdsformat/Messages.h"
+#include "pdsformat/Rules.h"
+#include "pdsformat/Vocabulary.h"
 
 namespace kelvarin {
 
@@ -25,24 +26,18 @@ bool clsPDS::ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& decla
             !GetXMLAttributeInt(element, name, kRepeatedParamAttr, repeated, u"0")) {
             return false;
         }
-        if (aType < kATypeTable || aType > kATypeAggregation) {
+        const std::optional<enumFuncMode> mode = funcModeOfAType(aType);
+        if (!mode) {
             enterAttribute(element, kATypeAttr);
             return rejectFunction(messageText(Message::kUnsupportedAType, {name}));
         }
-        if (repeated > declaredInputs) {
+        if (const auto fault =
+                repeatedParameterFault(repeated, declaredInputs, *mode == fmAggregation)) {
             enterAttribute(element, kRepeatedParamAttr);
             return rejectFunction(
-                messageText(Message::kRepeatedAboveInputs,
-                            {name, decimalText(repeated), decimalText(declaredInputs)}));
+                messageText(*fault, {name, decimalText(repeated), decimalText(declaredInputs)}));
         }
-        if (aType == kATypeAggregation && repeated > 0) {
-            enterAttribute(element, kRepeatedParamAttr);
-            return rejectFunction(
-                messageText(Message::kRepeatedInAggregation, {name, decimalText(repeated)}));
-        }
-        oFunc.funcMode(aType == kATypeTable    ? fmTable
-                       : aType == kATypeSimple ? fmSimple
-                                               : fmAggregation);
+        oFunc.funcMode(*mode);
         oFunc.isOrderSig(bOrderSig ? 1 : 0);
         oFunc.repCnt(repeated);
         return true;
@@ -67,22 +62,20 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
             enterAttribute(element, kNameAttr);
             return rejectFunction(messageText(Message::kParamNameConflict, {name, paramName}));
         }
-        if (bIsInput) {
-            // An input carries its place among all parameters, outputs included.
-            if (index != oFunc.paramCnt() + 1) {
-                enterAttribute(element, kIndexAttr);
-                return rejectFunction(messageText(Message::kParamTypesOutOfOrder, {name}));
-            }
-        } else if (index != 1) {
+        // An input carries its place among all parameters, outputs included.
+        if (index != expectedIndex(bIsInput, oFunc.paramCnt() + 1)) {
             enterAttribute(element, kIndexAttr);
-            return rejectFunction(messageText(Message::kOutputIndexNotOne, {name, paramName}));
+            return rejectFunction(
+                bIsInput ? messageText(Message::kParamTypesOutOfOrder, {name})
+                         : messageText(Message::kOutputIndexNotOne, {name, paramName}));
         }
-        if (type != kParamScalar && type != kParamVector) {
+        const std::optional<enumParamType> paramType = paramTypeOfCode(type);
+        if (!paramType) {
             enterAttribute(element, kTypeAttr);
             return rejectFunction(messageText(Message::kUnsupportedParamType, {name, paramName}));
         }
         oParam->paramName(paramName);
-        oParam->paramType(type == kParamScalar ? ptScalar : ptVector);
+        oParam->paramType(*paramType);
         oParam->ioType(bIsInput ? ioInput : ioOutput);
         oFunc.AddParam(std::move(oParam));
         m_memberNames.insert(std::move(paramName));
@@ -115,35 +108,24 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
             !GetXMLAttributeBool(element, name, kInParameterAttr, bIsInput, {})) {
             return false;
         }
-        if (bIsInput) {
-            if (position != index) {
-                enterAttribute(element, kIndexAttr);
-                return rejectFunction(messageText(Message::kDataTypesOutOfOrder, {name}));
-            }
-        } else if (index != 1) {
+        if (index != expectedIndex(bIsInput, position)) {
             enterAttribute(element, kIndexAttr);
-            return rejectFunction(messageText(Message::kDataTypeIndexNotOne, {name}));
+            return rejectFunction(messageText(
+                bIsInput ? Message::kDataTypesOutOfOrder : Message::kDataTypeIndexNotOne, {name}));
         }
         // The k-th DATATYPE describes the k-th parameter whatever its direction; one past the
         // last parameter raises error 9, which ends the import.
         const auto oParam = oFunc.GetParam(position);
-        switch (type) {
-            case kDataDouble:
-                oParam->dataType(daDouble);
-                return true;
-            case kDataString:
-                oParam->dataType(daBstr);
-                oFunc.funcIsNumeric(false);
-                return true;
-            case kDataDate:
-                oParam->dataType(daDate);
-                oFunc.funcIsNumeric(false);
-                return true;
-            default:
-                enterAttribute(element, kTypeAttr);
-                return rejectFunction(
-                    messageText(Message::kUnsupportedDataType, {name, oParam->paramName()}));
+        const std::optional<enumDataType> dataType = dataTypeOfCode(type);
+        if (!dataType) {
+            enterAttribute(element, kTypeAttr);
+            return rejectFunction(
+                messageText(Message::kUnsupportedDataType, {name, oParam->paramName()}));
         }
+        oParam->dataType(*dataType);
+        if (*dataType != daDouble)
+            oFunc.funcIsNumeric(false);
+        return true;
     });
 }
 

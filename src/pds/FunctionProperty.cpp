@@ -1,48 +1,16 @@
 // A FUNC_PROPERTY: its name, its type under any of the accepted spellings, and a default value
 // that must suit the type.
-#include <array>
 #include <optional>
 
 #include "model/CheckValue.h"
 #include "model/ErrorMessages.h"
-#include "model/ModelState.h"
-#include "model/PdsVocabulary.h"
-#include "model/TextCompare.h"
-#include "pds/PdsMessages.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
+#include "pdsformat/Messages.h"
+#include "pdsformat/Rules.h"
+#include "pdsformat/Vocabulary.h"
 
 namespace kelvarin {
-namespace {
-
-struct TypeAlias {
-    const char16_t* name;
-    enumPropType type;
-};
-
-// Accepted besides the display names of the property types.
-constexpr std::array<TypeAlias, 4> kTypeAliases{{
-    {u"int", prLong},
-    {u"integer", prLong},
-    {u"bstr", prBstr},
-    {u"bool", prBool},
-}};
-
-// Any letter case matches: the display names and aliases are all lower case.
-std::optional<enumPropType> propTypeNamed(const Text& typeText) {
-    const std::vector<Text>& names = gPropTypeNames();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (equalsIgnoreCase(typeText, names[i]))
-            return static_cast<enumPropType>(i);
-    }
-    for (const TypeAlias& alias : kTypeAliases) {
-        if (equalsIgnoreCase(typeText, alias.name))
-            return alias.type;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
     return pds::runStopping(u"ParseFuncProp", mbTerminateParsing, [&] {
@@ -66,7 +34,7 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
         }
         oProp->propName(propName);
         oProp->propDesc(std::move(description));
-        const std::optional<enumPropType> type = propTypeNamed(typeText);
+        const std::optional<enumPropType> type = pds::propTypeNamed(typeText);
         if (!type) {
             enterAttribute(element, pds::kTypeAttr);
             return rejectFunction(

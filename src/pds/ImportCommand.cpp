@@ -5,8 +5,8 @@
 #include "component/ComponentState.h"
 #include "component/KeyScheme.h"
 #include "component/frmComDlg.h"
-#include "pds/PdsMessages.h"
 #include "pds/clsPDS.h"
+#include "pdsformat/Messages.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 

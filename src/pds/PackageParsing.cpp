@@ -3,12 +3,13 @@
 #include "automation/AutomationError.h"
 #include "component/ComponentState.h"
 #include "model/FunctionChecks.h"
-#include "model/PdsVocabulary.h"
 #include "model/SkipPrompt.h"
 #include "pds/Count16.h"
-#include "pds/PdsMessages.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
+#include "pdsformat/Messages.h"
+#include "pdsformat/Rules.h"
+#include "pdsformat/Vocabulary.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SourceLine.h"
 
@@ -70,7 +71,7 @@ bool clsPDS::ParseQORPackage(XmlElement root) {
             Text type;
             if (!GetXMLAttribute(object, kTypeAttr, type, {}))
                 return;
-            if (type != kFunctionObjectType)
+            if (!isFunctionObject(type))
                 continue;  // neither loaded nor skipped
             if (ParseQORObject(object)) {
                 addOne(loaded);
@@ -135,8 +136,7 @@ bool clsPDS::ParseQORObject(XmlElement element) {
                 return false;
             addOne(bIsInput ? actualInputs : actualOutputs);
         }
-        if (declaredInputs != actualInputs || declaredOutputs != actualOutputs ||
-            declaredOutputs != 1) {
+        if (!countsHold(declaredInputs, declaredOutputs, actualInputs, actualOutputs)) {
             enterElement(element);
             return rejectFunction(
                 messageText(Message::kParamCounts,

@@ -1,11 +1,11 @@
 // The three attribute readers: text as written (less trailing spaces), 16-bit integers and
 // lower-case booleans, with the messages for missing and invalid values.
-#include "automation/Conversions.h"
 #include "model/ModelState.h"
-#include "model/PdsVocabulary.h"
-#include "pds/PdsMessages.h"
 #include "pds/StopOnError.h"
 #include "pds/clsPDS.h"
+#include "pdsformat/Messages.h"
+#include "pdsformat/Rules.h"
+#include "pdsformat/Vocabulary.h"
 
 namespace kelvarin {
 namespace {
@@ -18,21 +18,6 @@ Text refusedValue(pds::Message invalid, const Text& funcName, TextView attribute
     return pds::messageText(invalid, {funcName, attributeName, text});
 }
 
-// The value of text made of one to four ASCII digits, which every locale's number grammar reads
-// as that decimal integer; nullopt for anything else, left to the full numeric test. Nearly every
-// INDEX, TYPE and count takes this path, which spares two locale-aware scans per attribute.
-std::optional<int16_t> plainSmallInteger(const Text& text) {
-    if (text.empty() || text.size() > 4)
-        return std::nullopt;
-    int16_t value = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = static_cast<int16_t>(value * 10 + (c - u'0'));
-    }
-    return value;
-}
-
 }  // namespace
 
 bool clsPDS::GetXMLAttribute(XmlElement node, TextView attributeName, Text& value,
@@ -42,8 +27,7 @@ bool clsPDS::GetXMLAttribute(XmlElement node, TextView attributeName, Text& valu
             value.clear();
         } else if (std::optional<Text> found = moDOM->attribute(node, attributeName)) {
             value = std::move(*found);
-            // Only blanks go; a value of blanks alone becomes empty (npos + 1 is 0).
-            value.erase(value.find_last_not_of(u' ') + 1);
+            pds::dropTrailingBlanks(value);
         } else {
             value.assign(defaultValue);
         }
@@ -57,13 +41,9 @@ bool clsPDS::GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView 
         Text text;
         if (!GetXMLAttribute(node, attributeName, text, defaultValue))
             return false;
-        if (const std::optional<int16_t> plain = plainSmallInteger(text)) {
-            value = *plain;
-            return true;
-        }
-        const LocaleInfo& locale = userLocale();
-        if (conv::isNumeric(text, locale)) {
-            value = conv::parseI2(text, locale);  // error 6 outside 16 bits ends the import
+        // Error 6 outside 16 bits ends the import.
+        if (const std::optional<int16_t> number = pds::integerAttribute(text, userLocale())) {
+            value = *number;
             return true;
         }
         enterAttribute(node, attributeName);
@@ -78,8 +58,8 @@ bool clsPDS::GetXMLAttributeBool(XmlElement node, const Text& funcName, TextView
         Text text;
         if (!GetXMLAttribute(node, attributeName, text, defaultValue))
             return false;
-        if (text == pds::kFalse || text == pds::kTrue) {
-            value = text == pds::kTrue;
+        if (const std::optional<bool> flag = pds::booleanAttribute(text)) {
+            value = *flag;
             return true;
         }
         enterAttribute(node, attributeName);

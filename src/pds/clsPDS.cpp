@@ -3,7 +3,7 @@
 
 #include "automation/AutomationError.h"
 #include "model/SkipPrompt.h"
-#include "pds/PdsMessages.h"
+#include "pdsformat/Messages.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 #include "platform/SourceLine.h"

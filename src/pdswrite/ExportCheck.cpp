@@ -8,6 +8,8 @@
 #include "model/CheckValue.h"
 #include "model/ErrorMessages.h"
 #include "model/FunctionChecks.h"
+#include "pdsformat/Messages.h"
+#include "pdsformat/Rules.h"
 #include "pdswrite/MessageCapture.h"
 #include "pdswrite/XmlText.h"
 #include "platform/ErrorReport.h"
@@ -23,9 +25,8 @@ Text codePointText(char32_t c) {
     return u"U+" + fromUtf8(digits);
 }
 
-Text quoted(const Text& name) {
-    return u"'" + name + u"'";
-}
+using pds::Message;
+using pds::messageText;
 
 // One text of the function that the package must carry unchanged.
 struct CarriedText {
@@ -35,18 +36,22 @@ struct CarriedText {
 };
 
 std::vector<CarriedText> carriedTexts(const clsFunction& oFunc) {
-    std::vector<CarriedText> texts{{u"the name", oFunc.funcName(), false},
-                                   {u"the description", oFunc.funcDesc(), true}};
+    std::vector<CarriedText> texts{
+        {messageText(Message::kWhatName), oFunc.funcName(), false},
+        {messageText(Message::kWhatDescription), oFunc.funcDesc(), true}};
     for (int32_t j = 1; j <= oFunc.paramCnt(); ++j) {
         const auto oParam = oFunc.GetParam(static_cast<int16_t>(j));
-        texts.push_back({u"the name of parameter " + decimalText(j), oParam->paramName(), false});
+        texts.push_back(
+            {messageText(Message::kWhatParamName, {decimalText(j)}), oParam->paramName(), false});
     }
     for (int32_t j = 1; j <= oFunc.propCnt(); ++j) {
         const auto oProp = oFunc.GetProp(static_cast<int16_t>(j));
-        const Text prop = quoted(oProp->propName());
-        texts.push_back({u"the name of property " + decimalText(j), oProp->propName(), false});
-        texts.push_back({u"the default value of property " + prop, oProp->defValue(), true});
-        texts.push_back({u"the description of property " + prop, oProp->propDesc(), true});
+        const Text prop = oProp->propName();
+        texts.push_back(
+            {messageText(Message::kWhatPropName, {decimalText(j)}), oProp->propName(), false});
+        texts.push_back({messageText(Message::kWhatPropDefault, {prop}), oProp->defValue(), true});
+        texts.push_back(
+            {messageText(Message::kWhatPropDescription, {prop}), oProp->propDesc(), true});
     }
     return texts;
 }
@@ -62,9 +67,7 @@ class FunctionCheck {
         if (!CheckFuncNameDesc(m_func, true, bTerminate))
             return m_capture.takeReason();
         if (m_taken.contains(m_name))
-            return u"Function " + quoted(m_name) +
-                   u" conflicts with an another function in the "
-                   u"PDS file.";
+            return messageText(Message::kFunctionRepeated, {m_name});
         if (auto reason = definition())
             return reason;
         if (auto reason = parameters())
@@ -77,30 +80,28 @@ class FunctionCheck {
     }
 
   private:
-    // subject: empty for the function itself, else ": parameter 'x'" and the like.
-    Text notHeld(const Text& subject, const char16_t* what, int32_t value,
-                 const char16_t* accepted) const {
-        return u"Function " + quoted(m_name) + subject + u" has the " + what + u" " +
-               decimalText(value) + u", which a package cannot hold (" + accepted + u").";
+    // The reason for a value outside the coded range: code takes the function, then the
+    // member's name when there is one, then the value.
+    std::optional<Text> notHeld(Message code, std::initializer_list<TextView> subject,
+                                int32_t value) const {
+        const Text shown = decimalText(value);
+        if (subject.size() == 0)
+            return messageText(code, {m_name, shown});
+        return messageText(code, {m_name, *subject.begin(), shown});
     }
 
     std::optional<Text> definition() const {
         const int32_t mode = m_func.funcMode();
         if (mode < fmSimple || mode > fmAggregation)
-            return notHeld({}, u"mode", mode, u"0 simple, 1 table, 2 aggregation");
+            return notHeld(Message::kModeNotHeld, {}, mode);
         if (m_func.isOrderSig() != 0 && m_func.isOrderSig() != 1)
-            return notHeld({}, u"order option", m_func.isOrderSig(), u"0 or 1");
+            return notHeld(Message::kOrderOptionNotHeld, {}, m_func.isOrderSig());
         int32_t inputs = 0;
         for (int32_t j = 1; j <= m_func.paramCnt(); ++j)
             inputs += m_func.GetParam(static_cast<int16_t>(j))->inParam() ? 1 : 0;
-        const Text repeated = decimalText(m_func.repCnt());
-        if (m_func.repCnt() > inputs) {
-            return u"Function " + quoted(m_name) + u" specifies a 'REPEATEDPARAMETER' (" +
-                   repeated + u") greater than 'INPARAMETERCOUNT' (" + decimalText(inputs) + u").";
-        }
-        if (mode == fmAggregation && m_func.repCnt() > 0) {
-            return u"Function " + quoted(m_name) + u" specifies a 'REPEATEDPARAMETER' (" +
-                   repeated + u"), which is not supported by aggregation functions.";
+        if (const auto fault =
+                pds::repeatedParameterFault(m_func.repCnt(), inputs, mode == fmAggregation)) {
+            return messageText(*fault, {m_name, decimalText(m_func.repCnt()), decimalText(inputs)});
         }
         return std::nullopt;
     }
@@ -111,26 +112,22 @@ class FunctionCheck {
         for (int32_t j = 1; j <= m_func.paramCnt(); ++j) {
             const auto oParam = m_func.GetParam(static_cast<int16_t>(j));
             const Text name = oParam->paramName();
-            const Text subject = u": parameter " + quoted(name);
-            if (!m_members.insert(name).second) {
-                return u"In function " + quoted(m_name) + u" parameter name " + quoted(name) +
-                       u" conflicts with another parameter.";
-            }
+            if (!m_members.insert(name).second)
+                return messageText(Message::kParamNameConflict, {m_name, name});
             if (oParam->paramType() != ptScalar && oParam->paramType() != ptVector)
-                return notHeld(subject, u"parameter type", oParam->paramType(), u"0 or 1");
+                return notHeld(Message::kParamTypeNotHeld, {name}, oParam->paramType());
             if (oParam->ioType() != ioInput && oParam->ioType() != ioOutput)
-                return notHeld(subject, u"input/output type", oParam->ioType(), u"0 or 1");
+                return notHeld(Message::kIoTypeNotHeld, {name}, oParam->ioType());
             const int32_t dataType = oParam->dataType();
             if (dataType < daDouble || dataType > daBstr)
-                return notHeld(subject, u"data type", dataType, u"0 to 2");
+                return notHeld(Message::kDataTypeNotHeld, {name}, dataType);
             ++(oParam->inParam() ? inputs : outputs);
         }
-        if (outputs != 1) {
-            const Text counts =
-                u"(in=" + decimalText(inputs) + u",out=" + decimalText(outputs) + u")";
-            return u"Actual parameter counts must equal specified values, and output parameter "
-                   u"count must be exactly one.\rFunction " +
-                   quoted(m_name) + u":  Specified" + counts + u", Actual" + counts + u".";
+        // The package declares the counts it has, so only the one-output rule can fail.
+        if (!pds::countsHold(inputs, outputs, inputs, outputs)) {
+            const Text in = decimalText(inputs);
+            const Text out = decimalText(outputs);
+            return messageText(Message::kParamCounts, {m_name, in, out, in, out});
         }
         return std::nullopt;
     }
@@ -139,19 +136,16 @@ class FunctionCheck {
         for (int32_t j = 1; j <= m_func.propCnt(); ++j) {
             const auto oProp = m_func.GetProp(static_cast<int16_t>(j));
             const Text name = oProp->propName();
-            if (!m_members.insert(name).second) {
-                return u"In function " + quoted(m_name) + u" property name " + quoted(name) +
-                       u" conflicts with a parameter or another property.";
-            }
+            if (!m_members.insert(name).second)
+                return messageText(Message::kPropNameConflict, {m_name, name});
             const int32_t type = oProp->propType();
-            if (type < prByte || type > prDate) {
-                return notHeld(u": property " + quoted(name), u"property type", type, u"0 to 7");
-            }
+            if (type < prByte || type > prDate)
+                return notHeld(Message::kPropTypeNotHeld, {name}, type);
             Text value = oProp->defValue();
             if (const int16_t code = CheckValue(value, *oProp); code != 0) {
-                return u"The default property value " + quoted(oProp->defValue()) +
-                       u" for property " + quoted(name) + u" was found in function " +
-                       quoted(m_name) + u".\r\n" + ErrorMessageText(static_cast<msg::Code>(code));
+                return messageText(Message::kBadDefaultValue,
+                                   {oProp->defValue(), name, m_name,
+                                    ErrorMessageText(static_cast<msg::Code>(code))});
             }
             if (Text shown = m_capture.takeReason(); !shown.empty())
                 return shown;  // CheckValue's own error report
@@ -163,14 +157,11 @@ class FunctionCheck {
     std::optional<Text> texts() const {
         for (const CarriedText& text : carriedTexts(m_func)) {
             if (const auto c = firstUnwritableChar(text.value)) {
-                return u"Function " + quoted(m_name) + u": " + text.what +
-                       u" holds the character " + codePointText(*c) +
-                       u", which an XML document cannot hold.";
+                return messageText(Message::kUnwritableCharacter,
+                                   {m_name, text.what, codePointText(*c)});
             }
-            if (text.trailingBlankDropped && text.value.ends_with(u' ')) {
-                return u"Function " + quoted(m_name) + u": " + text.what +
-                       u" ends in a blank, which the package reader drops.";
-            }
+            if (text.trailingBlankDropped && pds::endsInDroppedBlank(text.value))
+                return messageText(Message::kTrailingBlankDropped, {m_name, text.what});
         }
         return std::nullopt;
     }

@@ -3,7 +3,8 @@
 #include "pdswrite/PackageWriter.h"
 
 #include "model/ModelState.h"
-#include "model/PdsVocabulary.h"
+#include "pdsformat/Rules.h"
+#include "pdsformat/Vocabulary.h"
 #include "pdswrite/NeutralValues.h"
 #include "pdswrite/XmlText.h"
 
@@ -44,31 +45,9 @@ class ElementWriter {
     std::string& m_out;
 };
 
-int32_t aTypeOf(enumFuncMode mode) {
-    switch (mode) {
-        case fmTable:
-            return kATypeTable;
-        case fmSimple:
-            return kATypeSimple;
-        default:
-            return kATypeAggregation;
-    }
-}
-
-int32_t dataTypeCode(enumDataType type) {
-    switch (type) {
-        case daBstr:
-            return kDataString;
-        case daDate:
-            return kDataDate;
-        default:
-            return kDataDouble;
-    }
-}
-
 // Inputs carry their place among all parameters, outputs 1: the reader's INDEX rule.
 int32_t indexOf(const clsParameter& oParam, int32_t position) {
-    return oParam.inParam() ? position : 1;
+    return expectedIndex(oParam.inParam(), position);
 }
 
 void writeFunction(ElementWriter& w, const clsFunction& oFunc) {
@@ -83,7 +62,7 @@ void writeFunction(ElementWriter& w, const clsFunction& oFunc) {
         .attr(kDescriptionAttr, oFunc.funcDesc())
         .open();
     w.start(2, kFuncDefElement)
-        .number(kATypeAttr, aTypeOf(oFunc.funcMode()))
+        .number(kATypeAttr, int32_t{aTypeOfFuncMode(oFunc.funcMode())})
         .boolean(kIsOrderSigAttr, oFunc.isOrderSig() == 1)
         .number(kInParamCountAttr, inputs)
         .number(kOutParamCountAttr, outputs)
@@ -94,7 +73,7 @@ void writeFunction(ElementWriter& w, const clsFunction& oFunc) {
         w.start(2, kParamTypeElement)
             .number(kIndexAttr, indexOf(*oParam, j))
             .attr(kNameAttr, oParam->paramName())
-            .number(kTypeAttr, oParam->paramType() == ptScalar ? kParamScalar : kParamVector)
+            .number(kTypeAttr, int32_t{codeOfParamType(oParam->paramType())})
             .boolean(kInParameterAttr, oParam->inParam())
             .close();
     }
@@ -104,7 +83,7 @@ void writeFunction(ElementWriter& w, const clsFunction& oFunc) {
         const auto oParam = oFunc.GetParam(static_cast<int16_t>(j));
         w.start(4, kDataTypeElement)
             .number(kIndexAttr, indexOf(*oParam, j))
-            .number(kTypeAttr, dataTypeCode(oParam->dataType()))
+            .number(kTypeAttr, int32_t{codeOfDataType(oParam->dataType())})
             .boolean(kInParameterAttr, oParam->inParam())
             .close();
     }

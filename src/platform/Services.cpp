@@ -1,13 +1,13 @@
-// Per-thread storage of the service bundle, as the apartment model gives each thread its own.
+// The platform's part of the thread's context: the service bundle and its checked accessors.
 #include "platform/Services.h"
 
 #include "automation/AutomationError.h"
+#include "automation/ThreadContext.h"
 #include "platform/ThreadExit.h"
 
 namespace kelvarin {
 namespace {
 
-thread_local Services tlsServices;
 // Links the platform's arrangement for thread exit wherever per-thread state is used.
 [[gnu::used]] const bool* const kThreadExit = &kThreadExitOrdered;
 
@@ -21,35 +21,35 @@ T& required(const std::shared_ptr<T>& service) {
 }  // namespace
 
 Services& services() {
-    return tlsServices;
+    return ThreadContext::current().part<Services>();
 }
 void installServices(Services bundle) {
-    tlsServices = std::move(bundle);
+    services() = std::move(bundle);
 }
 void resetServices() {
-    tlsServices = Services{};
+    services() = Services{};
 }
 
 MessageBoxService& messageBoxService() {
-    return required(tlsServices.messageBox);
+    return required(services().messageBox);
 }
 FileDialogService& fileDialogService() {
-    return required(tlsServices.fileDialog);
+    return required(services().fileDialog);
 }
 HelpService& helpService() {
-    return required(tlsServices.help);
+    return required(services().help);
 }
 FileSystem& fileSystem() {
-    return required(tlsServices.fileSystem);
+    return required(services().fileSystem);
 }
 Registry& registry() {
-    return required(tlsServices.registry);
+    return required(services().registry);
 }
 LocaleProvider& localeProvider() {
-    return required(tlsServices.locale);
+    return required(services().locale);
 }
 XmlDomFactory& xmlDomFactory() {
-    return required(tlsServices.xml);
+    return required(services().xml);
 }
 
 MsgAnswer showMessage(const Text& text, MsgButtons buttons, MsgIcon icon,

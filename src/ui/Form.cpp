@@ -3,6 +3,7 @@
 
 #include "automation/AutomationError.h"
 #include "ui/ControlErrors.h"
+#include "ui/Grid.h"
 
 namespace kelvarin::ui {
 
@@ -51,6 +52,27 @@ void Form::take(std::unique_ptr<Control> control) {
         m_topLevel.push_back(c);
     }
     m_owned.push_back(std::move(control));
+}
+
+const Grid* Form::gridHosting(const Control& control) const {
+    const bool inCellKind =
+        control.kind() == ControlKind::TextBox || control.kind() == ControlKind::ComboBox;
+    if (&control.form() != this || !inCellKind || control.container() != nullptr ||
+        !control.visible()) {
+        return nullptr;
+    }
+    const Rect placed = control.formRect();
+    for (const Control* candidate : m_controls) {
+        if (candidate->kind() != ControlKind::Grid || !candidate->visibleInForm())
+            continue;
+        const auto* grid = static_cast<const Grid*>(candidate);
+        const Rect cells = grid->clientFormRect();
+        if (placed.left >= cells.left && placed.left < cells.right() && placed.top >= cells.top &&
+            placed.top < cells.bottom()) {
+            return grid;
+        }
+    }
+    return nullptr;
 }
 
 Control* Form::find(TextView name) const {

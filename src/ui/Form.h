@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "automation/LocaleInfo.h"
 #include "automation/Text.h"
 #include "ui/Change.h"
 #include "ui/Container.h"
@@ -19,6 +20,8 @@ namespace kelvarin::ui {
 
 // Why the form unloads: code (OK, Cancel) or a person using the window's close box.
 enum class UnloadMode { Code, CloseBox };
+
+class Grid;
 
 class Form {
   public:
@@ -37,6 +40,10 @@ class Form {
     // With key preview the form's KeyDown sees every key before the focused control does.
     bool keyPreview() const { return m_state.keyPreview; }
     void setKeyPreview(bool on);
+    // The locale the controls read numbers in (a grid's General alignment); en-US until set.
+    // Not part of the design: a load keeps it.
+    const LocaleInfo& locale() const { return m_locale; }
+    void setLocale(LocaleInfo locale) { m_locale = std::move(locale); }
 
     // Creates a control directly on the form or inside one of its frames or panels, at rect
     // relative to that container. A name already used on the form, or a container of another
@@ -63,6 +70,12 @@ class Form {
     const std::vector<Control*>& controls() const { return m_controls; }
     // The controls placed directly on the form, in creation order.
     const std::vector<Control*>& topLevelControls() const { return m_topLevel; }
+
+    // The grid a control lies over as an in-cell editor, which hosts it on screen and clips it
+    // to its cells: a visible text box or combo box placed directly on the form whose top-left
+    // corner lies in the cell area of a grid shown on the form (the first in creation order).
+    // Null for every other control.
+    const Grid* gridHosting(const Control& control) const;
 
     // The control with the focus; null when none has it. A focused control that becomes hidden
     // or disabled (itself or through a container) loses the focus, and no other control gets it.
@@ -121,6 +134,7 @@ class Form {
     void raiseKeyDown(int16_t& keyCode, int16_t shift) { m_keyDown.raise(keyCode, shift); }
 
     Text m_name;
+    LocaleInfo m_locale = LocaleInfo::enUS();
     State m_state;
     State m_design;
     bool m_hasDesign = false;

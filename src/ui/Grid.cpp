@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "automation/AutomationError.h"
+#include "automation/Conversions.h"
 #include "ui/ControlErrors.h"
+#include "ui/Form.h"
 
 namespace kelvarin::ui {
 
@@ -171,6 +173,14 @@ void Grid::setCellAlignment(int16_t row, int16_t col, CellAlignment alignment) {
         return;
     cell.alignment = alignment;
     notify(Change::Cell, row, col);
+}
+
+CellAlignment Grid::effectiveAlignment(int16_t row, int16_t col) const {
+    const Cell& cell = cellAt(row, col);
+    if (cell.alignment != CellAlignment::General)
+        return cell.alignment;
+    return conv::isNumeric(cell.text, form().locale()) ? CellAlignment::RightCenter
+                                                       : CellAlignment::LeftCenter;
 }
 
 void Grid::setRow(int16_t row) {

@@ -27,9 +27,9 @@ enum class CellAlignment : int16_t {
 };
 
 // Which scroll bars the grid may show; a permitted bar shows only when the cells do not fit.
-// A grid whose columns nearly fill it (the editor's parameter grid: 7040 of 7125 twips) keeps
-// five visible rows only with Vertical: under Both the vertical bar narrows it below its
-// columns, which brings the horizontal bar and hides the fifth row.
+// The bars take room from each other: under Both, a grid whose columns nearly fill its width
+// gets a horizontal bar as soon as the vertical one shows, and loses a row to it; allowing
+// only Vertical keeps that row.
 enum class ScrollBars { None, Horizontal, Vertical, Both };
 
 // A cell by row and column, both from 0.
@@ -47,8 +47,8 @@ class Grid final : public Control {
 
     // Geometry, in twips. The border and the scroll bars lie inside the control's rectangle;
     // the first (fixed) cell starts kCellInset inside its top-left corner, past the border and
-    // the grid lines. The values are fitted to the measured placement of the editor's in-cell
-    // editors; data rows are kDataRowHeight apart.
+    // the grid lines. The values are fitted to the measured placement of controls laid over
+    // cells; data rows are kDataRowHeight apart.
     static constexpr Twips kBorder = 15;
     static constexpr Twips kCellInset = 45;
     static constexpr Twips kScrollBarSize = 255;
@@ -84,6 +84,9 @@ class Grid final : public Control {
     void setCellBold(int16_t row, int16_t col, bool bold);
     CellAlignment cellAlignment(int16_t row, int16_t col) const;
     void setCellAlignment(int16_t row, int16_t col, CellAlignment alignment);
+    // Where the cell's text shows: its alignment, or under General a number (as the form's
+    // locale reads numbers) right and any other text left, centred on the line. Never General.
+    CellAlignment effectiveAlignment(int16_t row, int16_t col) const;
 
     // The current cell; code may make a fixed cell current. Setting it raises no event.
     int16_t row() const { return m_state.row; }
@@ -107,6 +110,16 @@ class Grid final : public Control {
     void setScrollBars(ScrollBars bars);
     bool verticalBarShown() const { return bars().vertical; }
     bool horizontalBarShown() const { return bars().horizontal; }
+
+    // The rows that fit wholly below the fixed row from the top row on, at least 1: the page of
+    // the vertical scroll bar and the step of Page Up and Page Down.
+    int16_t rowsInView() const;
+    // Where a shown scroll bar lies in the grid's own coordinates: along the right (bottom) edge
+    // inside the border, short of the corner when both show; nullopt when the bar is not shown.
+    std::optional<Rect> verticalBarRect() const;
+    std::optional<Rect> horizontalBarRect() const;
+    // The grid's rectangle inside its border, in its own coordinates.
+    Rect insideBorder() const;
 
     // A row (column) is visible when any part of it lies inside the client area at the current
     // scroll position; the fixed row and column are always laid out first.
@@ -170,8 +183,6 @@ class Grid final : public Control {
     // cell counts as the data cell next to it. Enter, F2 and a typed character raise Click on
     // the current data cell, as a click on it does.
     bool userKey(int16_t keyCode, int16_t shift, char16_t typed) override;
-    // The rows that fit below the fixed row from the top row on, at least 1.
-    int16_t rowsPerPage() const;
     // Scrolls as little as needed for the data cell to lie wholly in view (or to be the top row
     // and first column when it is larger than the client area).
     void scrollIntoView(int16_t row, int16_t col);

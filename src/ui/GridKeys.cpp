@@ -6,19 +6,6 @@
 
 namespace kelvarin::ui {
 
-int16_t Grid::rowsPerPage() const {
-    const Twips room = clientRect().bottom() - (kCellInset + fixedHeight());
-    Twips used = 0;
-    int16_t count = 0;
-    for (int16_t r = m_state.topRow; r < rows(); ++r) {
-        used += m_state.rows[static_cast<std::size_t>(r)].height;
-        if (used > room)
-            break;
-        ++count;
-    }
-    return std::max<int16_t>(1, count);
-}
-
 void Grid::scrollIntoView(int16_t row, int16_t col) {
     const auto rowHeightAt = [this](int16_t r) {
         return m_state.rows[static_cast<std::size_t>(r)].height;
@@ -95,10 +82,10 @@ bool Grid::userKey(int16_t keyCode, int16_t shift, char16_t typed) {
                 row = lastRow;
             break;
         case keys::kPageUp:
-            row = clampRow(m_state.row - rowsPerPage());
+            row = clampRow(m_state.row - rowsInView());
             break;
         case keys::kPageDown:
-            row = clampRow(m_state.row + rowsPerPage());
+            row = clampRow(m_state.row + rowsInView());
             break;
         case keys::kReturn:
         case keys::kF2:

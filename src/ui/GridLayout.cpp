@@ -1,6 +1,7 @@
-// Grid geometry: which scroll bars show, the client area, cell rectangles, row and column
-// visibility and the furthest scroll positions. Work is bounded by the visible rows, except
-// for the rows between a cell and the top row when a far cell's rectangle is asked for.
+// Grid geometry: which scroll bars show and where, the client area, cell rectangles, row and
+// column visibility, the rows in view and the furthest scroll positions. Work is bounded by the
+// visible rows, except for the rows between a cell and the top row when a far cell's rectangle
+// is asked for.
 #include <algorithm>
 #include <numeric>
 
@@ -32,6 +33,39 @@ Rect Grid::clientRect() const {
     const Twips w = width() - 2 * kBorder - (shown.vertical ? kScrollBarSize : 0);
     const Twips h = height() - 2 * kBorder - (shown.horizontal ? kScrollBarSize : 0);
     return {kBorder, kBorder, std::max<Twips>(0, w), std::max<Twips>(0, h)};
+}
+
+int16_t Grid::rowsInView() const {
+    const Twips room = clientRect().bottom() - (kCellInset + fixedHeight());
+    Twips used = 0;
+    int16_t count = 0;
+    for (int16_t r = m_state.topRow; r < rows(); ++r) {
+        used += m_state.rows[static_cast<std::size_t>(r)].height;
+        if (used > room)
+            break;
+        ++count;
+    }
+    return std::max<int16_t>(1, count);
+}
+
+std::optional<Rect> Grid::verticalBarRect() const {
+    const Bars shown = bars();
+    if (!shown.vertical)
+        return std::nullopt;
+    return Rect{width() - kBorder - kScrollBarSize, kBorder, kScrollBarSize,
+                height() - 2 * kBorder - (shown.horizontal ? kScrollBarSize : 0)};
+}
+
+std::optional<Rect> Grid::horizontalBarRect() const {
+    const Bars shown = bars();
+    if (!shown.horizontal)
+        return std::nullopt;
+    return Rect{kBorder, height() - kBorder - kScrollBarSize,
+                width() - 2 * kBorder - (shown.vertical ? kScrollBarSize : 0), kScrollBarSize};
+}
+
+Rect Grid::insideBorder() const {
+    return {kBorder, kBorder, width() - 2 * kBorder, height() - 2 * kBorder};
 }
 
 Rect Grid::clientFormRect() const {

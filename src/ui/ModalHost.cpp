@@ -1,25 +1,33 @@
-// Per-thread storage of the modal host, as every thread has its own dialogs.
+// The modal host of the thread's context, as every thread has its own dialogs.
 #include "ui/ModalHost.h"
 
 #include <utility>
 
 #include "automation/AutomationError.h"
+#include "automation/ThreadContext.h"
 
 namespace kelvarin::ui {
 namespace {
 
-thread_local std::shared_ptr<ModalHost> tlsHost;
+struct CurrentHost {
+    std::shared_ptr<ModalHost> host;
+};
+
+std::shared_ptr<ModalHost>& current() {
+    return ThreadContext::current().part<CurrentHost>().host;
+}
 
 }  // namespace
 
 ModalHost& modalHost() {
-    if (!tlsHost)
+    const std::shared_ptr<ModalHost>& host = current();
+    if (!host)
         throw AutomationError::standard(err::kObjectNotSet);
-    return *tlsHost;
+    return *host;
 }
 
 std::shared_ptr<ModalHost> installModalHost(std::shared_ptr<ModalHost> host) {
-    return std::exchange(tlsHost, std::move(host));
+    return std::exchange(current(), std::move(host));
 }
 
 }  // namespace kelvarin::ui

@@ -139,5 +139,72 @@ TEST(Dictionary, ACopyIsIndependentAndKeepsItsOrder) {
     EXPECT_EQ(d.count(), 0);
 }
 
+// Text keys are held apart from the other kinds and copied into blocks shared by many keys: an
+// empty text, a key longer than a block, and keys written again after RemoveAll must each stay
+// their own key, whichever call wrote or reads them.
+TEST(Dictionary, KeysOfEveryKindAndLengthKeepTheirIdentity) {
+    const Text longKey(40'000, u'k');
+    const Text almostLong = Text(4'095, u'a') + u"b";
+    struct Row {
+        const char* name;
+        Variant key;
+    };
+    const Row rows[] = {
+        {"empty text", Text()},
+        {"empty variant", Variant()},
+        {"integer", int32_t{0}},
+        {"boolean", false},
+        {"short text", u"FuncName1"},
+        {"text longer than a block", longKey},
+        {"text of a quarter block", almostLong},
+    };
+    Dictionary d;
+    for (int round = 0; round < 2; ++round) {
+        d.removeAll();
+        // Enough keys between them to fill several blocks.
+        for (int i = 0; i < 3'000; ++i)
+            d.addText(u"ParamName" + decimalText(round) + u"_" + decimalText(i), int32_t{i});
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            if (rows[i].key.is(VarType::BStr))
+                d.addText(rows[i].key.bstr(), static_cast<int32_t>(i));
+            else
+                d.add(rows[i].key, static_cast<int32_t>(i));
+        }
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            SCOPED_TRACE(rows[i].name);
+            EXPECT_EQ(d.item(rows[i].key), Variant(static_cast<int32_t>(i)));
+            EXPECT_EQ(d.keys()[3'000 + i], rows[i].key);
+            if (rows[i].key.is(VarType::BStr)) {
+                EXPECT_EQ(d.textItem(rows[i].key.bstr()), Variant(static_cast<int32_t>(i)));
+                EXPECT_THROW(d.add(rows[i].key, int16_t{0}), AutomationError);
+            } else {
+                EXPECT_THROW(d.add(rows[i].key, int16_t{0}), AutomationError);
+            }
+        }
+        EXPECT_EQ(d.item(u"ParamName" + decimalText(round) + u"_2999"), Variant(int32_t{2999}));
+        EXPECT_FALSE(d.exists(u"ParamName" + decimalText(1 - round) + u"_1"));
+        EXPECT_EQ(d.count(), static_cast<int32_t>(3'000 + std::size(rows)));
+    }
+    d.setTextItem(u"FuncName1", u"replaced");
+    EXPECT_EQ(d.item(u"FuncName1"), Variant(u"replaced"));
+    EXPECT_EQ(d.count(), static_cast<int32_t>(3'000 + std::size(rows)));
+}
+
+// Readers that take the keys as views see what keys() and forEach() see.
+TEST(Dictionary, EveryReaderSeesTheSameItemsInOrder) {
+    Dictionary d;
+    d.add(u"b", int16_t{1});
+    d.add(int32_t{7}, u"seven");
+    d.addText(u"a", Text(u"x"));
+    std::vector<Variant> viewed;
+    d.visit([&](const Dictionary::Key& key, const Variant&) { viewed.push_back(key.variant()); });
+    std::vector<Variant> visited;
+    d.forEach([&](const Variant& key, const Variant&) { visited.push_back(key); });
+    EXPECT_EQ(viewed, d.keys());
+    EXPECT_EQ(visited, d.keys());
+    EXPECT_EQ(d.keys(), (std::vector<Variant>{u"b", int32_t{7}, u"a"}));
+    EXPECT_THROW(forEachTextKeyed(d, [](TextView, const Variant&) {}), AutomationError);
+}
+
 }  // namespace
 }  // namespace kelvarin

@@ -1,8 +1,8 @@
 // The action-script grammar: what each line becomes, and the first bad line's report.
 #include <gtest/gtest.h>
 
-#include "frontends/cli/ActionScript.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/script/ActionScript.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -112,7 +112,7 @@ TEST(ActionScript, CommentsBlankLinesAndLineEnds) {
     EXPECT_TRUE(parse("\n\n# only comments\n").empty());
 }
 
-TEST(ActionScript, LfCrLfAndCrAloneEachEndALine) {
+TEST(ActionScript, EachLineEndAndAByteOrderMarkReadTheSame) {
     struct Row {
         const char* name;
         const char* script;
@@ -122,6 +122,7 @@ TEST(ActionScript, LfCrLfAndCrAloneEachEndALine) {
         {"CR LF", "type txtFuncName F\r\n\r\nclick OKButton\r\n"},
         {"CR alone", "type txtFuncName F\r\rclick OKButton\r"},
         {"mixed", "type txtFuncName F\r\n\rclick OKButton"},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBFtype txtFuncName F\n\nclick OKButton\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "frontends/cli/CheckReport.h"
+#include "frontends/cli/commands/CheckReport.h"
 
 namespace kelvarin::cli {
 namespace {

@@ -4,11 +4,12 @@
 #include <sstream>
 
 #include "automation/Dictionary.h"
-#include "frontends/cli/ConsoleMessageBoxes.h"
-#include "frontends/cli/QueuedFileDialog.h"
-#include "frontends/cli/ReadableOutput.h"
-#include "frontends/cli/RecordingServices.h"
+#include "automation/ThreadContext.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/console/ConsoleMessageBoxes.h"
+#include "frontends/cli/console/QueuedFileDialog.h"
+#include "frontends/cli/console/ReadableOutput.h"
+#include "frontends/cli/console/RecordingServices.h"
 #include "platform/SourceLine.h"
 
 namespace kelvarin::cli {
@@ -109,6 +110,7 @@ TEST(QueuedFileDialog, TakesQueuedChoicesThenCancels) {
 }
 
 TEST(RecordingServices, RecordWhatWasShownWithTheSourceLine) {
+    const ThreadContext context;
     auto transcript = std::make_shared<Transcript>();
     auto answers = std::make_shared<AnswerQueue>();
     answers->push(MsgAnswer::Cancel);

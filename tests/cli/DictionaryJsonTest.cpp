@@ -1,8 +1,8 @@
 // IN.json reading with placed errors, and the dictionary's JSON form.
 #include <gtest/gtest.h>
 
-#include "frontends/cli/DictionaryJson.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/json/DictionaryJson.h"
 #include "tests/cli/WrittenDictionary.h"
 
 namespace kelvarin::cli {

@@ -214,27 +214,53 @@ TEST(EndToEnd, ReadableOutputShowsControlCharactersEscaped) {
     const std::string dict = writeTempFile(
         "control-key.json",
         R"({"dictionary": [{"key": "\u001b[2J\u009b", "type": "bstr", "value": "x"}]})");
+    // A C1 control (U+0085, U+009B) and a bidirectional one (U+202E, U+2066) each.
+    const std::string dictValue = writeTempFile(
+        "control-value.json",
+        R"({"dictionary": [{"key": "k", "type": "bstr", "value": "a\u0085\u202eb"}]})");
+    const std::string editing = writeTempFile("controls.txt",
+                                              "type txtFuncName A\u0085\u202eB\n"
+                                              "click cmdAddParam\n"
+                                              "type edtGrid x\u009b\u2066y\n"
+                                              "key 13\n"
+                                              "dump\n");
+    const std::string withNul = writeTempFile("nul.txt", std::string("bo\0gus\n", 7));
+    const std::string functionDict = KELVARIN_SOURCE_DIR "/examples/dictionaries/new-function.json";
     struct Row {
         const char* name;
         std::vector<std::string> args;
         std::string shown;
+        bool onStandardError = false;
     };
     const Row rows[] = {
         {"check", {"check", package}, "\\u001b]0;PWNED\\u0007"},
         {"import", {"import", package}, "\\u001b]0;PWNED\\u0007"},
         {"a checked file's name", {"check", named}, "t\\u001b[2J.pds:"},
         {"a key of the dictionary", {"import", "--dict", dict}, "  \\u001b[2J\\u009b (bstr)"},
+        {"a value of the dictionary", {"import", "--dict", dictValue}, "= \"a\\u0085\\u202eb\""},
+        {"a text box in a dump",
+         {"edit", "--dict", functionDict, "--script", editing},
+         "txtFuncName 1320,360 2175x315 text \"A\\u0085\\u202eB\""},
+        {"a grid cell in a dump",
+         {"edit", "--dict", functionDict, "--script", editing},
+         "| x\\u009b\\u2066y |"},
+        {"a usage error that quotes a NUL",
+         {"edit", "--script", withNul},
+         "unknown action \"bo\\u0000gus\" (expected click",
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const RunResult run = runKelvarin(row.args);
-        EXPECT_NE(run.out.find(row.shown), std::string::npos) << run.out;
-        const bool bRaw = std::any_of(run.out.begin(), run.out.end(), [](char c) {
+        const std::string& shown = row.onStandardError ? run.err : run.out;
+        EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
+        const bool bRaw = std::any_of(shown.begin(), shown.end(), [](char c) {
             const auto byte = static_cast<unsigned char>(c);
             return (byte < 0x20 && c != '\n') || byte == 0x7f;
         });
-        EXPECT_FALSE(bRaw) << run.out;
-        EXPECT_EQ(run.out.find("\xc2\x9b"), std::string::npos) << "a C1 control went out raw";
+        EXPECT_FALSE(bRaw) << shown;
+        for (const char* raw : {"\u0085", "\u009b", "\u202e", "\u2066"})
+            EXPECT_EQ(shown.find(raw), std::string::npos) << "a control went out raw: " << shown;
     }
 }
 
@@ -392,6 +418,19 @@ TEST(EndToEnd, ScriptKeysAndScrollsWorkTheGridsAsAPersonDoes) {
     EXPECT_NE(std::find(dictionary.begin(), dictionary.end(), item("IOType2", "i4", 1)),
               dictionary.end())
         << dictionary.dump();
+}
+
+// Each dump holds the long description again: the second one takes the transcript past 16 MiB.
+TEST(EndToEnd, AScriptStopsWhenItsTranscriptOutgrowsTheLimit) {
+    const std::string script = writeTempFile(
+        "outgrown.txt", "type txtFuncDesc " + std::string(9'000'000, 'd') + "\ndump\ndump\ndump\n");
+    const RunResult run =
+        runKelvarin({"edit", "--dict", kNewFunction, "--script", script, "--json"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kelvarin: " + script +
+                           ":3: the transcript is larger than the limit of 16777216 bytes (fewer "
+                           "dumps or shorter texts keep it within)\n");
 }
 
 TEST(EndToEnd, TopicOpensHelpFromTheRootOrSaysItIsNotThere) {

@@ -1,7 +1,11 @@
 // kelvarin export as a package author runs it: edit, export, check, import, and the refusals.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -122,6 +126,113 @@ TEST(ExportEndToEnd, FunctionNPicksOneFunctionAndTheDictionaryIsRequired) {
 
     EXPECT_EQ(runKelvarin({"export"}).status, 2);
     EXPECT_EQ(runKelvarin({"export", "--dict", dict, "--function", "0"}).status, 2);
+}
+
+// What -o meets in the target's folder, and what must hold there afterwards.
+TEST(ExportEndToEnd, OutputIsWrittenWholeBesideItsPathAndNeverThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string dict = kExamples + "dictionaries/running-sum.json";
+    const std::string package = runKelvarin({"export", "--dict", dict}).out;
+    ASSERT_NE(package.find("RunningSum"), std::string::npos);
+    const auto text = [](const fs::path& path) { return readFile(path.string()); };
+    const auto isLink = [](const fs::path& path) {
+        return fs::is_symlink(fs::symlink_status(path));
+    };
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path& folder)> prepare;
+        std::string error;  // after "cannot write PATH: "; empty when the package is written
+        std::function<void(const fs::path& folder)> after;
+    };
+    const Row rows[] = {
+        {"a link at the old temporary name",
+         [](const fs::path& f) {
+             std::ofstream(f / "victim") << "victim";
+             fs::create_symlink(f / "victim", f / "out.pds.part");
+         },
+         "",
+         [&](const fs::path& f) {
+             EXPECT_EQ(text(f / "victim"), "victim");
+             EXPECT_TRUE(isLink(f / "out.pds.part"));
+         }},
+        {"a file of the user's at the old temporary name",
+         [](const fs::path& f) { std::ofstream(f / "out.pds.part") << "mine"; }, "",
+         [&](const fs::path& f) { EXPECT_EQ(text(f / "out.pds.part"), "mine"); }},
+        {"an existing package keeps its permissions",
+         [](const fs::path& f) {
+             std::ofstream(f / "out.pds") << "old";
+             fs::permissions(f / "out.pds", fs::perms(0640));
+         },
+         "",
+         [](const fs::path& f) {
+             EXPECT_EQ(fs::status(f / "out.pds").permissions(), fs::perms(0640));
+         }},
+        {"a link as the target",
+         [](const fs::path& f) {
+             std::ofstream(f / "victim") << "victim";
+             fs::create_symlink(f / "victim", f / "out.pds");
+         },
+         "it is not a regular file",
+         [&](const fs::path& f) {
+             EXPECT_EQ(text(f / "victim"), "victim");
+             EXPECT_TRUE(isLink(f / "out.pds"));
+         }},
+        {"a dangling link as the target",
+         [](const fs::path& f) { fs::create_symlink(f / "created", f / "out.pds"); },
+         "it is not a regular file",
+         [](const fs::path& f) { EXPECT_FALSE(fs::exists(fs::symlink_status(f / "created"))); }},
+        {"a FIFO as the target", [](const fs::path& f) { ::mkfifo((f / "out.pds").c_str(), 0600); },
+         "it is not a regular file",
+         [](const fs::path& f) { EXPECT_TRUE(fs::is_fifo(f / "out.pds")); }},
+        {"a folder as the target", [](const fs::path& f) { fs::create_directory(f / "out.pds"); },
+         "it is a folder", [](const fs::path& f) { EXPECT_TRUE(fs::is_empty(f / "out.pds")); }},
+    };
+    const fs::path base = fs::path(writeTempFile("export-targets", "")).parent_path();
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path folder = base / ("export-target-" + std::to_string(++index));
+        fs::create_directory(folder);
+        row.prepare(folder);
+        std::vector<fs::path> before;
+        for (const auto& entry : fs::directory_iterator(folder))
+            before.push_back(entry.path().filename());
+        const std::string target = (folder / "out.pds").string();
+
+        const RunResult run = runKelvarin({"export", "--dict", dict, "-o", target});
+        if (row.error.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(text(target), package);
+            EXPECT_FALSE(isLink(target));
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err,
+                      "kelvarin: export: cannot write " + target + ": " + row.error + "\n");
+        }
+        row.after(folder);
+        // No temporary file is left behind, and nothing else is added or removed.
+        std::vector<fs::path> now;
+        for (const auto& entry : fs::directory_iterator(folder))
+            now.push_back(entry.path().filename());
+        if (row.error.empty() && std::find(before.begin(), before.end(), "out.pds") == before.end())
+            before.push_back("out.pds");
+        std::sort(before.begin(), before.end());
+        std::sort(now.begin(), now.end());
+        EXPECT_EQ(now, before);
+    }
+}
+
+TEST(ExportEndToEnd, AnUnwritablePathIsNamedEscapedAndNothingIsCreated) {
+    const std::string dict = kExamples + "dictionaries/running-sum.json";
+    const RunResult missing =
+        runKelvarin({"export", "--dict", dict, "-o", "/nonexistent-folder/a\x1b[31m\u202e.pds"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err,
+              "kelvarin: export: cannot write /nonexistent-folder/a\\u001b[31m\\u202e.pds: No such "
+              "file or directory\n");
+    const RunResult device = runKelvarin({"export", "--dict", dict, "-o", "/dev/null"});
+    EXPECT_EQ(device.status, 1);
+    EXPECT_EQ(device.err, "kelvarin: export: cannot write /dev/null: it is not a regular file\n");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // One function of an import's output turned into the editor's single-function form.
 #include <gtest/gtest.h>
 
-#include "frontends/cli/DictionaryJson.h"
-#include "frontends/cli/ImportedFunction.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/commands/ImportedFunction.h"
+#include "frontends/cli/json/DictionaryJson.h"
 #include "tests/cli/WrittenDictionary.h"
 
 namespace kelvarin::cli {

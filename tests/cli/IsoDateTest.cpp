@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "frontends/cli/IsoDate.h"
+#include "frontends/cli/json/IsoDate.h"
 
 namespace kelvarin::cli {
 namespace {

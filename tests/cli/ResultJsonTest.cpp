@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "automation/Dictionary.h"
-#include "frontends/cli/DictionaryJson.h"
-#include "frontends/cli/IsoDate.h"
-#include "frontends/cli/ResultJson.h"
-#include "frontends/cli/Transcript.h"
+#include "frontends/cli/console/Transcript.h"
+#include "frontends/cli/json/DictionaryJson.h"
+#include "frontends/cli/json/IsoDate.h"
+#include "frontends/cli/json/ResultJson.h"
 
 namespace kelvarin::cli {
 namespace {

@@ -2,8 +2,8 @@
 // line of a refused action.
 #include <gtest/gtest.h>
 
-#include "frontends/cli/ScriptRunner.h"
 #include "frontends/cli/UsageError.h"
+#include "frontends/cli/script/ScriptRunner.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -42,10 +42,11 @@ struct ScriptRun {
     std::shared_ptr<AnswerQueue> answers = std::make_shared<AnswerQueue>();
     std::shared_ptr<FileQueue> files = std::make_shared<FileQueue>();
     std::shared_ptr<Transcript> transcript = std::make_shared<Transcript>();
+    std::size_t maxTranscriptBytes = kMaxTranscriptBytes;
 
     void operator()(ui::Form& form, std::string_view script) {
-        ui::HeadlessModalHost host(
-            ScriptRunner(parseActionScript(script, "s.txt"), "s.txt", answers, files, transcript));
+        ui::HeadlessModalHost host(ScriptRunner(std::string(script), "s.txt", answers, files,
+                                                transcript, maxTranscriptBytes));
         host.runModal(form);
     }
 };
@@ -70,7 +71,7 @@ TEST(ScriptRunner, ActionsReachTheControlsAndQueuesFillInOrder) {
     EXPECT_EQ(run.files->size(), 0u);
 
     ASSERT_EQ(run.transcript->entries().size(), 1u);
-    const Json& state = std::get<StateRecord>(run.transcript->entries()[0]).state;
+    const Json& state = std::get<StateRecord>(run.transcript->entries()[0]).state();
     const Json expected = Json::parse(R"({
         "kind": "state", "caption": "Test", "focus": "cbxKind",
         "controls": {
@@ -116,6 +117,35 @@ TEST(ScriptRunner, ARefusedActionStopsTheScriptAtItsLine) {
         EXPECT_FALSE(t.form.isShown());
         EXPECT_NE(t.name.text(), u"b");
     }
+}
+
+// However often a script repeats a dump, what the run holds stays under the limit.
+TEST(ScriptRunner, TheTranscriptsLimitStopsTheScriptAtTheStepBeyondIt) {
+    TestForm measured;
+    ScriptRun once;
+    once(measured.form, "dump\n");
+    const std::size_t oneDump = once.transcript->bytes();
+    ASSERT_GT(oneDump, 100u);
+
+    TestForm t;
+    ScriptRun run;
+    run.maxTranscriptBytes = oneDump * 2;
+    run(t.form, "dump\ndump\n");  // exactly at the limit
+    EXPECT_EQ(run.transcript->entries().size(), 2u);
+
+    TestForm u;
+    ScriptRun beyond;
+    beyond.maxTranscriptBytes = oneDump * 2;
+    try {
+        beyond(u.form, "dump\n# two\ndump\ndump\ndump\n");
+        ADD_FAILURE() << "no error";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.message(), "s.txt:4: the transcript is larger than the limit of " +
+                                       std::to_string(oneDump * 2) +
+                                       " bytes (fewer dumps or shorter texts keep it within)");
+    }
+    EXPECT_EQ(beyond.transcript->entries().size(), 3u);
+    EXPECT_FALSE(u.form.isShown());
 }
 
 }  // namespace

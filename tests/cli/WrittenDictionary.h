@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "frontends/cli/DictionaryJson.h"
-#include "frontends/cli/ResultJson.h"
+#include "frontends/cli/json/DictionaryJson.h"
+#include "frontends/cli/json/ResultJson.h"
 
 namespace kelvarin::cli {
 

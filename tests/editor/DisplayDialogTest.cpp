@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "automation/ThreadContext.h"
 #include "entry/clsWizDlgs.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -47,7 +48,10 @@ TEST_F(DisplayDialogTest, WithoutAModalHostTheCallFailsToItsCaller) {
 TEST_F(DisplayDialogTest, EachThreadHasItsOwnEditor) {
     const frmFuncDlg* mine = &FuncDlg();
     const frmFuncDlg* theirs = nullptr;
-    std::thread([&] { theirs = &FuncDlg(); }).join();
+    std::thread([&] {
+        const ThreadContext context;
+        theirs = &FuncDlg();
+    }).join();
     EXPECT_NE(mine, theirs);
     EXPECT_EQ(&FuncDlg(), mine) << "one editor serves every call of a thread";
 }

@@ -138,11 +138,11 @@ TEST_F(WizDlgs, ASecondThreadHasItsOwnFreshState) {
         std::vector<MessageShown> messages;
     } seen{};
     std::thread([&] {
+        test::FakeServices own;
         seen.noDictionary = goSD() == nullptr;
         seen.noHelp = gsHelpFile().empty() && !gbHelpAvailable();
         seen.noTables = gDataTypeNames().empty() && gRReservedWords().empty();
         seen.noRFolder = gsRIncludeDir().empty();
-        test::FakeServices own;
         clsWizDlgs threadWiz;
         threadWiz.OpenTopic(1010);
         seen.messages = own.transcript->messages();

@@ -88,18 +88,15 @@ TEST_F(REnvironment, EachRegistryOutcome) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        resetModelState();
-        {
-            test::FakeServices local;  // checks on exit that no key was left open
-            row.arrange(local);
-            InitREnvironment();
-            EXPECT_EQ(gsRIncludeCandidate(), row.candidate);
-            EXPECT_EQ(gsRIncludeDir(), row.dir);
-            EXPECT_TRUE(local.transcript->entries().empty()) << "nothing is ever reported";
-            const uint32_t bufferSize = local.reg->lastQueryBufferSize();
-            if (bufferSize != 0) {
-                EXPECT_EQ(bufferSize, 1024U);
-            }
+        test::FakeServices local;  // checks on exit that no key was left open
+        row.arrange(local);
+        InitREnvironment();
+        EXPECT_EQ(gsRIncludeCandidate(), row.candidate);
+        EXPECT_EQ(gsRIncludeDir(), row.dir);
+        EXPECT_TRUE(local.transcript->entries().empty()) << "nothing is ever reported";
+        const uint32_t bufferSize = local.reg->lastQueryBufferSize();
+        if (bufferSize != 0) {
+            EXPECT_EQ(bufferSize, 1024U);
         }
         EXPECT_EQ(gRReservedWords().size(), 20U) << "in place whatever the registry says";
     }

@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "automation/ThreadContext.h"
 #include "platform/ErrorReport.h"
 #include "tests/support/Fakes.h"
 
@@ -63,10 +64,8 @@ TEST(ErrorReport, CompletedBodyShowsNothing) {
 }
 
 TEST(ErrorReport, NoMessageServiceDoesNotEscape) {
-    const Services saved = services();
-    resetServices();
+    const ThreadContext noServices;
     EXPECT_FALSE(runReported(u"X", [] { throw AutomationError::standard(5); }));
-    installServices(saved);
 }
 
 TEST(MessageBoxes, NoTitleMeansTheComponentName) {

@@ -60,28 +60,19 @@ TEST(FileFilter, BarSeparatedPairsAsQtFilters) {
 
 TEST(GridCells, TextGoesWhereTheCellsAlignmentSays) {
     using ui::CellAlignment;
-    // Numbers are read in the user's locale; this test's numbers are written in en-US.
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     struct Row {
         CellAlignment alignment;
-        const char* text;
         Qt::Alignment expected;
     };
     const Row rows[] = {
-        {CellAlignment::General, "0.75", Qt::AlignRight | Qt::AlignVCenter},
-        {CellAlignment::General, "-2", Qt::AlignRight | Qt::AlignVCenter},
-        {CellAlignment::General, "smooth.R", Qt::AlignLeft | Qt::AlignVCenter},
-        {CellAlignment::General, "", Qt::AlignLeft | Qt::AlignVCenter},
-        {CellAlignment::LeftBottom, "0.75", Qt::AlignLeft | Qt::AlignBottom},
-        {CellAlignment::CenterCenter, "Name", Qt::AlignCenter},
-        {CellAlignment::RightTop, "x", Qt::AlignRight | Qt::AlignTop},
+        {CellAlignment::LeftBottom, Qt::AlignLeft | Qt::AlignBottom},
+        {CellAlignment::CenterCenter, Qt::AlignCenter},
+        {CellAlignment::RightTop, Qt::AlignRight | Qt::AlignTop},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(cellTextAlignment(row.alignment, QString::fromLatin1(row.text)), row.expected);
+        SCOPED_TRACE(static_cast<int>(row.alignment));
+        EXPECT_EQ(cellTextAlignment(row.alignment), row.expected);
     }
-    QLocale::setDefault(previous);
 }
 
 }  // namespace

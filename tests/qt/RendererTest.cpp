@@ -19,8 +19,8 @@
 #include "frontends/qt/GridWidget.h"
 #include "frontends/qt/QtModalHost.h"
 #include "tests/qt/DialogRunner.h"
+#include "tests/support/ModalHostContract.h"
 #include "tests/support/RendererTestForm.h"
-#include "ui/ControlErrors.h"
 
 namespace kelvarin::qt {
 namespace {
@@ -298,24 +298,9 @@ TEST_F(Renderer, AFailureInAHandlerClosesTheFormAndReachesTheCaller) {
     EXPECT_EQ(f.log, (Log{"Unload close box"}));
 }
 
-TEST(QtModalHost, AFormThatUnloadsWhileLoadingShowsNoDialog) {
-    kelvarin::test::TestForm f;
-    f.form.onLoad([&] { f.form.unload(); });
-    QtModalHost().runModal(f.form);  // returns rather than waiting on a dialog nobody sees
-    EXPECT_FALSE(f.form.isLoaded());
-}
-
-TEST(QtModalHost, AFormShownAlreadyIsRefused) {
-    kelvarin::test::TestForm f;
-    f.form.show();
-    try {
-        QtModalHost().runModal(f.form);
-        ADD_FAILURE() << "no error";
-    } catch (const AutomationError& error) {
-        EXPECT_EQ(error.number(), ui::kErrFormAlreadyShown);
-    }
-    EXPECT_TRUE(f.form.isShown()) << "the display that owns it is left alone";
-}
-
 }  // namespace
 }  // namespace kelvarin::qt
+
+namespace kelvarin::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ModalHostContract, qt::QtModalHost);
+}  // namespace kelvarin::test

@@ -132,8 +132,7 @@ FakeServices::FakeServices()
       files(std::make_shared<ScriptedFileDialog>(transcript)),
       help(std::make_shared<RecordingHelp>(transcript)),
       fs(std::make_shared<InMemoryFileSystem>()),
-      reg(std::make_shared<InMemoryRegistry>()),
-      m_previous(services()) {
+      reg(std::make_shared<InMemoryRegistry>()) {
     Services bundle;
     bundle.messageBox = boxes;
     bundle.fileDialog = files;
@@ -146,7 +145,6 @@ FakeServices::FakeServices()
 
 FakeServices::~FakeServices() {
     EXPECT_EQ(reg->openHandles(), 0) << "a registry key was left open";
-    installServices(std::move(m_previous));
 }
 
 void FakeServices::pinLocale(LocaleInfo locale) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "automation/AutomationError.h"
+#include "automation/ThreadContext.h"
 #include "platform/Services.h"
 #include "tests/support/Transcript.h"
 
@@ -108,8 +109,8 @@ class InMemoryRegistry final : public Registry {
     uint32_t m_lastBufferSize = 0;
 };
 
-// Every fake installed for this thread, with the locale pinned to en-US unless told otherwise.
-// The previous bundle comes back when it goes out of scope.
+// A context of its own for the test (the thread's previous one comes back when it goes out of
+// scope), with every fake installed and the locale pinned to en-US unless told otherwise.
 class FakeServices {
   public:
     FakeServices();
@@ -127,7 +128,7 @@ class FakeServices {
     std::shared_ptr<InMemoryRegistry> reg;
 
   private:
-    Services m_previous;
+    ThreadContext m_context;
 };
 
 }  // namespace kelvarin::test

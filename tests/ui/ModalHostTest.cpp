@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "automation/AutomationError.h"
+#include "automation/ThreadContext.h"
+#include "tests/support/ModalHostContract.h"
 #include "tests/ui/SampleForm.h"
 #include "ui/ActionError.h"
 #include "ui/ControlErrors.h"
@@ -31,15 +33,13 @@ struct LoggedForm : SampleForm {
     }
 };
 
-// Installs a host for one test and puts the previous one back.
+// A context of the test's own with a host installed.
 class InstalledHost {
   public:
-    explicit InstalledHost(std::shared_ptr<ModalHost> host)
-        : m_previous(installModalHost(std::move(host))) {}
-    ~InstalledHost() { installModalHost(m_previous); }
+    explicit InstalledHost(std::shared_ptr<ModalHost> host) { installModalHost(std::move(host)); }
 
   private:
-    std::shared_ptr<ModalHost> m_previous;
+    ThreadContext m_context;
 };
 
 TEST(HeadlessModalHost, RunsTheScriptWhileShownThenClosesByTheCloseBox) {
@@ -129,3 +129,7 @@ TEST(ModalHost, EachThreadHasItsOwn) {
 
 }  // namespace
 }  // namespace kelvarin::ui
+
+namespace kelvarin::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Headless, ModalHostContract, ui::HeadlessModalHost);
+}  // namespace kelvarin::test

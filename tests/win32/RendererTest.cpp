@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "automation/AutomationError.h"
@@ -20,8 +21,8 @@
 #include "frontends/win32/GridWindow.h"
 #include "frontends/win32/WideText.h"
 #include "frontends/win32/Win32ModalHost.h"
+#include "tests/support/ModalHostContract.h"
 #include "tests/support/RendererTestForm.h"
-#include "ui/ControlErrors.h"
 
 namespace kelvarin::win32 {
 namespace {
@@ -313,19 +314,40 @@ TEST_F(Renderer, GridCellsShowTheirAlignmentAndBoldness) {
         EXPECT_EQ(ink.right < middle, row.inLeftHalf) << ink.left << ".." << ink.right;
         EXPECT_EQ(ink.left > middle, !row.inLeftHalf) << ink.left << ".." << ink.right;
     }
-    f.grd.setText(2, 2, u"IIIII");
     f.grd.setCellAlignment(2, 2, ui::CellAlignment::General);
-    const Ink regular = inkIn(grid().hwnd(), cell);
-    f.grd.setCellBold(2, 2, true);
-    const Ink bold = inkIn(grid().hwnd(), cell);
-    EXPECT_GT(bold.right - bold.left, regular.right - regular.left) << "bold letters run wider";
+    // Bold shows: letters run wider, and the row marker, whose bold face comes out thinner and
+    // smoothed grey at this size, is darker.
+    struct BoldRow {
+        const char* name;
+        const char16_t* text;
+        bool wider;
+        bool darker;
+    };
+    const BoldRow boldRows[] = {
+        {"letters", u"IIIII", true, false},
+        {"row marker", u">>", false, true},
+    };
+    for (const BoldRow& row : boldRows) {
+        SCOPED_TRACE(row.name);
+        f.grd.setText(2, 2, row.text);
+        f.grd.setCellBold(2, 2, false);
+        const Ink regular = inkIn(grid().hwnd(), cell);
+        f.grd.setCellBold(2, 2, true);
+        const Ink bold = inkIn(grid().hwnd(), cell);
+        if (row.wider) {
+            EXPECT_GT(bold.right - bold.left, regular.right - regular.left);
+        }
+        if (row.darker) {
+            EXPECT_GT(bold.count, regular.count);
+        }
+    }
 }
 
 TEST_F(Renderer, AControlPlacedOverGridCellsBecomesTheGridsChildAndCoversTheCell) {
     // Positions that are no multiples of 15 twips, so every edge is rounded.
     f.grd.move(127, 3007);
     f.grd.setLeftCol(2);
-    for (const auto& [row, col] : {std::pair<int16_t, int16_t>{1, 2}, {3, 3}, {4, 2}}) {
+    for (const auto& [row, col] : {std::pair<int16_t, int16_t>{1, 2}, {3, 3}, {2, 4}}) {
         SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
         const ui::Rect cell = f.grd.cellFormRect(row, col);
         f.txtCell.move(cell.left, cell.top, cell.width, cell.height);
@@ -339,6 +361,58 @@ TEST_F(Renderer, AControlPlacedOverGridCellsBecomesTheGridsChildAndCoversTheCell
     }
     f.txtCell.move(3400, 1100);
     EXPECT_EQ(GetParent(hwnd(f.txtCell)), dialog()) << "back on the dialog off the grid";
+    f.txtCell.setVisible(false);
+}
+
+// An editor over a cell that the grid shows only in part shows only over the cell area, never
+// over the scroll bars beside it.
+TEST_F(Renderer, AnInCellEditorIsClippedToTheGridsCellArea) {
+    const RECT client = grid().clientRect();
+    const auto crossing = [&](bool rightEdge) -> std::optional<ui::CellRef> {
+        for (const ui::CellRef& cell : f.grd.shownCells()) {
+            const RECT r = grid().cellRect(cell.row, cell.col);
+            if (cell.row >= 1 && cell.col >= 1 &&
+                (rightEdge ? r.left < client.right && r.right > client.right && r.top >= 0
+                           : r.top < client.bottom && r.bottom > client.bottom))
+                return cell;
+        }
+        return std::nullopt;
+    };
+    struct Row {
+        const char* name;
+        std::optional<ui::CellRef> cell;
+        bool clipped;
+    };
+    const Row rows[] = {
+        {"whole", ui::CellRef{1, 1}, false},
+        {"partly under the vertical bar", crossing(true), true},
+        {"partly under the horizontal bar", crossing(false), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.cell) << "the form has such a cell";
+        const ui::Rect cell = f.grd.cellFormRect(row.cell->row, row.cell->col);
+        f.txtCell.move(cell.left, cell.top, cell.width, cell.height);
+        f.txtCell.setVisible(true);
+        const HWND editor = hwnd(f.txtCell);
+        ASSERT_EQ(GetParent(editor), grid().hwnd());
+        RECT placed{};
+        GetWindowRect(editor, &placed);
+        MapWindowPoints(nullptr, grid().hwnd(), reinterpret_cast<POINT*>(&placed), 2);
+        RECT shown{};
+        if (GetWindowRgnBox(editor, &shown) == ERROR) {
+            shown = placed;
+        } else {
+            OffsetRect(&shown, placed.left, placed.top);
+        }
+        RECT expected{};
+        IntersectRect(&expected, &placed, &client);
+        EXPECT_TRUE(sameRect(shown, expected)) << describe(shown) << " " << describe(expected);
+        EXPECT_EQ(!sameRect(placed, expected), row.clipped);
+    }
+    f.txtCell.move(3400, 1100);
+    RECT box{};
+    EXPECT_EQ(GetWindowRgnBox(hwnd(f.txtCell), &box), ERROR) << "whole again off the grid";
     f.txtCell.setVisible(false);
 }
 
@@ -490,6 +564,28 @@ TEST_F(Renderer, TheCloseBoxUnloadsTheForm) {
     EXPECT_TRUE(window->finished());
 }
 
+// The dialog has no minimize button, but a window manager may offer minimize anyway; once
+// minimized, nothing would bring it back (it is out of the task bar and its owner never shows).
+TEST_F(Renderer, AMinimizedDialogComesBackAtOnce) {
+    struct Row {
+        const char* name;
+        void (*minimize)(HWND);
+    };
+    const Row rows[] = {
+        {"the system menu's command",
+         [](HWND d) { PostMessageW(d, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+        {"minimized by another program", [](HWND d) { ShowWindow(d, SW_MINIMIZE); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.minimize(dialog());
+        pump();
+        EXPECT_FALSE(IsIconic(dialog()));
+        EXPECT_TRUE(IsWindowVisible(dialog()));
+        EXPECT_TRUE(f.form.isLoaded());
+    }
+}
+
 TEST_F(Renderer, AFailureInAHandlerClosesTheFormAndIsKept) {
     f.cmdGo.onClick([] { throw AutomationError(err::kInvalidCall, u"broken handler"); });
     click(hwnd(f.cmdGo));
@@ -537,24 +633,9 @@ TEST(Win32ModalHost, RunsTheFormUntilItUnloadsThenReturns) {
     EXPECT_EQ(f.log, (Log{"Unload close box"}));
 }
 
-TEST(Win32ModalHost, AFormThatUnloadsWhileLoadingShowsNoDialog) {
-    kelvarin::test::TestForm f;
-    f.form.onLoad([&] { f.form.unload(); });
-    Win32ModalHost().runModal(f.form);  // returns rather than waiting on a dialog nobody sees
-    EXPECT_FALSE(f.form.isLoaded());
-}
-
-TEST(Win32ModalHost, AFormShownAlreadyIsRefused) {
-    kelvarin::test::TestForm f;
-    f.form.show();
-    try {
-        Win32ModalHost().runModal(f.form);
-        ADD_FAILURE() << "no error";
-    } catch (const AutomationError& error) {
-        EXPECT_EQ(error.number(), ui::kErrFormAlreadyShown);
-    }
-    EXPECT_TRUE(f.form.isShown()) << "the display that owns it is left alone";
-}
-
 }  // namespace
 }  // namespace kelvarin::win32
+
+namespace kelvarin::test {
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, ModalHostContract, win32::Win32ModalHost);
+}  // namespace kelvarin::test

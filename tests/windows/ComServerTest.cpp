@@ -2,10 +2,15 @@
 // error information, list identity, and the thread session's ownership of the host's dictionary.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include "adapters/windows/VariantConversion.h"
 #include "adapters/windows/WideText.h"
 #include "adapters/windows/WindowsApi.h"
 #include "frontends/com/ClassFactory.h"
+#include "frontends/com/ComErrors.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/com/CoreWrappers.h"
 #include "frontends/com/FunctionObject.h"
@@ -63,6 +68,64 @@ Variant get(IDispatch* object, const wchar_t* name, EXCEPINFO* exception = nullp
         SysFreeString(ignored.bstrHelpFile);
     }
     return SUCCEEDED(s) ? windows::fromVariant(result.get()) : Variant();
+}
+
+// The description the thread's error information holds, empty when it holds none.
+Text errorInfoDescription() {
+    IErrorInfo* info = nullptr;
+    if (GetErrorInfo(0, &info) != S_OK || !info)
+        return {};
+    BSTR description = nullptr;
+    info->GetDescription(&description);
+    Text text = windows::fromBstr(description);
+    SysFreeString(description);
+    info->Release();
+    return text;
+}
+
+TEST(ComServer, EveryEntryPointFailsThroughOneBoundary) {
+    struct Row {
+        const char* name;
+        std::function<HRESULT()> body;
+        HRESULT status;
+        const char16_t* description;  // what the caller's error information says
+    };
+    const Row rows[] = {
+        {"a result passes", [] { return S_FALSE; }, S_FALSE, u""},
+        {"an automation error is its number",
+         []() -> HRESULT { throw AutomationError::standard(err::kSubscriptOutOfRange); },
+         static_cast<HRESULT>(0x800A0009), u"Subscript out of range"},
+        {"an HRESULT raised stays itself",
+         []() -> HRESULT { throw AutomationError(TYPE_E_CANTLOADLIBRARY, u"No library"); },
+         TYPE_E_CANTLOADLIBRARY, u"No library"},
+        {"any other exception is an internal error, not out of memory",
+         []() -> HRESULT { throw std::runtime_error("broken"); }, static_cast<HRESULT>(0x800A0033),
+         u"Internal error: broken"},
+        {"only bad_alloc is out of memory", []() -> HRESULT { throw std::bad_alloc(); },
+         E_OUTOFMEMORY, u""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A stale description from an earlier failure must not be read beside this one.
+        atBoundary(IID_NULL, [] { throw AutomationError::standard(err::kOverflow); });
+        EXPECT_EQ(atBoundary(IID_NULL, row.body), row.status);
+        if (FAILED(row.status)) {
+            EXPECT_EQ(errorInfoDescription(), Text(row.description));
+        }
+
+        EXCEPINFO exception{};
+        const HRESULT dispatched = atDispatchBoundary(IID_NULL, &exception, row.body);
+        if (SUCCEEDED(row.status) || row.status == E_OUTOFMEMORY) {
+            EXPECT_EQ(dispatched, row.status);
+        } else {
+            EXPECT_EQ(dispatched, DISP_E_EXCEPTION);
+            EXPECT_EQ(exception.scode, row.status);
+            EXPECT_EQ(windows::fromBstr(exception.bstrDescription), Text(row.description));
+        }
+        SysFreeString(exception.bstrDescription);
+        SysFreeString(exception.bstrSource);
+        SysFreeString(exception.bstrHelpFile);
+    }
 }
 
 TEST(ComServer, ArgumentsByReferenceAreCoercedAndWrittenBackInTheParametersType) {
@@ -137,7 +200,7 @@ TEST(ComServer, AListHandsOutTheObjectsItHolds) {
     dispatch->Release();
     // Made empty here: through its class a function reads the stored dictionary, and there is
     // none on this thread.
-    _clsFunction* function = wrapperFor<FunctionObject>(std::make_shared<clsFunction>());
+    _clsFunction* function = wrapperFor<FunctionObject>(std::make_shared<clsFunction>()).detach();
     ASSERT_HRESULT_SUCCEEDED(function->AddParam(&parameter));
     short index = 1;
     _clsParameter* held = nullptr;

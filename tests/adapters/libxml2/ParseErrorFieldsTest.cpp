@@ -15,7 +15,18 @@ std::string utf16le(std::u16string_view text) {
     return out;
 }
 
+std::string utf16beWithoutMark(std::u16string_view text) {
+    std::string out;
+    for (const char16_t unit : text) {
+        out += static_cast<char>(unit >> 8);
+        out += static_cast<char>(unit & 0xFF);
+    }
+    return out;
+}
+
 constexpr const char16_t* kNul = u"Char 0x0 is not allowed anywhere in a document";
+constexpr const char16_t* kCutUtf16 =
+    u"Input is not proper UTF-16: the document ends inside a character (1 of its 2 bytes)";
 
 using ParseErrorFields = DocumentFiles;
 
@@ -65,6 +76,14 @@ TEST_F(ParseErrorFields, PointAtTheFirstError) {
         {"NUL first", std::string("\0<a/>", 5), XML_ERR_INVALID_CHAR, kNul, 1, 1, 0, u""},
         {"NUL in UTF-16", utf16le(std::u16string(u"<r>\n<b>\0</b></r>", 16)), XML_ERR_INVALID_CHAR,
          kNul, 2, 4, 16, u"<b>"},
+        {"UTF-16LE ending in a stray byte", utf16le(u"<r>\n<b/></r>") + "x", XML_ERR_INVALID_CHAR,
+         kCutUtf16, 2, 9, 26, u"<b/></r>"},
+        {"UTF-16BE without byte order mark ending in a stray byte",
+         utf16beWithoutMark(u"<?xml version=\"1.0\"?>\n<r/>") + "x", XML_ERR_INVALID_CHAR,
+         kCutUtf16, 2, 5, 52, u"<r/>"},
+        {"an error before a stray byte comes first", utf16le(u"<a></b>") + "x",
+         XML_ERR_TAG_NAME_MISMATCH, u"Opening and ending tag mismatch: a line 1 and b", 1, 8, 16,
+         u"<a></b>"},
         {"an error before a NUL comes first", std::string("<a></b> \0", 9),
          XML_ERR_TAG_NAME_MISMATCH, u"Opening and ending tag mismatch: a line 1 and b", 1, 8, 7,
          u"<a></b> "},

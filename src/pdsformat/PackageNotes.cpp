@@ -1,0 +1,299 @@
+// The author's notes: a walk over the elements the import reads, comparing names with the format.
+#include "pdsformat/PackageNotes.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+
+#include "automation/Conversions.h"
+#include "model/ModelState.h"
+#include "pdsformat/Messages.h"
+#include "pdsformat/Rules.h"
+#include "pdsformat/Vocabulary.h"
+#include "platform/Services.h"
+
+namespace kelvarin::pds {
+namespace {
+
+char16_t folded(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+bool equalIgnoringCase(TextView a, TextView b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (folded(a[i]) != folded(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The known name that `name` matches only when letter case is ignored.
+const char16_t* caseSlipOf(TextView name, std::span<const char16_t* const> known) {
+    for (const char16_t* candidate : known) {
+        if (name != candidate && equalIgnoringCase(name, candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool isKnown(TextView name, std::span<const char16_t* const> known) {
+    for (const char16_t* candidate : known) {
+        if (name == candidate)
+            return true;
+    }
+    return false;
+}
+
+// An attribute value as the import takes it: trailing spaces removed.
+std::optional<Text> valueOf(const XmlDocument& doc, XmlElement element, TextView name) {
+    std::optional<Text> value = doc.attribute(element, name);
+    if (value)
+        dropTrailingBlanks(*value);
+    return value;
+}
+
+// A 16-bit integer as the import reads it, or nothing when the import reports the value.
+std::optional<int16_t> integerOf(const XmlDocument& doc, XmlElement element, TextView name,
+                                 std::optional<int16_t> absent) {
+    const std::optional<Text> value = valueOf(doc, element, name);
+    if (!value)
+        return absent;
+    try {
+        return integerAttribute(*value, userLocale());
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// "1 PARAMETERTYPE element has INPARAMETER="true"" and its plural.
+Text elementsWith(int count, TextView inParameter) {
+    return noteText(count == 1 ? Note::kOneElementHas : Note::kElementsHave,
+                    {decimalText(count), inParameter});
+}
+
+class NoteWalk {
+  public:
+    explicit NoteWalk(const XmlDocument& doc) : m_doc(doc) {}
+
+    PackageNotes run() {
+        const XmlElement root = m_doc.documentElement();
+        for (const XmlElement child : m_doc.childElements(root)) {
+            if (m_doc.baseName(child) == kObjectElement)
+                m_result.objectLines.push_back(m_doc.lineOf(child));
+        }
+        checkChildNames(root);
+        for (const XmlElement object : m_doc.selectChildren(root, kObjectElement))
+            walkObject(object);
+        std::stable_sort(
+            m_result.notes.begin(), m_result.notes.end(),
+            [](const PackageNote& a, const PackageNote& b) { return a.line < b.line; });
+        return std::move(m_result);
+    }
+
+  private:
+    void note(XmlElement element, Text text) {
+        m_result.notes.push_back({m_doc.lineOf(element), std::move(text)});
+    }
+
+    // A note about one attribute stands at the attribute's own line.
+    void noteAt(XmlElement element, TextView attribute, Text text) {
+        const int32_t line = m_doc.lineOfAttribute(element, attribute);
+        m_result.notes.push_back({line != 0 ? line : m_doc.lineOf(element), std::move(text)});
+    }
+
+    // Names of attributes and child elements that the import does not read.
+    void checkNames(XmlElement element) {
+        const ElementShape& shape = *elementShape(m_doc.baseName(element));
+        for (const Text& attribute : m_doc.attributeNames(element)) {
+            if (isKnown(attribute, shape.attributes))
+                continue;
+            if (const char16_t* meant = caseSlipOf(attribute, shape.attributes)) {
+                noteAt(element, attribute,
+                       noteText(Note::kAttributeCaseSlip, {meant, attribute, shape.name}));
+            } else if (m_ignoredAttributes.insert(Text(shape.name) + u" " + attribute).second) {
+                noteAt(element, attribute,
+                       noteText(Note::kIgnoredAttribute, {attribute, shape.name}));
+            }
+        }
+        checkChildNames(element);
+    }
+
+    void checkChildNames(XmlElement element) {
+        const ElementShape& shape = *elementShape(m_doc.baseName(element));
+        for (const XmlElement child : m_doc.childElements(element)) {
+            const Text name = m_doc.baseName(child);
+            if (isKnown(name, shape.children))
+                continue;
+            if (const char16_t* meant = caseSlipOf(name, shape.children)) {
+                note(child, noteText(Note::kElementCaseSlip, {meant, name}));
+            } else if (m_ignoredElements.insert(name).second) {
+                note(child, noteText(Note::kIgnoredElement, {name, shape.name}));
+            }
+        }
+    }
+
+    void walkObject(XmlElement object) {
+        const std::optional<Text> type = valueOf(m_doc, object, kTypeAttr);
+        if (!isFunctionObject(type.value_or(u""))) {
+            Text trimmed = type.value_or(u"");
+            trimmed.erase(0, std::min(trimmed.find_first_not_of(u' '), trimmed.size()));
+            Text hint;
+            if (type && !isFunctionObject(trimmed) &&
+                equalIgnoringCase(trimmed, kFunctionObjectType)) {
+                hint = noteText(Note::kTypeValueCaseSlip);
+            } else if (type && isFunctionObject(trimmed)) {
+                hint = noteText(Note::kTypeValueLeadingBlank);
+            }
+            const Text written =
+                type ? noteText(Note::kObjectType, {*type}) : noteText(Note::kObjectNoType);
+            noteAt(object, kTypeAttr, noteText(Note::kObjectNotFunction, {written, hint}));
+            for (const Text& attribute : m_doc.attributeNames(object)) {
+                if (attribute != kTypeAttr && equalIgnoringCase(attribute, kTypeAttr)) {
+                    noteAt(
+                        object, attribute,
+                        noteText(Note::kAttributeCaseSlip, {kTypeAttr, attribute, kObjectElement}));
+                }
+            }
+            return;
+        }
+        checkNames(object);
+        checkDuplicateName(object);
+        const std::vector<XmlElement> params = m_doc.selectChildren(object, kParamTypeElement);
+        for (const XmlElement param : params)
+            checkNames(param);
+        checkIndexes(params, kParamTypeElement, Note::kParamSiblings);
+        const std::vector<XmlElement> defs = m_doc.selectChildren(object, kFuncDefElement);
+        for (const XmlElement def : defs)
+            checkNames(def);
+        if (defs.size() == 1)
+            checkCounts(defs.front(), params);
+        for (const XmlElement patterns : m_doc.selectChildren(object, kPatternsElement)) {
+            checkNames(patterns);
+            for (const XmlElement pattern : m_doc.selectChildren(patterns, kPatternElement)) {
+                checkNames(pattern);
+                const std::vector<XmlElement> types =
+                    m_doc.selectChildren(pattern, kDataTypeElement);
+                for (const XmlElement dataType : types)
+                    checkNames(dataType);
+                checkIndexes(types, kDataTypeElement, Note::kDataTypeSiblings);
+            }
+        }
+        for (const XmlElement set : m_doc.selectChildren(object, kPropertySetElement)) {
+            checkNames(set);
+            for (const XmlElement property : m_doc.selectChildren(set, kPropertyElement)) {
+                checkNames(property);
+                checkBooleanDefault(property);
+            }
+        }
+    }
+
+    // Function names compare exactly; a function is skipped when an earlier one of its name loaded.
+    void checkDuplicateName(XmlElement object) {
+        const Text name = valueOf(m_doc, object, kNameAttr).value_or(u"");
+        if (name.empty())
+            return;
+        std::vector<int32_t>& earlier = m_functionLines[name];
+        if (!earlier.empty()) {
+            Text lines;
+            for (const int32_t line : earlier)
+                lines += (lines.empty() ? u"" : u", ") + decimalText(line);
+            note(object, noteText(earlier.size() == 1 ? Note::kFunctionNameAgain
+                                                      : Note::kFunctionNameAgainMany,
+                                  {name, lines}));
+        }
+        earlier.push_back(m_doc.lineOf(object));
+    }
+
+    void checkBooleanDefault(XmlElement property) {
+        const Text type = valueOf(m_doc, property, kTypeAttr).value_or(u"");
+        if (propTypeNamed(type) != prBool)
+            return;
+        const Text value = valueOf(m_doc, property, kDefaultAttr).value_or(u"");
+        if (isBooleanDefault(value))
+            return;
+        noteAt(property, kDefaultAttr, noteText(Note::kBooleanDefault, {value}));
+    }
+
+    std::optional<bool> isInput(XmlElement element) const {
+        const std::optional<Text> value = valueOf(m_doc, element, kInParameterAttr);
+        return value ? booleanAttribute(*value) : std::nullopt;
+    }
+
+    void checkIndexes(std::span<const XmlElement> elements, TextView what, Note siblings) {
+        for (std::size_t k = 0; k < elements.size(); ++k) {
+            const std::optional<bool> input = isInput(elements[k]);
+            const std::optional<int16_t> index =
+                integerOf(m_doc, elements[k], kIndexAttr, std::nullopt);
+            if (!input || !index)
+                continue;
+            const int32_t expected = expectedIndex(*input, static_cast<int32_t>(k + 1));
+            if (*index == expected)
+                continue;
+            noteAt(elements[k], kIndexAttr,
+                   *input ? noteText(Note::kInputIndex, {what, decimalText(expected),
+                                                         decimalText(*index), noteText(siblings)})
+                          : noteText(Note::kOutputIndex,
+                                     {what, decimalText(expected), decimalText(*index)}));
+        }
+    }
+
+    void checkCounts(XmlElement def, std::span<const XmlElement> params) {
+        int inputs = 0;
+        int outputs = 0;
+        for (const XmlElement param : params) {
+            const std::optional<bool> input = isInput(param);
+            if (input)
+                ++(*input ? inputs : outputs);
+        }
+        const std::optional<int16_t> declaredIn = integerOf(m_doc, def, kInParamCountAttr, 0);
+        const bool outPresent = m_doc.attribute(def, kOutParamCountAttr).has_value();
+        const std::optional<int16_t> declaredOut = integerOf(m_doc, def, kOutParamCountAttr, 0);
+        if (declaredIn && *declaredIn != inputs) {
+            noteAt(def, kInParamCountAttr,
+                   noteText(Note::kInputCount,
+                            {decimalText(*declaredIn), elementsWith(inputs, kTrue)}));
+        }
+        if (!outPresent) {
+            note(def, noteText(Note::kOutputCountMissing));
+        } else if (declaredOut && *declaredOut != 1) {
+            noteAt(def, kOutParamCountAttr,
+                   noteText(Note::kOutputCountNotOne, {decimalText(*declaredOut)}));
+        } else if (declaredOut && outputs != 1) {
+            noteAt(def, kOutParamCountAttr,
+                   noteText(Note::kOutputsNotOne, {elementsWith(outputs, kFalse)}));
+        }
+    }
+
+    const XmlDocument& m_doc;
+    PackageNotes m_result;
+    std::set<Text> m_ignoredAttributes;
+    std::set<Text> m_ignoredElements;
+    std::map<Text, std::vector<int32_t>> m_functionLines;  // the function objects of each name
+};
+
+}  // namespace
+
+PackageNotes packageNotes(const XmlDocument& document) {
+    const XmlElement root = document.documentElement();
+    const Text rootName = document.baseName(root);
+    if (rootName == kPackageElement)
+        return NoteWalk(document).run();
+    PackageNotes result;
+    if (equalIgnoringCase(rootName, kPackageElement))
+        result.notes.push_back(
+            {document.lineOf(root), noteText(Note::kRootCaseSlip, {kPackageElement})});
+    return result;
+}
+
+PackageNotes packageNotesOfFile(const Text& path) {
+    const std::unique_ptr<XmlDocument> document = xmlDomFactory().createDocument();
+    if (!document || !document->load(path).loaded())
+        return {};
+    return packageNotes(*document);
+}
+
+}  // namespace kelvarin::pds
