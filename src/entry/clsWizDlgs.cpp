@@ -27,6 +27,12 @@ Variant clsWizDlgs::LoadPDS(std::shared_ptr<HostDictionary> oSD) {
     return {};
 }
 
+Variant clsWizDlgs::LoadPDSFile(std::shared_ptr<HostDictionary> oSD, const Text& sPath) {
+    goSD(std::move(oSD));
+    ImportPackageFile(sPath);
+    return {};
+}
+
 Variant clsWizDlgs::OpenTopic(int16_t iHelpTopic) {
     runReported(u"OpenTopic", [&] { showHelpTopic(0, iHelpTopic); });
     return {};

@@ -33,6 +33,12 @@ class clsWizDlgs {
     // separator). Errors are reported as "Error in SetHelpFile".
     Variant SetHelpFile(const Text& sVintrelRoot);
 
+    // Additions of the second interface.
+    // Stores oSD as goSD and imports the package at sPath as LoadPDS does, without the file
+    // dialog: the same prompts, summary and result; a path that names no file gets the
+    // "File '...' not found." box. Errors are reported as "Error in LoadPDSFile".
+    Variant LoadPDSFile(std::shared_ptr<HostDictionary> oSD, const Text& sPath);
+
   private:
     std::shared_ptr<ThreadContext> m_context = ThreadContext::share();
 };

@@ -20,10 +20,7 @@ Text choosePackageFile() {
     return chooser.FileName();
 }
 
-void importPackage() {
-    const Text path = choosePackageFile();
-    if (path.empty())
-        return;
+void importFrom(const Text& path) {
     if (!fileSystem().fileExists(path)) {
         showMessage(pds::messageText(pds::Message::kFileNotFound, {path}));
         return;
@@ -47,7 +44,15 @@ void importPackage() {
 }  // namespace
 
 void ImportPackage() {
-    runReported(u"LoadPDS", importPackage);
+    runReported(u"LoadPDS", [] {
+        const Text path = choosePackageFile();
+        if (!path.empty())
+            importFrom(path);
+    });
+}
+
+void ImportPackageFile(const Text& path) {
+    runReported(u"LoadPDSFile", [&] { importFrom(path); });
 }
 
 }  // namespace kelvarin

@@ -1,6 +1,8 @@
 // The package import command behind the entry object's LoadPDS.
 #pragma once
 
+#include "automation/Text.h"
+
 namespace kelvarin {
 
 // Runs once goSD holds the host dictionary. The user picks a .pds file (nothing happens on
@@ -12,5 +14,9 @@ namespace kelvarin {
 // error is reported as "Error in LoadPDS"; one while writing leaves the dictionary cleared and
 // partly written, without "OK".
 void ImportPackage();
+
+// The same import of the package at path, with no file dialog; an empty path is a missing file
+// ("File '' not found."). Its errors are reported as "Error in LoadPDSFile".
+void ImportPackageFile(const Text& path);
 
 }  // namespace kelvarin

@@ -193,6 +193,7 @@ TEST_F(ExportRefusal, ADictionaryWithoutAFunctionOrWithoutFunctionNIsRefusedAsAW
          u"\"FuncName1\" with \"ParamCount1\" (the functions of an import)."},
         {"function 2 of one", *single, 2,
          u"The dictionary holds one function, so there is no function 2."},
+        {"a negative number", *single, -1, u"There is no function -1: functions count from 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

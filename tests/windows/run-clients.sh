@@ -84,23 +84,18 @@ run_client $clients/help.vbs $clients/help.boxes "$(winepath -w "$help_folder")\
   "$(winepath -w "$work/elsewhere")\\"
 
 # The Linux import of the same package, every prompt answered OK: its transcript becomes the
-# box driver's script (the same answers, and each box must say the same), its dictionary the
-# expected output.
+# box driver's script (the same answers, and each box must say the same; the client imports with
+# LoadPDSFile, so there is no file dialog to answer), its dictionary the expected output.
 linux_import() {
   local package=$1 json=$work/linux.json boxes=$2 expected=$3
   QT_QPA_PLATFORM=offscreen "$kelvarin" import "$package" --answers "" --json </dev/null >"$json" || true
-  local winpath
-  winpath=$(winepath -w "$package")
   # The pretty-printed JSON has one field per line: kind, title, text, answer of each entry.
-  # The path goes in through the environment: awk -v would take its backslashes as escapes.
-  WINPATH=$winpath awk '
-    BEGIN { path = ENVIRON["WINPATH"] }
+  awk '
     /"transcript"/ { t = 1 } /"dictionary"/ { t = 0; d = 1 }
     function field(line) { sub(/^ *"[a-z]+": "?/, "", line); sub(/"?,?$/, "", line); return line }
     t && /"kind"/ { kind = field($0) }
     t && /"title"/ { title = field($0) }
     t && /"text"/ { text = field($0) }
-    t && /"result"/ && kind == "file-dialog" { print title "	open " path > BOXES }
     t && /"answer"/ && kind == "message" {
       gsub(/\\r\\n|\\r|\\n/, "\\n", text); gsub(/\\"/, "\"", text)
       gsub(/\\\\/, "\\", text)
@@ -116,7 +111,8 @@ shopt -s nullglob
 for package in examples/packages/*.pds; do
   name=$(basename "$package" .pds)
   linux_import "$package" "$work/$name.boxes" "$work/$name.expected"
-  run_client $clients/loadpds.vbs "$work/$name.boxes" "$package" "$(winepath -w "$work/$name.got")"
+  run_client $clients/loadpds.vbs "$work/$name.boxes" "$(winepath -w "$package")" \
+    "$(winepath -w "$work/$name.got")"
   iconv -f UTF-16 -t UTF-8 "$work/$name.got" | tr -d "\r" >"$work/$name.got.txt"
   if diff -u "$work/$name.expected" "$work/$name.got.txt"; then
     echo "   $name: the same $(wc -l <"$work/$name.expected") keys, values and subtypes as on Linux"
