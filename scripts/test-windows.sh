@@ -3,7 +3,7 @@
 # the 64-bit one (win64-release) in a 64-bit prefix: the cross-built suites through ctest (the
 # core's, and the Windows services' against the real system), the script clients against the
 # registered Kelvarin.dll in a fresh prefix with a virtual display for the real boxes and file
-# dialogs, and the native editor's tests. The clients compare package imports with the Linux
+# dialogs, the native editor's tests, and the installed SDK with a host built from it. The clients compare package imports with the Linux
 # build's kelvarin, so the dev preset is built first.
 #
 #   scripts/test-windows.sh        (after scripts/setup.sh and the dev build)
@@ -33,6 +33,9 @@ windows_build() (
   # renderer's tests, and the UI client's scenarios against Kelvarin.dll from a VBScript host
   # (about 30 s on two cores).
   ctest --preset "$preset" -L display
+  # The SDK it installs, a C host built from that alone and run registration-free, and the
+  # per-user registration.
+  bash tests/windows/run-sdk.sh "build/$preset"
 )
 
 windows_build win32 win32
