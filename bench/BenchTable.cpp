@@ -25,11 +25,15 @@ constexpr double kMaxImportRatio = 1.3;
 constexpr int kRatioFunctions = 10'000;
 constexpr double kMaxBytesPerInputByte = 12.0;
 constexpr double kMaxEditorOpMicros = 1'000.0;
+// Opening the editor and its OK at 1,000 + 1,000 rows, each; about 4 million instructions.
+constexpr double kMaxEditorLoadOkMicros = 500.0;
 // The program end to end: import --json against a bare parse in its own process, its peak
 // memory per input byte, and an edit of 2,000 + 2,000 rows.
 constexpr double kMaxProgramRatio = 1.3;
 constexpr double kMaxProgramBytesPerInputByte = 8.0;
 constexpr double kMaxEditSeconds = 0.1;
+// Peak memory of any action script: a small multiple of the 16 MiB script limit.
+constexpr double kMaxScriptPeakMiB = 64.0;
 constexpr double kMinConversionsPerSecond = 5e6;
 // LoadPDS in a process of its own: its instructions against the tree parse's.
 constexpr double kMaxLoadPdsInstructionRatio = 1.0;
@@ -269,6 +273,15 @@ void programRows(Table& table, const std::map<std::string, double>& p) {
              duration(wall) + " (CPU " + duration(p.at("edit_2000_cpu_s")) + ")", "", "",
              "< " + duration(kMaxEditSeconds), verdict(wall < kMaxEditSeconds)});
     }
+    if (p.contains("dumps_200000_maxrss_kib")) {
+        const double peakMiB = p.at("dumps_200000_maxrss_kib") / 1024.0;
+        table.add(
+            {"`kelvarin edit --script S --json`, S 200,000 `dump` lines (1 MB), stopped "
+             "at the transcript's limit (whole process)",
+             fixed(peakMiB, 1) + " MiB max RSS", "",
+             duration(p.at("dumps_200000_wall_s")) + " wall",
+             "≤ " + fixed(kMaxScriptPeakMiB, 0) + " MiB", verdict(peakMiB <= kMaxScriptPeakMiB)});
+    }
 }
 
 // The users' package shape, from kelvarin_program_bench and callgrind: users_json_N_wall_s,
@@ -327,7 +340,8 @@ void usersRows(Table& table, const std::map<std::string, double>& p) {
     }
 }
 
-void editorRows(Table& table, const std::map<std::string, json>& runs) {
+void editorRows(Table& table, const std::map<std::string, json>& runs,
+                const std::map<std::string, double>& probe) {
     const std::pair<const char*, const char*> ops[] = {
         {"Load/", "load (open the editor)"},
         {"Add/param/", "Add a parameter"},
@@ -345,6 +359,18 @@ void editorRows(Table& table, const std::map<std::string, json>& runs) {
             // The benchmark's argument, after the prefix, is the number of rows of each grid.
             const std::string rows = grouped(std::stod(name.substr(std::strlen(prefix))));
             const double micros = seconds(b) * 1e6;
+            // Load and OK carry their instruction counts and the tighter target.
+            const std::string counted = prefix == std::string("Load/") ? "cg_editor_load"
+                                        : prefix == std::string("Ok/") ? "cg_editor_ok"
+                                                                       : "";
+            if (!counted.empty() && probe.contains(counted)) {
+                table.add(
+                    {"Editor, " + rows + " parameters + " + rows + " properties: " + label,
+                     duration(seconds(b)) + "; " + grouped(probe.at(counted)) + " instructions", "",
+                     "", "≤ " + duration(kMaxEditorLoadOkMicros * 1e-6),
+                     verdict(micros <= kMaxEditorLoadOkMicros)});
+                continue;
+            }
             table.add({"Editor, " + rows + " parameters + " + rows + " properties: " + label,
                        duration(seconds(b)), "", "", "< 1 ms",
                        verdict(micros < kMaxEditorOpMicros)});
@@ -380,7 +406,7 @@ int main(int argc, char** argv) {
         probeRows(table, probeValues(argv[4]));
         programRows(table, probeValues(argv[4]));
         usersRows(table, probeValues(argv[4]));
-        editorRows(table, benchmarksIn(argv[2]));
+        editorRows(table, benchmarksIn(argv[2]), probeValues(argv[4]));
         conversionRows(table, benchmarksIn(argv[3]));
         table.print();
     } catch (const std::exception& e) {

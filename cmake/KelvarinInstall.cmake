@@ -1,5 +1,6 @@
 # What `cmake --install` puts into a prefix for hosts: the libraries, the public headers, the
-# kelvarin program, the CMake package (find_package(Kelvarin CONFIG)) and kelvarin.pc.
+# kelvarin program, the CMake package (find_package(Kelvarin CONFIG)), kelvarin.pc, and under
+# share/kelvarin the schemas and the format documents.
 
 include(CMakePackageConfigHelpers)
 
@@ -79,6 +80,11 @@ install(EXPORT KelvarinExports
   DESTINATION ${kelvarin_package_dir})
 
 install(TARGETS kelvarin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# What a package author reads beside the program: the schemas of both formats, and the package
+# format and the program's contract.
+set(kelvarin_data_dir ${CMAKE_INSTALL_DATADIR}/kelvarin)
+install(DIRECTORY docs/schema/ DESTINATION ${kelvarin_data_dir}/schema)
+install(FILES docs/pds-format.md docs/host.md DESTINATION ${kelvarin_data_dir}/doc)
 if(TARGET kelvarin-qt)
   install(TARGETS kelvarin-qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch prefix and uses it as a host would: each public header compiles
 # alone, the example host builds with the CMake package and with kelvarin.pc and runs, a host of
-# Kelvarin::qt links when the Qt front end is there, and the installed program reports the
-# package's version.
+# Kelvarin::qt links when the Qt front end is there, the installed program reports the package's
+# version, and the schemas and format documents lie under share/kelvarin.
 #
 #   scripts/check-install.sh [BUILD_DIR]     (default build/dev, which must be built already)
 set -euo pipefail
@@ -93,4 +93,21 @@ shown=$("$prefix/bin/kelvarin" --version)
 [[ $shown == "kelvarin $version" ]] ||
   { echo "check-install: kelvarin --version says '$shown', the package is $version" >&2; exit 1; }
 echo "$shown"
+
+echo "== the schemas and format documents under share/kelvarin"
+share=$prefix/share/kelvarin
+for file in schema/pds.xsd schema/check.schema.json doc/pds-format.md doc/host.md; do
+  [[ -f $share/$file ]] || { echo "check-install: share/kelvarin/$file is missing" >&2; exit 1; }
+done
+cmp -s docs/schema/pds.xsd "$share/schema/pds.xsd" ||
+  { echo "check-install: the installed pds.xsd differs from docs/schema/pds.xsd" >&2; exit 1; }
+quietly xmllint --noout --schema "$share/schema/pds.xsd" examples/packages/all-features.pds
+"$prefix/bin/kelvarin" check --schema examples/packages/all-features.pds >"$work/check.txt" ||
+  { cat "$work/check.txt" >&2; echo "check-install: the installed check failed" >&2; exit 1; }
+if grep -q ': note: schema: ' "$work/check.txt"; then
+  cat "$work/check.txt" >&2
+  echo "check-install: the installed program finds schema faults in the example" >&2
+  exit 1
+fi
+echo "schemas and documents in place; the installed program checks against its schema"
 echo "check-install: ok"

@@ -17,6 +17,7 @@ core=(
   ui/kelvarin_ui_tests
   model/kelvarin_model_tests
   component/kelvarin_component_tests
+  pdsformat/kelvarin_pdsformat_tests
   pds/kelvarin_pds_tests
   pdswrite/kelvarin_pdswrite_tests
   editor/kelvarin_editor_tests

@@ -25,6 +25,7 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix
   googletest                                     # GoogleTest's sources, cross-built with the suites
   wine wine32:i386 wine64 wine64-tools libwine-dev  # Wine, widl and the IDL files it imports
+  openbox                                        # a window manager that minimizes the dialog anyway
 )
 
 missing=()

@@ -3,8 +3,9 @@
 # the 64-bit one (win64-release) in a 64-bit prefix: the cross-built suites through ctest (the
 # core's, and the Windows services' against the real system), the script clients against the
 # registered Kelvarin.dll in a fresh prefix with a virtual display for the real boxes and file
-# dialogs, the native editor's tests, and the installed SDK with a host built from it. The clients compare package imports with the Linux
-# build's kelvarin, so the dev preset is built first.
+# dialogs, the native editor's tests, and the installed SDK with a host built from it. The
+# clients compare package imports with the Linux build's kelvarin, so the dev preset is built
+# first.
 #
 #   scripts/test-windows.sh        (after scripts/setup.sh and the dev build)
 set -euo pipefail
@@ -30,8 +31,8 @@ windows_build() (
   unset WINEPREFIX
   xvfb-run -a bash tests/windows/run-clients.sh "build/$preset" build/dev/frontends/cli/kelvarin
   # The native editor on a virtual display and a prefix of its own (the display label): the
-  # renderer's tests, and the UI client's scenarios against Kelvarin.dll from a VBScript host
-  # (about 30 s on two cores).
+  # renderer's tests, and the UI client's scenarios against Kelvarin.dll from a VBScript host at
+  # 96, 120 and 144 dpi (about 90 s on two cores with new prefixes, 45 s with made ones).
   ctest --preset "$preset" -L display
   # The SDK it installs, a C host built from that alone and run registration-free, and the
   # per-user registration.

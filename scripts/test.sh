@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-# The conventions first, as they take seconds: the layering of includes and the formatting.
+# The conventions first, as they take seconds: the layering of includes, COM references held
+# only by their holder, and the formatting.
 bash scripts/check-layers.sh
+bash scripts/check-com-references.sh
 bash scripts/check-format.sh
 for preset in dev asan; do
   echo "== $preset"

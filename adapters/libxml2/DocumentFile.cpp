@@ -53,9 +53,8 @@ FileFailure failure(const char* what, int error) {
 }
 
 FileFailure tooLarge(std::uint64_t size) {
-    return {XmlLoadStatus::LimitExceeded, XML_IO_EFBIG,
-            "The file is too large: " + std::to_string(size) + " bytes, the limit is " +
-                std::to_string(kMaxDocumentBytes) + " bytes."};
+    static_assert(XML_IO_EFBIG == kXmlCodeFileTooLarge);
+    return {XmlLoadStatus::LimitExceeded, XML_IO_EFBIG, fileTooLargeReason(size)};
 }
 
 class FileDescriptor {

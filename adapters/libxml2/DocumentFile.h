@@ -7,13 +7,9 @@
 #include <variant>
 
 #include "platform/XmlDom.h"
+#include "platform/XmlLimits.h"
 
 namespace kelvarin::libxml2 {
-
-// Larger files are refused unread: a load holds the file's bytes and the tree, about five bytes
-// of memory per byte of markup, so this keeps it near 1.3 GB, while real packages are a few
-// megabytes.
-inline constexpr std::uint64_t kMaxDocumentBytes = std::uint64_t{256} << 20;
 
 // Why a file could not be read: a libxml2 I/O error code (XML_IO_*) and an English reason.
 struct FileFailure {

@@ -103,6 +103,20 @@ XmlLoadResult describe(const ParseFailure& failure, std::string_view bytes, cons
     return result;
 }
 
+// A value's code units into buffer when they fit; its length in code units either way.
+std::size_t valueInto(const CompactAttribute& attr, std::span<char16_t> buffer) {
+    const std::string_view utf8(attr.value, attr.length);
+    if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; })) {
+        const Text decoded = fromUtf8(utf8);
+        if (decoded.size() <= buffer.size())
+            decoded.copy(buffer.data(), decoded.size());
+        return decoded.size();
+    }
+    if (utf8.size() <= buffer.size())
+        std::copy(utf8.begin(), utf8.end(), buffer.begin());
+    return utf8.size();
+}
+
 }  // namespace
 
 Libxml2Document::Libxml2Document() {
@@ -154,8 +168,11 @@ const Libxml2Document::InternedName& Libxml2Document::interned(TextView name) co
             ? 0
             : (name.size() * 31 + std::size_t{name.front()} * 7 + name.back()) % m_names.size();
     InternedName& known = m_names[slot];
-    if (known.asked == name)
+    // The code units compared at once, not one by one as the string's own comparison does.
+    if (known.asked.size() == name.size() &&
+        std::memcmp(known.asked.data(), name.data(), name.size() * sizeof(char16_t)) == 0) {
         return known;
+    }
     InternedName found{Text(name)};
     const Utf8Name wanted(name);
     if (m_tree && wanted.usable()) {
@@ -209,6 +226,51 @@ std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name
     if (attr == nullptr)
         return std::nullopt;
     return textOf(std::string_view(attr->value, attr->length));
+}
+
+XmlName Libxml2Document::resolveName(TextView name) const {
+    if (!m_tree)
+        return XmlName{name};
+    const InternedName& found = interned(name);
+    return XmlName{name, found.local, found.prefix, true};
+}
+
+const CompactAttribute* Libxml2Document::find(XmlElement element, const XmlName& name) const {
+    if (!name.resolved)
+        return find(element, name.text);
+    const CompactElement* node = elementOf(element);
+    if (node == nullptr || name.local == nullptr)
+        return nullptr;
+    for (uint32_t i = 0; i < node->attributeCount; ++i) {
+        const CompactAttribute& attr = node->attributes[i];
+        if (attr.name == name.local && attr.prefix == name.prefix)
+            return &attr;
+    }
+    return nullptr;
+}
+
+std::optional<Text> Libxml2Document::resolvedAttribute(XmlElement element,
+                                                       const XmlName& name) const {
+    const CompactAttribute* attr = find(element, name);
+    if (attr == nullptr)
+        return std::nullopt;
+    return textOf(std::string_view(attr->value, attr->length));
+}
+
+std::optional<std::size_t> Libxml2Document::resolvedAttributeInto(
+    XmlElement element, const XmlName& name, std::span<char16_t> buffer) const {
+    const CompactAttribute* attr = find(element, name);
+    if (attr == nullptr)
+        return std::nullopt;
+    return valueInto(*attr, buffer);
+}
+
+std::optional<std::size_t> Libxml2Document::attributeInto(XmlElement element, TextView name,
+                                                          std::span<char16_t> buffer) const {
+    const CompactAttribute* attr = find(element, name);
+    if (attr == nullptr)
+        return std::nullopt;
+    return valueInto(*attr, buffer);
 }
 
 int32_t Libxml2Document::lineOfAttribute(XmlElement element, TextView name) const {

@@ -34,6 +34,12 @@ class Libxml2Document final : public XmlDocument {
     Text baseName(XmlElement element) const override;
     std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const override;
     std::optional<Text> attribute(XmlElement element, TextView name) const override;
+    std::optional<std::size_t> attributeInto(XmlElement element, TextView name,
+                                             std::span<char16_t> buffer) const override;
+    XmlName resolveName(TextView name) const override;
+    std::optional<Text> resolvedAttribute(XmlElement element, const XmlName& name) const override;
+    std::optional<std::size_t> resolvedAttributeInto(XmlElement element, const XmlName& name,
+                                                     std::span<char16_t> buffer) const override;
     int32_t lineOf(XmlElement element) const override;
     int32_t lineOfAttribute(XmlElement element, TextView name) const override;
     std::vector<XmlElement> childElements(XmlElement element) const override;
@@ -49,6 +55,7 @@ class Libxml2Document final : public XmlDocument {
     };
     const InternedName& interned(TextView name) const;
     const CompactAttribute* find(XmlElement element, TextView name) const;
+    const CompactAttribute* find(XmlElement element, const XmlName& name) const;
 
     std::unique_ptr<CompactTree> m_tree;
     // The reader asks for the same few names again and again: each is remembered in a slot

@@ -20,26 +20,17 @@
 #include <string>
 #include <unordered_set>
 
-#include "adapters/libxml2/NulCharacter.h"
+#include "platform/XmlLimits.h"
 
 namespace kelvarin::libxml2 {
 namespace {
 
+static_assert(XML_ERR_INTERNAL_ERROR == kXmlCodeLimit &&
+              XML_ERR_INVALID_CHAR == kXmlCodeInvalidCharacter);
+
 void ignoreGenericError(void*, const char*, ...) {}
 
 constexpr const char* kDoctypeMessage = "DTD is prohibited: the document has a DOCTYPE declaration";
-constexpr const char* kDepthMessage = "Excessive depth in document: more than 256 nested elements";
-constexpr const char* kNameMessage =
-    "Excessive length in document: a name of more than 50,000 bytes";
-constexpr const char* kValueMessage =
-    "Excessive length in document: an attribute value of more than 10,000,000 bytes";
-constexpr const char* kTextMessage =
-    "Excessive length in document: a text of more than 10,000,000 bytes";
-constexpr const char* kCommentMessage =
-    "Excessive length in document: a comment of more than 10,000,000 bytes";
-constexpr const char* kInstructionMessage =
-    "Excessive length in document: a processing instruction of more than 10,000,000 bytes";
-constexpr const char* kNulMessage = "Char 0x0 is not allowed anywhere in a document";
 
 struct ParseState {
     explicit ParseState(xmlDict* dict) : tree(std::make_unique<CompactTree>(dict)) {}
@@ -112,7 +103,7 @@ void onError(void* userData, xmlErrorPtr error) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
     if (error->code == XML_ERR_NAME_TOO_LONG) {
         // A name libxml2 stops at long before the handlers would see it.
-        record(ctxt, XmlLoadStatus::LimitExceeded, XML_ERR_INTERNAL_ERROR, kNameMessage,
+        record(ctxt, XmlLoadStatus::LimitExceeded, XML_ERR_INTERNAL_ERROR, xml_reason::kName,
                error->line, error->int2);
         return;
     }
@@ -132,7 +123,7 @@ bool withinLimit(xmlParserCtxtPtr ctxt, std::size_t bytes, std::size_t limit,
 bool nameWithinLimit(xmlParserCtxtPtr ctxt, const xmlChar* name) noexcept {
     return name == nullptr ||
            withinLimit(ctxt, strnlen(reinterpret_cast<const char*>(name), kMaxNameBytes + 1),
-                       kMaxNameBytes, kNameMessage);
+                       kMaxNameBytes, xml_reason::kName);
 }
 
 // The parser hands an attribute's "&" on as "&#38;" (it leaves entities to the tree builder), so
@@ -165,7 +156,7 @@ bool startTagWithinLimits(xmlParserCtxtPtr ctxt, const xmlChar* localname, const
         const auto rawLength = static_cast<std::size_t>(attribute[4] - attribute[3]);
         if (rawLength > kMaxValueBytes &&
             !withinLimit(ctxt, decodedLength(attribute[3], attribute[4]), kMaxValueBytes,
-                         kValueMessage)) {
+                         xml_reason::kAttributeValue)) {
             return false;
         }
     }
@@ -211,7 +202,7 @@ void onStartElement(void* ctx, const xmlChar* localname, const xmlChar* prefix, 
                     const xmlChar** attributes) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     if (ctxt->nameNr >= kMaxElementDepth) {
-        recordHere(ctxt, XmlLoadStatus::LimitExceeded, XML_ERR_INTERNAL_ERROR, kDepthMessage);
+        recordHere(ctxt, XmlLoadStatus::LimitExceeded, XML_ERR_INTERNAL_ERROR, xml_reason::kDepth);
         xmlStopParser(ctxt);
         return;
     }
@@ -241,13 +232,13 @@ void onText(void* ctx, const xmlChar*, int length) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     ParseState& state = stateOf(ctxt);
     state.textBytes += static_cast<std::size_t>(length);
-    withinLimit(ctxt, state.textBytes, kMaxValueBytes, kTextMessage);
+    withinLimit(ctxt, state.textBytes, kMaxValueBytes, xml_reason::kText);
 }
 
 void onComment(void* ctx, const xmlChar* text) {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
     const std::size_t length = strnlen(reinterpret_cast<const char*>(text), kMaxValueBytes + 1);
-    withinLimit(ctxt, length, kMaxValueBytes, kCommentMessage);
+    withinLimit(ctxt, length, kMaxValueBytes, xml_reason::kComment);
 }
 
 void onInstruction(void* ctx, const xmlChar* target, const xmlChar* data) {
@@ -256,7 +247,7 @@ void onInstruction(void* ctx, const xmlChar* target, const xmlChar* data) {
         return;
     const std::size_t length =
         data != nullptr ? strnlen(reinterpret_cast<const char*>(data), kMaxValueBytes + 1) : 0;
-    withinLimit(ctxt, length, kMaxValueBytes, kInstructionMessage);
+    withinLimit(ctxt, length, kMaxValueBytes, xml_reason::kInstruction);
 }
 
 void onDoctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
@@ -301,7 +292,7 @@ void reportNulCharacter(std::string_view bytes, ParseResult& result) {
     result = ParseResult{};
     result.failure = ParseFailure{XmlLoadStatus::NotWellFormed,
                                   XML_ERR_INVALID_CHAR,
-                                  kNulMessage,
+                                  xml_reason::kNul,
                                   nul->line,
                                   nul->column,
                                   nul->offset,
@@ -317,18 +308,14 @@ void reportTruncatedCharacter(std::string_view bytes, ParseResult& result) {
     const std::optional<TruncatedCharacter> cut = findTruncatedCharacter(bytes);
     if (!cut)
         return;
-    const std::string unit = cut->unitBytes == 2 ? "UTF-16" : "UTF-32";
     result = ParseResult{};
-    result.failure =
-        ParseFailure{XmlLoadStatus::NotWellFormed,
-                     XML_ERR_INVALID_CHAR,
-                     "Input is not proper " + unit + ": the document ends inside a character (" +
-                         std::to_string(cut->strayBytes) + " of its " +
-                         std::to_string(cut->unitBytes) + " bytes)",
-                     cut->position.line,
-                     cut->position.column,
-                     cut->position.offset,
-                     cut->encoding};
+    result.failure = ParseFailure{XmlLoadStatus::NotWellFormed,
+                                  XML_ERR_INVALID_CHAR,
+                                  truncatedCharacterReason(*cut),
+                                  cut->position.line,
+                                  cut->position.column,
+                                  cut->position.offset,
+                                  cut->encoding};
 }
 
 }  // namespace

@@ -15,19 +15,13 @@
 
 #include "adapters/libxml2/CompactTree.h"
 #include "platform/XmlDom.h"
+#include "platform/XmlLimits.h"
 
 namespace kelvarin::libxml2 {
 
-// Deeper nesting is a parse error. libxml2's own limit, the process-wide xmlParserMaxDepth, lets
-// 257 levels pass and is not ours to change, so the parse checks each element as it opens.
-inline constexpr int kMaxElementDepth = 256;
-
-// Longer names (of elements, attributes, namespace prefixes, processing instructions) are a
-// parse error, as are longer attribute values, comments, processing instructions and texts
-// between two tags (white space and CDATA sections included). Lengths count bytes of UTF-8 after
-// references are replaced, whatever the document's encoding.
-inline constexpr std::size_t kMaxNameBytes = 50'000;
-inline constexpr std::size_t kMaxValueBytes = 10'000'000;
+// The limits are those of platform/XmlLimits.h. libxml2's own depth limit, the process-wide
+// xmlParserMaxDepth, lets 257 levels pass and is not ours to change, so the parse checks each
+// element as it opens.
 
 // libxml2 2.9 raises some encoding faults without a parser context, through its generic
 // handler, which prints them on stderr. Our callers record their own errors, so that handler is

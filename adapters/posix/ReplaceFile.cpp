@@ -48,8 +48,9 @@ std::string refusalOf(int folder, const std::string& name, struct stat& status, 
     return {};
 }
 
-// ".NAME." and twelve random letters and digits, then ".part".
-std::string temporaryName(const std::string& name) {
+// ".NAME." and twelve random letters and digits, then ".part"; a long NAME is cut so that the
+// whole stays within the 255 bytes a file name may have.
+std::string temporaryName(std::string_view name) {
     static constexpr char kAlphabet[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned char random[12] = {};
@@ -62,7 +63,7 @@ std::string temporaryName(const std::string& name) {
             break;  // no randomness left: the exclusive create still refuses any existing name
         got += static_cast<std::size_t>(n);
     }
-    std::string result = "." + name + ".";
+    std::string result = "." + std::string(name.substr(0, 200)) + ".";
     for (const unsigned char byte : random)
         result += kAlphabet[byte % (sizeof kAlphabet - 1)];
     return result + ".part";
@@ -118,7 +119,7 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
         ::unlinkat(folder.get(), temporary.c_str(), 0);
         return reasonOf(cause);
     };
-    if (replacing && ::fchmod(file.get(), existing.st_mode & 07777) != 0)
+    if (replacing && ::fchmod(file.get(), existing.st_mode & 0777) != 0)
         return failWith(errno);
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0)
         return failWith(errno);

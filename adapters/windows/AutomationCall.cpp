@@ -48,6 +48,9 @@ AutomationError errorFromCall(HRESULT result, EXCEPINFO* exception) {
         number = exception->wCode != 0 ? exception->wCode : numberOf(exception->scode);
         description = fromBstr(exception->bstrDescription);
     }
+    // A host that raised without any code: the number is the call's own failure, never 0.
+    if (number == 0)
+        number = numberOf(result);
     if (description.empty())
         description = standardDescription(number);
     if (description.empty())

@@ -10,7 +10,8 @@
 namespace kelvarin::windows {
 
 // The automation error a failed call stands for: the number a script host shows as Err.Number
-// (0x800A0000 + n gives n; an exception's code or its HRESULT otherwise) and the object's own
+// (0x800A0000 + n gives n; an exception's code or its HRESULT otherwise, the call's own HRESULT
+// for an exception without either) and the object's own
 // description, else the standard one. Fills in a deferred exception; the caller frees its texts.
 AutomationError errorFromCall(HRESULT result, EXCEPINFO* exception);
 

@@ -5,9 +5,12 @@
 // After the Windows headers, which it needs.
 #include <msxml2.h>
 
+#include <string_view>
+
 #include "adapters/windows/VariantConversion.h"
 #include "adapters/windows/WideText.h"
 #include "automation/AutomationError.h"
+#include "platform/XmlLimits.h"
 
 namespace kelvarin::windows {
 namespace {
@@ -90,6 +93,154 @@ Text baseNameOf(IXMLDOMNode* node) {
     return name.text();
 }
 
+class FileHandle {
+  public:
+    explicit FileHandle(HANDLE handle) noexcept : m_handle(handle) {}
+    ~FileHandle() {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    HANDLE get() const noexcept { return m_handle; }
+    explicit operator bool() const noexcept { return m_handle != INVALID_HANDLE_VALUE; }
+
+  private:
+    HANDLE m_handle;
+};
+
+// A byte array the DOM loads from, so that the bytes checked are the bytes parsed.
+class ByteArray {
+  public:
+    ByteArray() { VariantInit(&m_value); }
+    ~ByteArray() { VariantClear(&m_value); }
+    ByteArray(const ByteArray&) = delete;
+    ByteArray& operator=(const ByteArray&) = delete;
+
+    // False when the array cannot be allocated.
+    bool allocate(ULONG size) noexcept {
+        SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, size);
+        if (!array)
+            return false;
+        V_VT(&m_value) = VT_ARRAY | VT_UI1;
+        V_ARRAY(&m_value) = array;
+        m_size = size;
+        return true;
+    }
+    char* data() const noexcept { return static_cast<char*>(V_ARRAY(&m_value)->pvData); }
+    std::string_view bytes() const noexcept { return {data(), m_size}; }
+    // A file that shrank while it was read keeps what was there.
+    bool shrinkTo(ULONG size) noexcept {
+        SAFEARRAYBOUND bound{size, 0};
+        if (size != m_size && FAILED(SafeArrayRedim(V_ARRAY(&m_value), &bound)))
+            return false;
+        m_size = size;
+        return true;
+    }
+    const VARIANT& value() const noexcept { return m_value; }
+
+  private:
+    VARIANT m_value;
+    ULONG m_size = 0;
+};
+
+// The document's limits on the loaded DOM, checked in document order: the reason of the first
+// one passed, else null. Names are measured part by part (prefix and local name), texts as the
+// run of text and CDATA between two tags, lengths in UTF-8 bytes.
+class LimitWalk {
+  public:
+    const char* walk(IXMLDOMNode* document) { return children(document, 0); }
+
+  private:
+    static std::u16string_view view(BSTR text) {
+        return {reinterpret_cast<const char16_t*>(text), text ? SysStringLen(text) : 0U};
+    }
+    static bool nameWithin(BSTR name) {
+        const std::u16string_view qualified = view(name);
+        const std::size_t colon = qualified.find(u':');
+        if (colon == std::u16string_view::npos)
+            return utf8Length(qualified) <= kMaxNameBytes;
+        return utf8Length(qualified.substr(0, colon)) <= kMaxNameBytes &&
+               utf8Length(qualified.substr(colon + 1)) <= kMaxNameBytes;
+    }
+    static std::size_t valueLength(IXMLDOMNode* node) {
+        OwnedVariant value;
+        if (FAILED(node->get_nodeValue(&value)) || V_VT(&value.get()) != VT_BSTR)
+            return 0;
+        return utf8Length(view(V_BSTR(&value.get())));
+    }
+
+    const char* element(IXMLDOMNode* node, int depth) {
+        if (depth > kMaxElementDepth)
+            return xml_reason::kDepth;
+        Bstr name;
+        if (SUCCEEDED(node->get_nodeName(name.out())) && !nameWithin(name.get()))
+            return xml_reason::kName;
+        ComRef<IXMLDOMNamedNodeMap> attributes;
+        if (SUCCEEDED(node->get_attributes(attributes.out())) && attributes) {
+            long count = 0;
+            attributes->get_length(&count);
+            for (long i = 0; i < count; ++i) {
+                ComRef<IXMLDOMNode> attribute;
+                if (FAILED(attributes->get_item(i, attribute.out())) || !attribute)
+                    continue;
+                Bstr attributeName;
+                if (SUCCEEDED(attribute->get_nodeName(attributeName.out())) &&
+                    !nameWithin(attributeName.get()))
+                    return xml_reason::kName;
+                if (valueLength(attribute.get()) > kMaxValueBytes)
+                    return xml_reason::kAttributeValue;
+            }
+        }
+        return children(node, depth);
+    }
+
+    const char* children(IXMLDOMNode* parent, int depth) {
+        std::size_t text = 0;  // since the last tag
+        ComRef<IXMLDOMNode> child;
+        if (FAILED(parent->get_firstChild(child.out())))
+            return nullptr;
+        while (child) {
+            DOMNodeType type = NODE_INVALID;
+            child->get_nodeType(&type);
+            const char* passed = nullptr;
+            switch (type) {
+                case NODE_ELEMENT:
+                    text = 0;
+                    passed = element(child.get(), depth + 1);
+                    break;
+                case NODE_TEXT:
+                case NODE_CDATA_SECTION:
+                    text += valueLength(child.get());
+                    if (text > kMaxValueBytes)
+                        passed = xml_reason::kText;
+                    break;
+                case NODE_COMMENT:
+                    if (valueLength(child.get()) > kMaxValueBytes)
+                        passed = xml_reason::kComment;
+                    break;
+                case NODE_PROCESSING_INSTRUCTION: {
+                    Bstr target;
+                    if (SUCCEEDED(child->get_nodeName(target.out())) && !nameWithin(target.get()))
+                        passed = xml_reason::kName;
+                    else if (valueLength(child.get()) > kMaxValueBytes)
+                        passed = xml_reason::kInstruction;
+                    break;
+                }
+                default:
+                    break;
+            }
+            if (passed)
+                return passed;
+            ComRef<IXMLDOMNode> next;
+            if (FAILED(child->get_nextSibling(next.out())))
+                next.reset();
+            child = std::move(next);
+        }
+        return nullptr;
+    }
+};
+
 }  // namespace
 
 MsxmlDocument::MsxmlDocument() {
@@ -104,7 +255,7 @@ MsxmlDocument::MsxmlDocument() {
     const bool configured = SUCCEEDED(m_document->put_async(VARIANT_FALSE)) &&
                             SUCCEEDED(m_document->put_validateOnParse(VARIANT_FALSE)) &&
                             SUCCEEDED(m_document->put_resolveExternals(VARIANT_FALSE)) &&
-                            SUCCEEDED(m_document->put_preserveWhiteSpace(VARIANT_FALSE));
+                            SUCCEEDED(m_document->put_preserveWhiteSpace(VARIANT_TRUE));
     OwnedVariant xpath;
     V_VT(&xpath.get()) = VT_BSTR;
     V_BSTR(&xpath.get()) = toBstr(u"XPath");
@@ -134,16 +285,56 @@ XmlLoadResult MsxmlDocument::load(const Text& path) {
     const auto fail = [&](XmlLoadStatus status, int32_t code, Text reason) {
         return XmlLoadResult{status, {code, std::move(reason), 0, 0, 0, {}, path}};
     };
-    const DWORD attributes =
-        path.find(u'\0') == Text::npos ? GetFileAttributesW(wide(path)) : INVALID_FILE_ATTRIBUTES;
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return fail(XmlLoadStatus::FileUnreadable, static_cast<int32_t>(GetLastError()),
+    const auto unreadable = [&](DWORD error) {
+        return fail(XmlLoadStatus::FileUnreadable, static_cast<int32_t>(error),
                     u"The file cannot be read");
-    OwnedVariant source;
-    V_VT(&source.get()) = VT_BSTR;
-    V_BSTR(&source.get()) = toBstr(path);
+    };
+    if (path.find(u'\0') != Text::npos)
+        return unreadable(ERROR_INVALID_NAME);
+    const FileHandle file{CreateFileW(wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (!file)
+        return unreadable(GetLastError());
+    // Folders, pipes and devices are no document.
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
+        return unreadable(ERROR_INVALID_FUNCTION);
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size))
+        return unreadable(GetLastError());
+    const auto bytes = static_cast<std::uint64_t>(size.QuadPart);
+    if (bytes > kMaxDocumentBytes)
+        return fail(XmlLoadStatus::LimitExceeded, kXmlCodeFileTooLarge,
+                    fromUtf8(fileTooLargeReason(bytes)));
+
+    ByteArray content;
+    if (!content.allocate(static_cast<ULONG>(bytes)))
+        return fail(XmlLoadStatus::OutOfMemory, E_OUTOFMEMORY, u"Out of memory");
+    ULONG read = 0;
+    while (read < bytes) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), content.data() + read, static_cast<DWORD>(bytes - read), &got,
+                      nullptr))
+            return unreadable(GetLastError());
+        if (got == 0)
+            break;
+        read += got;
+    }
+    if (!content.shrinkTo(read))
+        return fail(XmlLoadStatus::OutOfMemory, E_OUTOFMEMORY, u"Out of memory");
+    // The parser would end the document at a NUL byte and load what came before.
+    if (const std::optional<NulPosition> nul = findNulCharacter(content.bytes())) {
+        return XmlLoadResult{XmlLoadStatus::NotWellFormed,
+                             {kXmlCodeInvalidCharacter,
+                              fromUtf8(xml_reason::kNul),
+                              nul->line,
+                              nul->column,
+                              static_cast<int32_t>(nul->offset),
+                              {},
+                              path}};
+    }
+
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    const HRESULT status = m_document->load(source.get(), &loaded);
+    const HRESULT status = m_document->load(content.value(), &loaded);
     if (status == E_OUTOFMEMORY)
         return fail(XmlLoadStatus::OutOfMemory, E_OUTOFMEMORY, u"Out of memory");
     if (FAILED(status) || loaded != VARIANT_TRUE) {
@@ -155,6 +346,19 @@ XmlLoadResult MsxmlDocument::load(const Text& path) {
     ComRef<IXMLDOMDocumentType> doctype;
     if (SUCCEEDED(m_document->get_doctype(doctype.out())) && doctype)
         return fail(XmlLoadStatus::Refused, 0, u"A document type declaration is not allowed");
+    if (const char* limit = LimitWalk().walk(m_document.get()))
+        return fail(XmlLoadStatus::LimitExceeded, kXmlCodeLimit, fromUtf8(limit));
+    // The parser drops a last code unit cut short, so a file cut short would pass as whole.
+    if (const std::optional<TruncatedCharacter> cut = findTruncatedCharacter(content.bytes())) {
+        return XmlLoadResult{XmlLoadStatus::NotWellFormed,
+                             {kXmlCodeInvalidCharacter,
+                              fromUtf8(truncatedCharacterReason(*cut)),
+                              cut->position.line,
+                              cut->position.column,
+                              static_cast<int32_t>(cut->position.offset),
+                              {},
+                              path}};
+    }
     m_loaded = true;
     return {};
 }

@@ -13,9 +13,11 @@ struct IXMLDOMNode;
 namespace kelvarin::windows {
 
 // Synchronous loads without validation, external resolution or DTDs (a DOCTYPE is refused even
-// where the parser would take it). Element handles are the DOM's nodes, held until the next
-// load or the document's end. MSXML keeps no source lines, so lineOf and lineOfAttribute
-// answer 0. Made and used on one thread with COM initialised.
+// where the parser would take it), under the document limits of platform/XmlLimits.h: the file
+// is read here, its size checked before reading and a NUL looked for in its bytes, the DOM loads
+// from those bytes, and depth and lengths are checked on the loaded document. Element handles are
+// the DOM's nodes, held until the next load or the document's end. MSXML keeps no source lines, so
+// lineOf and lineOfAttribute answer 0. Made and used on one thread with COM initialised.
 class MsxmlDocument final : public XmlDocument {
   public:
     // Raises error 429 when the DOM class cannot be created or configured.

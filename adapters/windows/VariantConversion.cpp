@@ -26,15 +26,24 @@ Variant fromUnsigned(uint64_t number) {
 
 }  // namespace
 
-Variant fromVariant(const VARIANT& value) {
+// What a reference stands for, as the platform reads one: at most one level of
+// VT_BYREF|VT_VARIANT, whose target may hold a typed reference but no further VARIANT one, so
+// that a chain or a VARIANT that refers to itself is a type mismatch, never a loop.
+const VARIANT& referencedVariant(const VARIANT& value) {
+    if (V_VT(&value) != (VT_BYREF | VT_VARIANT))
+        return value;
+    const VARIANT* target = V_VARIANTREF(&value);
+    if (!target || V_VT(target) == (VT_BYREF | VT_VARIANT))
+        throw AutomationError::standard(err::kTypeMismatch);
+    return *target;
+}
+
+Variant fromVariant(const VARIANT& given) {
+    const VARIANT& value = referencedVariant(given);
     if (V_VT(&value) & VT_BYREF) {
         OwnedVariant direct;
-        if (V_VT(&value) == (VT_BYREF | VT_VARIANT)) {
-            if (!V_VARIANTREF(&value))
-                throw AutomationError::standard(err::kTypeMismatch);
-            return fromVariant(*V_VARIANTREF(&value));
-        }
-        if (FAILED(VariantCopyInd(&direct, const_cast<VARIANT*>(&value))))
+        if (FAILED(VariantCopyInd(&direct, const_cast<VARIANT*>(&value))) ||
+            (V_VT(&direct.get()) & VT_BYREF))
             throw AutomationError::standard(err::kTypeMismatch);
         return fromVariant(direct.get());
     }

@@ -25,9 +25,15 @@ class ComObjectValue final : public AutomationObject {
 
 // Empty, I2, I4, R8, BOOL, BSTR, DATE and object references keep their subtype; other numeric
 // subtypes become the core subtype that holds them (I1/UI1 -> I2, UI2 -> I4, UI4/INT/UINT -> I4
-// or R8, R4/CY/DECIMAL/I8/UI8 -> R8). By-reference values are read through. Null raises error
-// 94; anything else (arrays, errors, records) raises error 13.
+// or R8, R4/CY/DECIMAL/I8/UI8 -> R8). By-reference values are read through, one level of
+// VT_BYREF|VT_VARIANT at most (see referencedVariant). Null raises error 94; anything else
+// (arrays, errors, records, deeper or null references) raises error 13.
 Variant fromVariant(const VARIANT& value);
+
+// The VARIANT a value stands for: itself, or the target of one VT_BYREF|VT_VARIANT. A null
+// reference and a reference to another VT_BYREF|VT_VARIANT (a chain, or one that refers to
+// itself) raise error 13.
+const VARIANT& referencedVariant(const VARIANT& value);
 
 // Fills out (which must be cleared or fresh) with the value in its exact subtype. An object
 // that did not come from automation raises error 13.

@@ -52,6 +52,16 @@ void define(CLI::App& app, Options& options) {
         app.add_subcommand("check", "Validate PDS packages, every prompt answered OK");
     check->add_option("FILE", options.check.files, "The .pds files")->required();
     check->add_flag("--json", options.check.json, "Print one JSON object");
+    check->add_option("--locale", options.check.locale,
+                      "Check as a user of this locale would import, e.g. de-DE (default: the "
+                      "process locale)");
+    check->add_option("--locales", options.check.locales,
+                      "More locales to read DEFAULT values under, besides en-US and de-DE, "
+                      "e.g. fr-FR,ja-JP");
+    check->add_flag("--strict", options.check.strict,
+                    "Fail (exit 1) when any note is printed, not only on skipped functions");
+    check->add_flag("--schema", options.check.schema,
+                    "Also validate against the published schema, every fault in one pass");
 
     CLI::App* exportPackage =
         app.add_subcommand("export", "Write the functions of a dictionary as a PDS package");

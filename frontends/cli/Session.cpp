@@ -8,12 +8,14 @@
 
 namespace kelvarin::cli {
 
-Session::Session(SessionOptions options) {
+Session::Session(SessionOptions options, std::shared_ptr<LocaleProvider> locale) {
     std::shared_ptr<MessageBoxService> boxes = options.screenBoxes;
     if (!boxes) {
         boxes = std::make_shared<ConsoleMessageBoxes>(answers, options.terminal);
     }
     Services bundle = linuxServices();
+    if (locale)
+        bundle.locale = std::move(locale);
     bundle.messageBox = std::make_shared<RecordingMessageBoxes>(boxes, transcript);
     bundle.fileDialog = std::make_shared<RecordingFileDialog>(
         std::make_shared<QueuedFileDialog>(choices, options.screenDialog), transcript);

@@ -23,7 +23,8 @@ struct SessionOptions {
 // file dialogs from `choices`. The thread's previous context comes back when the session ends.
 class Session {
   public:
-    explicit Session(SessionOptions options);
+    // `locale` stands for the process locale when not null.
+    explicit Session(SessionOptions options, std::shared_ptr<LocaleProvider> locale = nullptr);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

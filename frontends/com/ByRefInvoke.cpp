@@ -1,9 +1,12 @@
 // The by-reference Invoke: coercing script variables into typed temporaries and back.
 #include "frontends/com/ByRefInvoke.h"
 
+#include <cstring>
 #include <vector>
 
 #include "adapters/windows/ComRef.h"
+#include "adapters/windows/VariantConversion.h"
+#include "automation/AutomationError.h"
 
 namespace kelvarin::com {
 namespace {
@@ -65,6 +68,7 @@ VARTYPE referencedType(ITypeInfo* info, const TYPEDESC& type) {
 // One argument as it is handed on: the coerced temporary and where to write it back.
 struct Argument {
     VARIANT value;      // the temporary of the parameter's type
+    VARIANT before;     // the temporary as the call got it
     VARIANT passed;     // what the type library's Invoke receives
     VARIANT* original;  // the caller's argument, null when the caller passed none
 };
@@ -73,17 +77,17 @@ bool isMissing(const VARIANT* argument) {
     return !argument || (V_VT(argument) == VT_ERROR && V_ERROR(argument) == DISP_E_PARAMNOTFOUND);
 }
 
-// The caller's value behind any reference.
-const VARIANT* valueOf(const VARIANT* argument) {
-    while (V_VT(argument) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(argument))
-        argument = V_VARIANTREF(argument);
-    return argument;
-}
-
+// A chain of references or one that refers to itself is a type mismatch, as for the platform.
 HRESULT coerce(const VARIANT* argument, VARTYPE type, VARIANT& into) {
+    const VARIANT* value = nullptr;
+    try {
+        value = &windows::referencedVariant(*argument);
+    } catch (const AutomationError&) {
+        return DISP_E_TYPEMISMATCH;
+    }
     VARIANT direct;
     VariantInit(&direct);
-    HRESULT status = VariantCopyInd(&direct, const_cast<VARIANT*>(valueOf(argument)));
+    HRESULT status = VariantCopyInd(&direct, const_cast<VARIANT*>(value));
     if (SUCCEEDED(status)) {
         if (type == VT_DISPATCH && V_VT(&direct) == VT_EMPTY) {
             V_VT(&into) = VT_DISPATCH, V_DISPATCH(&into) = nullptr;  // Nothing
@@ -100,16 +104,42 @@ void pointAt(VARIANT& value, VARIANT& passed) {
     V_BYREF(&passed) = &V_NONE(&value);
 }
 
-// The caller's reference gets the value the call left; a value passed by value gets nothing.
+// Whether the call left the temporary as it got it: the same text, number or object.
+bool unchanged(const Argument& argument) {
+    const VARIANT& before = argument.before;
+    const VARIANT& after = argument.value;
+    if (V_VT(&before) != V_VT(&after))
+        return false;
+    switch (V_VT(&after)) {
+        case VT_BSTR:
+            return SysStringByteLen(V_BSTR(&before)) == SysStringByteLen(V_BSTR(&after)) &&
+                   std::memcmp(V_BSTR(&before) ? V_BSTR(&before) : L"",
+                               V_BSTR(&after) ? V_BSTR(&after) : L"",
+                               SysStringByteLen(V_BSTR(&after))) == 0;
+        case VT_DISPATCH:
+            return V_DISPATCH(&before) == V_DISPATCH(&after);
+        case VT_I2:
+            return V_I2(&before) == V_I2(&after);
+        case VT_I4:
+            return V_I4(&before) == V_I4(&after);
+        case VT_BOOL:
+            return V_BOOL(&before) == V_BOOL(&after);
+        default:
+            return false;  // no parameter of the library has another type
+    }
+}
+
+// The caller's reference gets the value the call changed; a value passed by value, or one the
+// call left alone, is not touched (its type stays, an object is not replaced by what it
+// converted to).
 void writeBack(const Argument& argument) {
     VARIANT* original = argument.original;
-    if (!original || !(V_VT(original) & VT_BYREF))
+    if (!original || !(V_VT(original) & VT_BYREF) || unchanged(argument))
         return;
     if (V_VT(original) == (VT_BYREF | VT_VARIANT)) {
-        VARIANT* target = original;
-        while (V_VT(target) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(target))
-            target = V_VARIANTREF(target);
-        if (V_VT(target) & VT_BYREF)
+        // One level, as coerce read it.
+        VARIANT* target = V_VARIANTREF(original);
+        if (!target || (V_VT(target) & VT_BYREF))
             return;
         VariantCopy(target, const_cast<VARIANT*>(&argument.value));
         return;
@@ -178,14 +208,17 @@ HRESULT invokeByReference(void* instance, ITypeInfo* info, DISPID member, WORD f
     std::vector<Argument> arguments(visible);
     for (Argument& a : arguments) {
         VariantInit(&a.value);
+        VariantInit(&a.before);
         VariantInit(&a.passed);
         a.original = nullptr;
     }
     struct Clear {
         std::vector<Argument>& all;
         ~Clear() {
-            for (Argument& a : all)
+            for (Argument& a : all) {
                 VariantClear(&a.value);
+                VariantClear(&a.before);
+            }
         }
     } clear{arguments};
 
@@ -218,6 +251,8 @@ HRESULT invokeByReference(void* instance, ITypeInfo* info, DISPID member, WORD f
                     *argError = position;
                 return status;
             }
+            if (FAILED(VariantCopy(&a.before, &a.value)))
+                return E_OUTOFMEMORY;
         }
         pointAt(a.value, a.passed);
     }

@@ -8,11 +8,13 @@
 namespace kelvarin::com {
 
 // Each argument of a by-reference parameter (every parameter of the library) is coerced into a
-// temporary of the parameter's type and passed by reference to it; after the call the value is
-// written back into the caller's reference, in the parameter's type. An argument that does not
-// coerce fails with DISP_E_TYPEMISMATCH and its position in argError, before anything is
-// called. A missing optional argument gets its default. Runs inside the caller's boundary
-// (atDispatchBoundary), which turns what it throws into the call's failure.
+// temporary of the parameter's type and passed by reference to it; after the call a value the
+// member changed is written back into the caller's reference, in the parameter's type, and one
+// it left alone is not touched. One level of VT_BYREF|VT_VARIANT is followed, as the platform
+// does. An argument that does not coerce (a deeper chain of references among them) fails with
+// DISP_E_TYPEMISMATCH and its position in argError, before anything is called. A missing optional
+// argument gets its default. Runs inside the caller's boundary (atDispatchBoundary), which turns
+// what it throws into the call's failure.
 HRESULT invokeByReference(void* instance, ITypeInfo* info, DISPID member, WORD flags,
                           DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                           UINT* argError);

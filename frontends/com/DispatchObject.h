@@ -88,6 +88,9 @@ class DispatchObject : public Interface, public ISupportErrorInfo {
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* params,
                                      VARIANT* result, EXCEPINFO* exception,
                                      UINT* argError) override {
+        // The member may hand control to the host, which may release its last reference: this
+        // object and its session, whose type information the call runs on, stay until it ends.
+        const auto alive = windows::ComRef<Interface>::hold(this);
         return atDispatchBoundary(InterfaceId, exception, [&] {
             return invokeByReference(static_cast<Interface*>(this), m_session.typeInfo(InterfaceId),
                                      member, flags, params, result, exception, argError);

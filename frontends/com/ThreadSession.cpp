@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "adapters/windows/WindowsServices.h"
+#include "automation/AutomationError.h"
 #include "frontends/com/ComModule.h"
 #include "frontends/win32/FormWindow.h"
 #include "frontends/win32/Win32ModalHost.h"
@@ -41,12 +42,18 @@ void ThreadSession::leave() noexcept {
 }
 
 ThreadSession::ThreadSession() {
+    // Without its type library no object of the thread could answer IDispatch: their creation
+    // fails with the loader's HRESULT instead. Loaded before anything is installed.
+    const std::wstring path = modulePath();
+    const HRESULT loaded = path.empty()
+                               ? TYPE_E_CANTLOADLIBRARY
+                               : LoadTypeLibEx(path.c_str(), REGKIND_NONE, m_library.out());
+    if (FAILED(loaded) || !m_library)
+        throw AutomationError(FAILED(loaded) ? loaded : TYPE_E_CANTLOADLIBRARY,
+                              u"The type library of Kelvarin.dll cannot be loaded");
     // The editor runs as a native dialog; its boxes and file dialog belong to its window.
     installServices(windows::windowsServices(&win32::activeFormWindow));
     ui::installModalHost(std::make_shared<win32::Win32ModalHost>());
-    const std::wstring path = modulePath();
-    if (!path.empty())
-        LoadTypeLibEx(path.c_str(), REGKIND_NONE, m_library.out());
 }
 
 // The context, and with it the stored host dictionary, ends after the body, on this thread,

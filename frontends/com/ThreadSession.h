@@ -14,9 +14,10 @@ struct GuidHash {
     std::size_t operator()(const GUID& guid) const noexcept;
 };
 
-// Begin: the thread's context begins with the platform services and the type library is
-// loaded. End: the context ends on the thread's own path, which releases the stored host
-// dictionary there, never in a thread-local destructor or under the loader lock.
+// Begin: the type library is loaded (a failure is raised as its HRESULT, and no session begins)
+// and the thread's context begins with the platform services. End: the context ends on the
+// thread's own path, which releases the stored host dictionary there, never in a thread-local
+// destructor or under the loader lock.
 class ThreadSession {
   public:
     // The calling thread's session, begun when it has none. Each call is one hold; every hold

@@ -12,8 +12,12 @@
 namespace kelvarin::com {
 namespace {
 
+// Every member hands control to the host (its dictionary, boxes and dialogs that pump
+// messages), and the host may release its last reference meanwhile: the object, and with it
+// the thread's session and context, stays until the member returns.
 template <class Body>
-HRESULT member(Body&& body) noexcept {
+HRESULT member(WizDlgsObject& self, Body&& body) noexcept {
+    const auto alive = windows::ComRef<_clsWizDlgs2>::hold(self.primary());
     return atBoundary(IID__clsWizDlgs2, std::forward<Body>(body));
 }
 
@@ -46,31 +50,33 @@ Text exportedPackage(IDispatch** oSD, short* iFunction) {
 }  // namespace
 
 HRESULT WizDlgsObject::DisplayDialog(IDispatch** oSD, VARIANT* result) {
-    return member([&] { setResult(result, m_core.DisplayDialog(dictionaryOf(oSD))); });
+    return member(*this, [&] { setResult(result, m_core.DisplayDialog(dictionaryOf(oSD))); });
 }
 
 HRESULT WizDlgsObject::LoadPDS(IDispatch** oSD, VARIANT* result) {
-    return member([&] { setResult(result, m_core.LoadPDS(dictionaryOf(oSD))); });
+    return member(*this, [&] { setResult(result, m_core.LoadPDS(dictionaryOf(oSD))); });
 }
 
 HRESULT WizDlgsObject::OpenTopic(short* iHelpTopic, VARIANT* result) {
-    return member([&] { setResult(result, m_core.OpenTopic(required(iHelpTopic))); });
+    return member(*this, [&] { setResult(result, m_core.OpenTopic(required(iHelpTopic))); });
 }
 
 HRESULT WizDlgsObject::SetHelpFile(BSTR* sVintrelRoot, VARIANT* result) {
-    return member([&] { setResult(result, m_core.SetHelpFile(textArgument(sVintrelRoot))); });
+    return member(*this,
+                  [&] { setResult(result, m_core.SetHelpFile(textArgument(sVintrelRoot))); });
 }
 
 HRESULT WizDlgsObject::ExportPDS(IDispatch** oSD, short* iFunction, BSTR* result) {
-    return member([&] {
+    return member(*this, [&] {
         BSTR& out = required(result);
         out = windows::toBstr(exportedPackage(oSD, iFunction));
     });
 }
 
 HRESULT WizDlgsObject::LoadPDSFile(IDispatch** oSD, BSTR* sPath, VARIANT* result) {
-    return member(
-        [&] { setResult(result, m_core.LoadPDSFile(dictionaryOf(oSD), textArgument(sPath))); });
+    return member(*this, [&] {
+        setResult(result, m_core.LoadPDSFile(dictionaryOf(oSD), textArgument(sPath)));
+    });
 }
 
 }  // namespace kelvarin::com

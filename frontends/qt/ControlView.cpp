@@ -2,6 +2,7 @@
 #include "frontends/qt/ControlView.h"
 
 #include "frontends/qt/QtText.h"
+#include "ui/AccessibleName.h"
 #include "ui/Container.h"
 
 namespace kelvarin::qt {
@@ -23,6 +24,8 @@ void ControlView::syncGeometry() {
 }
 
 void ControlView::syncAll() {
+    // What assistive technology reads: the caption, or the label or frame that names the control.
+    m_widget->setAccessibleName(toQString(ui::accessibleName(m_control.form(), m_control)));
     syncGeometry();
     m_widget->setVisible(m_control.visible());
     m_widget->setEnabled(m_control.enabled());

@@ -147,6 +147,7 @@ class GridView final : public ControlView {
 
   private:
     void syncOwn() override;
+    void applyOwn(const ui::ChangeNotice& notice) override;
     GridWidget* m_grid;
 };
 

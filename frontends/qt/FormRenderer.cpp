@@ -152,10 +152,8 @@ void FormRenderer::reportFocus(QWidget* widget) {
 
 void FormRenderer::clipInCellEditors() {
     for (const ui::Control* control : m_form.topLevelControls()) {
-        if (control->kind() != ui::ControlKind::TextBox &&
-            control->kind() != ui::ControlKind::ComboBox) {
+        if (!ui::isInCellEditorKind(control->kind()))
             continue;
-        }
         ControlView* editorView = view(*control);
         if (editorView == nullptr)
             continue;

@@ -1,5 +1,6 @@
 // The grid's view: cell clicks and scroll-bar drags go to the driver; every change repaints.
 #include "frontends/qt/ControlViews.h"
+#include "frontends/qt/GridAccessible.h"
 #include "frontends/qt/GridWidget.h"
 #include "ui/Grid.h"
 #include "ui/UserActionDriver.h"
@@ -9,6 +10,7 @@ namespace kelvarin::qt {
 GridView::GridView(const ui::Grid& grid, QWidget* parent, ViewContext& context)
     : ControlView(grid, new GridWidget(grid, context.scale), parent, context),
       m_grid(static_cast<GridWidget*>(widget())) {
+    installGridAccessibility();
     m_grid->onCellClicked([this](int16_t row, int16_t col) {
         act([&](ui::UserActionDriver& d) { d.clickCell(name(), row, col); });
     });
@@ -32,6 +34,11 @@ bool GridView::captionFits() const {
 
 void GridView::syncOwn() {
     m_grid->refresh();
+}
+
+void GridView::applyOwn(const ui::ChangeNotice& notice) {
+    m_grid->refresh();
+    announceGridChange(*m_grid, notice);
 }
 
 }  // namespace kelvarin::qt

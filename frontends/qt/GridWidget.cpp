@@ -8,6 +8,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionHeader>
 
+#include "frontends/qt/GridAccessible.h"
 #include "frontends/qt/QtText.h"
 
 namespace kelvarin::qt {
@@ -121,6 +122,7 @@ void GridWidget::moveEvent(QMoveEvent*) {
 
 void GridWidget::focusInEvent(QFocusEvent*) {
     update();
+    announceGridFocus(*this);
 }
 
 void GridWidget::focusOutEvent(QFocusEvent*) {

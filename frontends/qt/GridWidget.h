@@ -28,6 +28,8 @@ class GridWidget final : public QWidget {
 
     GridWidget(const ui::Grid& grid, const ui::TwipsScale& scale);
 
+    const ui::Grid& grid() const { return m_grid; }
+
     // A cell's full rectangle at the current scroll position, in this widget's pixels.
     QRect cellRect(int16_t row, int16_t col) const;
     // Where cells show: inside the border, left of and above the scroll bars shown.

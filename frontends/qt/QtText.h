@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "automation/Text.h"
+#include "ui/AccessibleName.h"
 
 namespace kelvarin::qt {
 
@@ -17,13 +18,7 @@ inline Text fromQString(const QString& text) {
 
 // A caption as shown without access keys: "&&" is one ampersand, a single "&" goes.
 inline QString withoutAccessMarks(TextView caption) {
-    QString shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        shown.append(QChar(caption[i]));
-    }
-    return shown;
+    return toQString(ui::withoutAccessMarks(caption));
 }
 
 }  // namespace kelvarin::qt

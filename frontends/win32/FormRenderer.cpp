@@ -10,6 +10,8 @@
 
 #include "frontends/win32/ControlWindows.h"
 #include "frontends/win32/GridWindow.h"
+#include "frontends/win32/WideText.h"
+#include "ui/AccessibleName.h"
 #include "ui/ActionError.h"
 #include "ui/Keys.h"
 #include "ui/TextBox.h"
@@ -134,6 +136,8 @@ FormRenderer::FormRenderer(ui::Form& form, FormWindow& formWindow)
             if (ControlWindow* buddy =
                     upDown.buddy() != nullptr ? window(*upDown.buddy()) : nullptr)
                 static_cast<UpDownWindow&>(*created).attachBuddy(buddy->hwnd());
+            // The arrows show no text; theirs is the name assistive technology reads.
+            SetWindowTextW(created->hwnd(), wide(ui::accessibleName(form, upDown)).c_str());
         }
         if (kind == ui::ControlKind::Grid) {
             auto& grid = static_cast<GridControlWindow&>(*created);
@@ -198,9 +202,7 @@ void FormRenderer::syncVisibleAndEnabled() {
 void FormRenderer::syncHosting() {
     for (const auto& each : m_windows) {
         const ui::Control& control = each->control();
-        const bool movable = control.kind() == ui::ControlKind::TextBox ||
-                             control.kind() == ui::ControlKind::ComboBox;
-        if (!movable || control.container() != nullptr)
+        if (!ui::isInCellEditorKind(control.kind()) || control.container() != nullptr)
             continue;
         const ui::Grid* grid = m_form.gridHosting(control);
         const ControlWindow* gridWindow = grid != nullptr ? window(*grid) : nullptr;
@@ -297,8 +299,24 @@ void FormRenderer::closeBox() {
     act([](ui::UserActionDriver& d) { d.close(); });
 }
 
+HWND FormRenderer::droppedComboBox() const {
+    for (HWND w = GetFocus(); w != nullptr && w != m_window.hwnd(); w = GetParent(w)) {
+        if (SendMessageW(w, CB_GETDROPPEDSTATE, 0, 0) != 0)
+            return w;
+    }
+    return nullptr;
+}
+
 bool FormRenderer::previewKey(const MSG& message) {
     const auto code = static_cast<int16_t>(message.wParam & 0xFF);
+    // A dropped-down list takes Escape for itself, as the platform's own combo box does: the
+    // list closes and the form never sees the key.
+    if (code == ui::keys::kEscape) {
+        if (const HWND combo = droppedComboBox()) {
+            SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+            return true;
+        }
+    }
     const int16_t shift = shiftState();
     const char16_t typed = typedBy(message);
     bool acted = false;
@@ -310,16 +328,11 @@ bool FormRenderer::previewKey(const MSG& message) {
     if (acted)
         return true;
     // Enter and Escape are the form's keys: neither the default button nor the dialog's cancel
-    // acts on them, and an open drop-down list just closes.
+    // acts on them, and a list still dropped down after Enter just closes.
     if (code != ui::keys::kReturn && code != ui::keys::kEscape)
         return false;
-    const HWND focus = GetFocus();
-    for (HWND w = focus; w != nullptr && w != m_window.hwnd(); w = GetParent(w)) {
-        if (SendMessageW(w, CB_GETDROPPEDSTATE, 0, 0) != 0) {
-            SendMessageW(w, CB_SHOWDROPDOWN, FALSE, 0);
-            break;
-        }
-    }
+    if (const HWND combo = droppedComboBox())
+        SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
     return true;
 }
 

@@ -51,6 +51,8 @@ class FormRenderer final : public FormWindowEvents {
     void followFocus();
     void reportFocus(const ControlWindow& gained);
     ControlWindow* windowOf(HWND hwnd) const;
+    // The combo box around the focus whose list is dropped down; null for none.
+    HWND droppedComboBox() const;
 
     ui::Form& m_form;
     FormWindow& m_window;

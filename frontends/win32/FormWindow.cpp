@@ -13,9 +13,11 @@ namespace {
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 // Posted to the dialog to bring it back from a minimize it has no way back from.
 constexpr UINT kRestore = WM_APP + 1;
-// Shortly after the dialog loses the activation, it looks whether a window manager hid it.
+// After the dialog loses the activation, it looks whether a window manager hid it: soon, and
+// again at growing intervals, as Wine may learn of the window manager's doing only later.
 constexpr UINT_PTR kIconifyCheck = 1;
-constexpr UINT kIconifyCheckDelay = 100;
+constexpr UINT kFirstIconifyCheck = 100;
+constexpr UINT kLastIconifyCheck = 3200;
 
 bool underWine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -183,13 +185,22 @@ INT_PTR FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return TRUE;
         case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE && underWine())
-                SetTimer(m_hwnd, kIconifyCheck, kIconifyCheckDelay, nullptr);
+            if (LOWORD(wParam) == WA_INACTIVE && underWine()) {
+                m_iconifyCheckDelay = kFirstIconifyCheck;
+                SetTimer(m_hwnd, kIconifyCheck, m_iconifyCheckDelay, nullptr);
+            } else {
+                KillTimer(m_hwnd, kIconifyCheck);
+            }
             break;
         case WM_TIMER:
             if (wParam != kIconifyCheck)
                 break;
-            KillTimer(m_hwnd, kIconifyCheck);
+            if (m_finished || m_iconifyCheckDelay >= kLastIconifyCheck) {
+                KillTimer(m_hwnd, kIconifyCheck);
+            } else {
+                m_iconifyCheckDelay *= 2;
+                SetTimer(m_hwnd, kIconifyCheck, m_iconifyCheckDelay, nullptr);
+            }
             if (!m_finished)
                 mapAgainIfIconified(m_hwnd);
             return TRUE;

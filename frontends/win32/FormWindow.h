@@ -60,6 +60,7 @@ class FormWindow {
     HWND m_hwnd = nullptr;
     FormWindowEvents* m_events = nullptr;
     bool m_finished = false;
+    UINT m_iconifyCheckDelay = 0;  // milliseconds to the next look, after losing the activation
 };
 
 // The dialog of the innermost form running on this thread, null when none runs: the owner of

@@ -38,8 +38,9 @@ void GridControlWindow::syncOwn() {
     m_grid->refresh();
 }
 
-void GridControlWindow::applyOwn(const ui::ChangeNotice&) {
+void GridControlWindow::applyOwn(const ui::ChangeNotice& notice) {
     m_grid->refresh();
+    m_grid->accessibility().changed(notice);
 }
 
 }  // namespace kelvarin::win32

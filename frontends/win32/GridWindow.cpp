@@ -89,6 +89,7 @@ GridWindow::GridWindow(HWND window, const ui::Grid& grid, const ui::TwipsScale& 
       m_horizontal(CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | SBS_HORZ, 0, 0, 0, 0, window,
                                    nullptr, GetModuleHandleW(nullptr), nullptr)) {
     SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_accessible = std::make_unique<GridAccessibility>(*this, grid);
 }
 
 GridWindow::~GridWindow() {
@@ -307,7 +308,12 @@ LRESULT GridWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(m_hwnd, nullptr, FALSE);
             if (m_focusArrived)
                 m_focusArrived();
+            m_accessible->focusArrived();
             return 0;
+        case WM_GETOBJECT:
+            if (const LRESULT object = m_accessible->getObject(wParam, lParam))
+                return object;
+            break;
         case WM_KILLFOCUS:
             InvalidateRect(m_hwnd, nullptr, FALSE);
             return 0;

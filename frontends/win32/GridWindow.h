@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "frontends/win32/BoldText.h"
+#include "frontends/win32/GridAccessible.h"
 #include "ui/Grid.h"
 #include "ui/GridPixels.h"
 #include "ui/Snapshot.h"
@@ -65,6 +67,8 @@ class GridWindow {
 
     // Re-reads the scroll bars and repaints, after any change of the grid.
     void refresh();
+    // What assistive technology reads of the grid.
+    GridAccessibility& accessibility() { return *m_accessible; }
 
   private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -87,6 +91,7 @@ class GridWindow {
     CellClicked m_cellClicked;
     Scrolled m_scrolled;
     FocusArrived m_focusArrived;
+    std::unique_ptr<GridAccessibility> m_accessible;
 };
 
 }  // namespace kelvarin::win32

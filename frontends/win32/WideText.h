@@ -6,6 +6,7 @@
 #include <string>
 
 #include "automation/Text.h"
+#include "ui/AccessibleName.h"
 
 namespace kelvarin::win32 {
 
@@ -26,15 +27,6 @@ inline Text windowText(HWND window) {
     return fromWide(buffer);
 }
 
-// The caption as a person reads it: "&&" is one ampersand, a single "&" marks the access key.
-inline Text withoutAccessMarks(TextView caption) {
-    Text shown;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        shown.push_back(caption[i]);
-    }
-    return shown;
-}
+using ui::withoutAccessMarks;
 
 }  // namespace kelvarin::win32

@@ -248,7 +248,7 @@ Dictionary::Entry& Dictionary::append(std::size_t& slot, uint32_t hash, TextView
     return entry(m_count);
 }
 
-void Dictionary::appendText(std::size_t slot, uint32_t hash, TextView key, Variant value) {
+void Dictionary::appendText(std::size_t slot, uint32_t hash, TextView key, Variant&& value) {
     Entry& added = append(slot, hash, key, nullptr);
     added.text = storeKeyText(key);
     added.size = static_cast<uint32_t>(key.size());
@@ -257,7 +257,7 @@ void Dictionary::appendText(std::size_t slot, uint32_t hash, TextView key, Varia
     m_slots[slot] = {static_cast<uint32_t>(m_count), hash};
 }
 
-void Dictionary::appendKey(std::size_t slot, uint32_t hash, Variant key, Variant value) {
+void Dictionary::appendKey(std::size_t slot, uint32_t hash, Variant&& key, Variant&& value) {
     if (key.is(VarType::BStr)) {
         appendText(slot, hash, key.bstr(), std::move(value));
         return;
@@ -279,7 +279,7 @@ Variant Dictionary::item(const Variant& key) {
     if (key.is(VarType::BStr))
         appendText(found.slot, hash, key.bstr(), Variant{});
     else
-        appendKey(found.slot, hash, key, Variant{});
+        appendKey(found.slot, hash, Variant(key), Variant{});
     return Variant{};
 }
 

@@ -105,8 +105,8 @@ class Dictionary final : public HostDictionary {
     std::size_t home(uint32_t hash) const { return hash >> m_shift; }
     // A new entry in `slot`, the empty slot that probe() found for the key.
     Entry& append(std::size_t& slot, uint32_t hash, TextView textKey, const Variant* otherKey);
-    void appendText(std::size_t slot, uint32_t hash, TextView key, Variant value);
-    void appendKey(std::size_t slot, uint32_t hash, Variant key, Variant value);
+    void appendText(std::size_t slot, uint32_t hash, TextView key, Variant&& value);
+    void appendKey(std::size_t slot, uint32_t hash, Variant&& key, Variant&& value);
     const char16_t* storeKeyText(TextView key);
     void grow();
     // A table of `size` slots (a power of two) holding the entries' slots again.

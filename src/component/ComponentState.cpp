@@ -44,8 +44,4 @@ void InitComponentGlobals() {
     gbHelpAvailable(false);
 }
 
-void resetComponentState() {
-    component() = ComponentState{};
-}
-
 }  // namespace kelvarin

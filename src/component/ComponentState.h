@@ -25,7 +25,4 @@ void gbHelpAvailable(bool bAvailable);
 // and locale), then clears gbHelpAvailable, so help needs a new SetHelpFile.
 void InitComponentGlobals();
 
-// Back to the state of a thread that never used the component (for tests).
-void resetComponentState();
-
 }  // namespace kelvarin

@@ -17,7 +17,9 @@ void locateHelpFile(const Text& sVintrelRoot) {
 
 void showHelpTopic(uintptr_t owner, int32_t context) {
     if (gbHelpAvailable()) {
-        helpService().showHelp(owner, gsHelpFile(), kHhHelpContext, context);
+        // A copy: the host may set another help file while the viewer has control.
+        const Text path = gsHelpFile();  // NOLINT(performance-unnecessary-copy-initialization)
+        helpService().showHelp(owner, path, kHhHelpContext, context);
     } else {
         showMessage(kHelpNotAvailable);
     }

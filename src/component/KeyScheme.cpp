@@ -75,41 +75,43 @@ Variant key(TextView base) {
     return Variant(Text(base));
 }
 
-Text readText(HostDictionary& oSD, TextView k) {
-    return conv::toText(oSD.textItem(k), userLocale());
-}
-int16_t readI2(HostDictionary& oSD, TextView k) {
-    return conv::toI2(oSD.textItem(k), userLocale());
-}
-int32_t readI4(HostDictionary& oSD, TextView k) {
-    return conv::toI4(oSD.textItem(k), userLocale());
-}
+// Reads of the host dictionary under the user's locale, looked up once for all the keys of a
+// function rather than once per key.
+class KeyReader {
+  public:
+    explicit KeyReader(HostDictionary& oSD) : m_oSD(oSD), m_locale(userLocale()) {}
+    Text text(TextView k) const { return conv::toText(m_oSD.textItem(k), m_locale); }
+    int16_t i2(TextView k) const { return conv::toI2(m_oSD.textItem(k), m_locale); }
+    int32_t i4(TextView k) const { return conv::toI4(m_oSD.textItem(k), m_locale); }
+
+  private:
+    HostDictionary& m_oSD;
+    const LocaleInfo& m_locale;
+};
 
 // keyOf builds a parameter or property key from a base name and j, as a KeyText.
 template <class KeyOf>
-void readParameters(HostDictionary& oSD, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
+void readParameters(const KeyReader& read, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oParam = std::make_shared<clsParameter>();
-        oParam->paramName(readText(oSD, keyOf(baseName(keys::kParamName), j)));
+        oParam->paramName(read.text(keyOf(baseName(keys::kParamName), j)));
         oParam->paramType(
-            static_cast<enumParamType>(readI4(oSD, keyOf(baseName(keys::kParamType), j))));
-        oParam->dataType(
-            static_cast<enumDataType>(readI4(oSD, keyOf(baseName(keys::kDataType), j))));
-        oParam->ioType(static_cast<enumIOType>(readI4(oSD, keyOf(baseName(keys::kIOType), j))));
+            static_cast<enumParamType>(read.i4(keyOf(baseName(keys::kParamType), j))));
+        oParam->dataType(static_cast<enumDataType>(read.i4(keyOf(baseName(keys::kDataType), j))));
+        oParam->ioType(static_cast<enumIOType>(read.i4(keyOf(baseName(keys::kIOType), j))));
         oFunc.AddParam(std::move(oParam));
     }
 }
 
 // AddProp marks the function as an R function when the reserved property arrives.
 template <class KeyOf>
-void readProperties(HostDictionary& oSD, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
+void readProperties(const KeyReader& read, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
     for (int32_t j = 1; j <= count; ++j) {
         auto oProp = std::make_shared<clsProperty>();
-        oProp->propName(readText(oSD, keyOf(baseName(keys::kPropName), j)));
-        oProp->propType(
-            static_cast<enumPropType>(readI4(oSD, keyOf(baseName(keys::kPropType), j))));
-        oProp->defValue(readText(oSD, keyOf(baseName(keys::kDefValue), j)));
-        oProp->propDesc(readText(oSD, keyOf(baseName(keys::kPropDesc), j)));
+        oProp->propName(read.text(keyOf(baseName(keys::kPropName), j)));
+        oProp->propType(static_cast<enumPropType>(read.i4(keyOf(baseName(keys::kPropType), j))));
+        oProp->defValue(read.text(keyOf(baseName(keys::kDefValue), j)));
+        oProp->propDesc(read.text(keyOf(baseName(keys::kPropDesc), j)));
         oFunc.AddProp(std::move(oProp));
     }
 }
@@ -117,13 +119,14 @@ void readProperties(HostDictionary& oSD, clsFunction& oFunc, int16_t count, KeyO
 // One function in the protocol's order; fnKey builds its function-level keys, keyOf the others.
 template <class FnKey, class KeyOf>
 void readFunctionKeys(HostDictionary& oSD, clsFunction& oFunc, FnKey fnKey, KeyOf keyOf) {
-    oFunc.funcName(readText(oSD, fnKey(baseName(keys::kFuncName))));
-    oFunc.funcDesc(readText(oSD, fnKey(baseName(keys::kFuncDesc))));
-    oFunc.funcMode(static_cast<enumFuncMode>(readI4(oSD, fnKey(baseName(keys::kMode)))));
-    oFunc.repCnt(readI2(oSD, fnKey(baseName(keys::kRepCnt))));
-    oFunc.isOrderSig(readI2(oSD, fnKey(baseName(keys::kIsOrderSig))));
-    readParameters(oSD, oFunc, readI2(oSD, fnKey(baseName(keys::kParamCount))), keyOf);
-    readProperties(oSD, oFunc, readI2(oSD, fnKey(baseName(keys::kPropCount))), keyOf);
+    const KeyReader read(oSD);
+    oFunc.funcName(read.text(fnKey(baseName(keys::kFuncName))));
+    oFunc.funcDesc(read.text(fnKey(baseName(keys::kFuncDesc))));
+    oFunc.funcMode(static_cast<enumFuncMode>(read.i4(fnKey(baseName(keys::kMode)))));
+    oFunc.repCnt(read.i2(fnKey(baseName(keys::kRepCnt))));
+    oFunc.isOrderSig(read.i2(fnKey(baseName(keys::kIsOrderSig))));
+    readParameters(read, oFunc, read.i2(fnKey(baseName(keys::kParamCount))), keyOf);
+    readProperties(read, oFunc, read.i2(fnKey(baseName(keys::kPropCount))), keyOf);
 }
 
 // The parameter and property keys of one function; keyOf builds a key from a base name and j,
@@ -221,11 +224,11 @@ bool readIsAddOperation(HostDictionary& oSD) {
 }
 
 int16_t readFuncCount(HostDictionary& oSD) {
-    return readI2(oSD, baseName(keys::kFuncCount));
+    return KeyReader(oSD).i2(baseName(keys::kFuncCount));
 }
 
 Text readFuncName(HostDictionary& oSD, int16_t i) {
-    return readText(oSD, KeyText(baseName(keys::kFuncName), i).view());
+    return KeyReader(oSD).text(KeyText(baseName(keys::kFuncName), i).view());
 }
 
 void writeEditedFunction(HostDictionary& oSD, const clsFunction& oFunc, int16_t iIsOrderSig) {
@@ -248,7 +251,7 @@ void writeEditedFunction(HostDictionary& oSD, const clsFunction& oFunc, int16_t 
 }
 
 void writeImportedFunctions(HostDictionary& oSD,
-                            const std::vector<std::shared_ptr<clsFunction>>& colFuncs) {
+                            std::vector<std::shared_ptr<clsFunction>> colFuncs) {
     // Checked before anything is cleared, so a bad list loses nothing.
     if (colFuncs.size() > INT16_MAX)
         throw AutomationError::standard(err::kOverflow);
@@ -264,7 +267,9 @@ void writeImportedFunctions(HostDictionary& oSD,
         items += 8 + 4 * static_cast<int64_t>(oFunc->paramCnt()) + 4 * oFunc->propCnt();
     oSD.reserve(static_cast<int32_t>(std::min<int64_t>(items, INT32_MAX)));
     for (int32_t i = 1; i <= n; ++i) {
-        const clsFunction& oFunc = *colFuncs[static_cast<std::size_t>(i - 1)];
+        const std::shared_ptr<clsFunction> held =
+            std::move(colFuncs[static_cast<std::size_t>(i - 1)]);
+        const clsFunction& oFunc = *held;
         const auto keyOf = [i](TextView base, int32_t j) { return KeyText(base, i, j); };
         const auto fnKey = [i](TextView base) { return KeyText(base, i); };
         oSD.addText(fnKey(baseName(keys::kFuncName)), oFunc.funcName());

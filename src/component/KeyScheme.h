@@ -81,8 +81,10 @@ void writeEditedFunction(HostDictionary& oSD, const clsFunction& oFunc, int16_t 
 // The import output: clears oSD and writes every function in the multi-function form (FPType
 // from each function's funcIsNumeric), then "FuncCount", the R include folder and "OK". More
 // than 32767 functions (error 6) or a null entry (error 91) fail before anything is cleared;
-// any later failure leaves what was written so far, never "OK".
+// any later failure leaves what was written so far, never "OK". Each function is let go as soon
+// as its keys are written, so that a list handed over whole (moved in) and the dictionary are
+// never both in memory in full.
 void writeImportedFunctions(HostDictionary& oSD,
-                            const std::vector<std::shared_ptr<clsFunction>>& colFuncs);
+                            std::vector<std::shared_ptr<clsFunction>> colFuncs);
 
 }  // namespace kelvarin

@@ -125,6 +125,7 @@ frmFuncDlg::frmFuncDlg()
     cmdMvParamDwn.onClick([this] { cmdMvParamDwn_Click(); });
     grdParams.onClick([this] { grdParams_Click(); });
     grdParams.onScroll([this] { grdParams_Scroll(); });
+    grdParams.onRowColChange([this] { grdParams_RowColChange(); });
 
     cmdAddProp.onClick([this] { cmdAddProp_Click(); });
     cmdDelProp.onClick([this] { cmdDelProp_Click(); });
@@ -132,6 +133,7 @@ frmFuncDlg::frmFuncDlg()
     cmdMvPropDwn.onClick([this] { cmdMvPropDwn_Click(); });
     grdProps.onClick([this] { grdProps_Click(); });
     grdProps.onScroll([this] { grdProps_Scroll(); });
+    grdProps.onRowColChange([this] { grdProps_RowColChange(); });
 
     OKButton.onClick([this] { OKButton_Click(); });
     CancelButton.onClick([this] { CancelButton_Click(); });

@@ -151,6 +151,9 @@ void frmFuncDlg::Form_KeyDown(int16_t& KeyCode, int16_t /*Shift*/) {
         } else if (KeyCode == ui::keys::kReturn) {
             if (CheckForEditing())
                 focusIfLoaded(OKButton);
+        } else if (KeyCode == ui::keys::kF1) {
+            // The Help button's topic, without a commit, as the button gives it.
+            cmdHelp_Click();
         }
     } catch (...) {
     }

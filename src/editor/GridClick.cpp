@@ -1,4 +1,5 @@
-// The click frame the parameter and property grids share, and the drop-down list over a cell.
+// The click frame the parameter and property grids share, their key moves, and the drop-down
+// list over a cell.
 #include "editor/frmFuncDlg.h"
 #include "platform/ErrorReport.h"
 
@@ -41,6 +42,22 @@ void frmFuncDlg::clickGrid(const GridClick& click, const OpenEditor& openEditor)
             click.iCurCol = c;
         });
     }
+}
+
+void frmFuncDlg::moveGridRow(const GridClick& click) {
+    runReported(click.routine, [&] {
+        const int16_t r = click.grid.row();
+        const int16_t c = click.grid.col();
+        if (!CheckForEditing())
+            return;
+        if (click.iCurRow != 0)
+            setMarker(click.grid, click.iCurRow, false);
+        if (r == 0 || r > click.iRows || c > click.lastCol)
+            return;
+        setMarker(click.grid, r, true);
+        click.iCurRow = r;
+        click.iCurCol = c;
+    });
 }
 
 void frmFuncDlg::openList(const CellPlacement& at, const std::vector<Text>& entries, int32_t iList,

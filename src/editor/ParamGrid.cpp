@@ -44,15 +44,23 @@ std::shared_ptr<clsParameter> copyOf(const clsParameter& oParam) {
 
 }  // namespace
 
+frmFuncDlg::GridClick frmFuncDlg::paramGridClick(TextView routine) {
+    return GridClick{.routine = routine,
+                     .grid = grdParams,
+                     .iCurRow = s.iCurParamRow,
+                     .iCurCol = s.iCurParamCol,
+                     .iRows = s.iParamRows,
+                     .bEditing = s.bEditingParam,
+                     .lastCol = kLastCol,
+                     .place = &paramCellPlacement};
+}
+
+void frmFuncDlg::grdParams_RowColChange() {
+    moveGridRow(paramGridClick(u"grdParams_RowColChange"));
+}
+
 void frmFuncDlg::grdParams_Click() {
-    const GridClick click{.routine = u"grdParams_Click",
-                          .grid = grdParams,
-                          .iCurRow = s.iCurParamRow,
-                          .iCurCol = s.iCurParamCol,
-                          .iRows = s.iParamRows,
-                          .bEditing = s.bEditingParam,
-                          .lastCol = kLastCol,
-                          .place = &paramCellPlacement};
+    const GridClick click = paramGridClick(u"grdParams_Click");
     clickGrid(click, [&](int16_t r, int16_t c, const CellPlacement& at) {
         const Text t = grdParams.text(r, c);
         const clsFunction& oFunc = func();

@@ -44,17 +44,27 @@ std::shared_ptr<clsProperty> copyOf(const clsProperty& oProp) {
 
 }  // namespace
 
+frmFuncDlg::GridClick frmFuncDlg::propGridClick(TextView routine) {
+    return GridClick{.routine = routine,
+                     .grid = grdProps,
+                     .iCurRow = s.iCurPropRow,
+                     .iCurCol = s.iCurPropCol,
+                     .iRows = s.iPropRows,
+                     .bEditing = s.bEditingProp,
+                     .lastCol = kLastCol,
+                     .place = &propCellPlacement};
+}
+
+void frmFuncDlg::grdProps_RowColChange() {
+    // Re-armed as a click re-arms it.
+    s.bCheckIdle = true;
+    moveGridRow(propGridClick(u"grdProps_RowColChange"));
+}
+
 void frmFuncDlg::grdProps_Click() {
     // Re-armed on every click, so a commit guard left closed cannot block this grid.
     s.bCheckIdle = true;
-    const GridClick click{.routine = u"grdProps_Click",
-                          .grid = grdProps,
-                          .iCurRow = s.iCurPropRow,
-                          .iCurCol = s.iCurPropCol,
-                          .iRows = s.iPropRows,
-                          .bEditing = s.bEditingProp,
-                          .lastCol = kLastCol,
-                          .place = &propCellPlacement};
+    const GridClick click = propGridClick(u"grdProps_Click");
     clickGrid(click, [&](int16_t r, int16_t c, const CellPlacement& at) {
         const bool bScriptRow = equalsIgnoreCase(grdProps.text(r, kNameCol), kRScriptPropName);
         const Text t = grdProps.text(r, c);

@@ -106,6 +106,9 @@ class frmFuncDlg {
     // Parameter grid.
     void grdParams_Click();
     void grdParams_Scroll();
+    // A key moved the current cell: its row becomes the current row as a click on a cell that
+    // opens no editor makes it, and nothing opens.
+    void grdParams_RowColChange();
     bool UpdateCurParam();
     void cmdAddParam_Click();
     void cmdDelParam_Click();
@@ -115,6 +118,7 @@ class frmFuncDlg {
     // Property grid.
     void grdProps_Click();
     void grdProps_Scroll();
+    void grdProps_RowColChange();
     bool UpdateCurProp();
     void cmdAddProp_Click();
     void AddPropRow(const Text& sName, enumPropType iType, const Text& sDefValue,
@@ -216,6 +220,12 @@ class frmFuncDlg {
     // current, as a click on a cell that opens nothing leaves it, so that it cannot commit into
     // the cell that was current before.
     void clickGrid(const GridClick& click, const OpenEditor& openEditor);
+    // A key move to the grid's current cell: the pending edit committed first (nothing more
+    // when that fails), the marker and the current row and column moved to a data cell, as
+    // clickGrid does for a cell that opens no editor.
+    void moveGridRow(const GridClick& click);
+    GridClick paramGridClick(TextView routine);
+    GridClick propGridClick(TextView routine);
     // Shows cbGrid over at, loading entries (less the one left out) when bReload or when it
     // holds another list than iList, and selects the entry select picks from the loaded list.
     void openList(const CellPlacement& at, const std::vector<Text>& entries, int32_t iList,

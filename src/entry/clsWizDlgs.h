@@ -11,6 +11,10 @@
 
 namespace kelvarin {
 
+// Raised by DisplayDialog, LoadPDS and LoadPDSFile when one of them is already running on the
+// thread.
+inline constexpr int32_t kErrOperationRunning = 17;
+
 // Every operation returns Empty; the host learns the outcome of DisplayDialog and LoadPDS
 // from the key "OK" in its dictionary. Operations are in interface slot order and may be
 // called in any order, any number of times.
@@ -26,6 +30,9 @@ class clsWizDlgs {
     Variant DisplayDialog(std::shared_ptr<HostDictionary> oSD);
     // Stores oSD as goSD and imports a package chosen by the user into it.
     Variant LoadPDS(std::shared_ptr<HostDictionary> oSD);
+    // Either of the two (or LoadPDSFile), called while one of them runs on the thread (from a
+    // host's handler while a box or a dialog is up, or from inside its dictionary), raises
+    // kErrOperationRunning and leaves the running one alone.
     // Opens a help topic (the context sign-extended), or says help is not available. Errors
     // are reported as "Error in OpenTopic".
     Variant OpenTopic(int16_t iHelpTopic);

@@ -67,7 +67,7 @@ int16_t checkNumber(Text& value, enumPropType type, const LocaleInfo& locale) {
 int16_t checkText(Text& value, const clsProperty& oProp) {
     if (oProp.IsRScriptProp())
         return 0;  // a script path may hold backslashes
-    if (!value.empty() && containsAnyOf(value, kForbiddenTextChars)) {
+    if (!value.empty() && containsAnyOf(value, kForbiddenTextSet)) {
         value.clear();
         return msg::kBadValueChar;
     }
@@ -92,8 +92,7 @@ int16_t checkDate(Text& value, const LocaleInfo& locale) {
     return msg::kDateFormats;
 }
 
-int16_t checkValue(Text& value, const clsProperty& oProp) {
-    const LocaleInfo& locale = userLocale();
+int16_t checkValue(Text& value, const clsProperty& oProp, const LocaleInfo& locale) {
     switch (oProp.propType()) {
         case prByte:
         case prShort:
@@ -115,8 +114,12 @@ int16_t checkValue(Text& value, const clsProperty& oProp) {
 }  // namespace
 
 int16_t CheckValue(Text& value, const clsProperty& oProp) {
+    return CheckValue(value, oProp, userLocale());
+}
+
+int16_t CheckValue(Text& value, const clsProperty& oProp, const LocaleInfo& locale) {
     int16_t code = 0;
-    runReported(u"CheckValue", [&] { code = checkValue(value, oProp); });
+    runReported(u"CheckValue", [&] { code = checkValue(value, oProp, locale); });
     return code;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "automation/LocaleInfo.h"
 #include "automation/Text.h"
 
 namespace kelvarin {
@@ -15,5 +16,7 @@ class clsProperty;
 // that text which is not a number at all stays as it was. Unexpected errors are reported as
 // "Error in CheckValue" and give 0.
 int16_t CheckValue(Text& value, const clsProperty& oProp);
+// The same under the given locale instead of the user's.
+int16_t CheckValue(Text& value, const clsProperty& oProp, const LocaleInfo& locale);
 
 }  // namespace kelvarin

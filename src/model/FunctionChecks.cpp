@@ -10,7 +10,8 @@
 
 namespace kelvarin {
 
-bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminateParsing) {
+bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminateParsing,
+                       const std::function<void()>& beforeDescription) {
     const Text name = oFunc.funcName();
     const Text desc = oFunc.funcDesc();
     const auto fail = [&](msg::Code code, const Text& reason) {
@@ -33,13 +34,15 @@ bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminatePar
             ShowSkipPrompt({}, bTerminateParsing);
         return false;
     }
+    if (beforeDescription)
+        beforeDescription();
     if (desc.empty() && !bParsingPDS)
         return fail(msg::kNoFuncDesc, {});
     if (desc.size() > kMaxFuncDescLength) {
         return fail(msg::kFuncDescTooLong, u"The description of function '" + name +
                                                u"' exceeds the maximum length of 250 characters.");
     }
-    if (containsAnyOf(desc, kForbiddenTextChars)) {
+    if (containsAnyOf(desc, kForbiddenTextSet)) {
         return fail(msg::kBadDescChar, u"The description of function '" + name +
                                            u"' contains one of the following invalid characters: " +
                                            kForbiddenTextChars);

@@ -5,19 +5,8 @@
 #include "automation/ThreadContext.h"
 
 namespace kelvarin {
-namespace {
-
-ModelState& contextPart() {
-    return ThreadContext::current().part<ModelState>();
-}
-
-}  // namespace
-
 ModelState& modelState() {
-    return contextPart();
-}
-void resetModelState() {
-    contextPart() = ModelState{};
+    return ThreadContext::current().part<ModelState>();
 }
 
 const std::vector<Text>& gDataTypeNames() {

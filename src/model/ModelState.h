@@ -10,7 +10,7 @@
 
 namespace kelvarin {
 
-// Each thread starts with empty tables, empty R information and the en-US locale; only
+// Each context starts with empty tables, empty R information and the en-US locale; only
 // InitGlobals and InitREnvironment write the tables and the R information.
 struct ModelState {
     std::vector<Text> gDataTypeNames;
@@ -30,9 +30,8 @@ struct ModelState {
     LocaleInfo locale = LocaleInfo::enUS();
 };
 
+// The model's part of the thread's context.
 ModelState& modelState();
-// Back to the state of a thread that never ran InitGlobals (for tests).
-void resetModelState();
 
 const std::vector<Text>& gDataTypeNames();
 const std::vector<Text>& gParamTypeNames();

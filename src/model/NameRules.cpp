@@ -37,11 +37,11 @@ bool HasBadChar(const Text& name, bool bRRules) {
     runReported(u"HasBadChar", [&] {
         if (name.empty())
             return;
-        // Views of the sets' known lengths: every name of a package or an OK is checked here.
+        // The sets' texts for the messages, their masks for the tests.
         const TextView firstChars = bRRules ? charSet(kRFirstChars) : charSet(kGeneralFirstChars);
         const TextView forbidden =
             bRRules ? charSet(kRForbiddenChars) : charSet(kGeneralForbiddenChars);
-        if (firstChars.find(name.front()) != TextView::npos) {
+        if ((bRRules ? kRFirstSet : kGeneralFirstSet).contains(name.front())) {
             bBad = true;
             showMessage(u"The name '" + name +
                             u"' cannot begin with any of the following characters:\r\n\r\n" +
@@ -49,7 +49,7 @@ bool HasBadChar(const Text& name, bool bRRules) {
                         MsgButtons::Ok, MsgIcon::None, Text(u"HasBadChar"));
             return;
         }
-        if (containsAnyOf(name, forbidden)) {
+        if (containsAnyOf(name, bRRules ? kRForbiddenSet : kGeneralForbiddenSet)) {
             bBad = true;
             showMessage(u"The name '" + name +
                             u"' cannot contain any of the following characters:\r\n\r\n" +

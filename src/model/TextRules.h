@@ -25,23 +25,37 @@ inline constexpr std::size_t kMaxFuncDescLength = 250;
 inline constexpr std::size_t kMaxNameLength = 100;
 inline constexpr std::size_t kMaxPropDescLength = 100;
 
-// Whether text contains any character of chars. The sets are short and mostly ASCII, and every
-// name of a package is checked: the ASCII ones become a bit mask, looked up once per character.
-inline bool containsAnyOf(TextView text, TextView chars) noexcept {
-    uint64_t low = 0, high = 0;  // the characters 0-63 and 64-127 of chars
-    bool beyondAscii = false;
-    for (const char16_t c : chars) {
-        if (c < 64)
-            low |= uint64_t{1} << c;
-        else if (c < 128)
-            high |= uint64_t{1} << (c - 64);
-        else
-            beyondAscii = true;
+// A set of ASCII characters as a bit mask, made when the program is compiled: every name of a
+// package is checked against one, a single test per character.
+class AsciiSet {
+  public:
+    template <std::size_t N>
+    consteval explicit AsciiSet(const char16_t (&chars)[N]) {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            if (chars[i] >= 128)
+                throw "an ASCII set holds ASCII characters only";  // fails the compilation
+            (chars[i] < 64 ? m_low : m_high) |= uint64_t{1} << (chars[i] % 64);
+        }
     }
+    constexpr bool contains(char16_t c) const noexcept {
+        return c < 64 ? ((m_low >> c) & 1) != 0 : c < 128 && ((m_high >> (c - 64)) & 1) != 0;
+    }
+
+  private:
+    uint64_t m_low = 0;   // the characters 0-63
+    uint64_t m_high = 0;  // 64-127
+};
+
+inline constexpr AsciiSet kGeneralFirstSet{kGeneralFirstChars};
+inline constexpr AsciiSet kRFirstSet{kRFirstChars};
+inline constexpr AsciiSet kGeneralForbiddenSet{kGeneralForbiddenChars};
+inline constexpr AsciiSet kRForbiddenSet{kRForbiddenChars};
+inline constexpr AsciiSet kForbiddenTextSet{kForbiddenTextChars};
+
+// Whether text contains any character of the set.
+inline bool containsAnyOf(TextView text, const AsciiSet& chars) noexcept {
     for (const char16_t c : text) {
-        if (c < 64    ? (low >> c) & 1
-            : c < 128 ? (high >> (c - 64)) & 1
-                      : beyondAscii && chars.find(c) != TextView::npos)
+        if (chars.contains(c))
             return true;
     }
     return false;

@@ -2,7 +2,6 @@
 #include "pds/ImportCommand.h"
 
 #include "automation/AutomationError.h"
-#include "component/ComponentState.h"
 #include "component/KeyScheme.h"
 #include "component/frmComDlg.h"
 #include "pds/clsPDS.h"
@@ -20,39 +19,32 @@ Text choosePackageFile() {
     return chooser.FileName();
 }
 
-void importFrom(const Text& path) {
+void importFrom(const Text& path, const std::shared_ptr<HostDictionary>& oSD) {
     if (!fileSystem().fileExists(path)) {
         showMessage(pds::messageText(pds::Message::kFileNotFound, {path}));
         return;
     }
     clsPDS oPDS;
     oPDS.ParsePDS(path);
-    const int16_t n = oPDS.funcCnt();
-    if (n <= 0)
+    if (oPDS.funcCnt() <= 0)
         return;
-    std::vector<std::shared_ptr<clsFunction>> colFuncs;
-    colFuncs.reserve(static_cast<std::size_t>(n));
-    // A 32-bit counter: a 16-bit one would wrap past the largest count, 32767.
-    for (int32_t i = 1; i <= n; ++i)
-        colFuncs.push_back(oPDS.GetFunc(static_cast<int16_t>(i)));
-    const auto& oSD = goSD();
     if (!oSD)
         throw AutomationError::standard(err::kObjectNotSet);
-    writeImportedFunctions(*oSD, colFuncs);
+    writeImportedFunctions(*oSD, oPDS.TakeFuncs());
 }
 
 }  // namespace
 
-void ImportPackage() {
-    runReported(u"LoadPDS", [] {
+void ImportPackage(std::shared_ptr<HostDictionary> oSD) {
+    runReported(u"LoadPDS", [&] {
         const Text path = choosePackageFile();
         if (!path.empty())
-            importFrom(path);
+            importFrom(path, oSD);
     });
 }
 
-void ImportPackageFile(const Text& path) {
-    runReported(u"LoadPDSFile", [&] { importFrom(path); });
+void ImportPackageFile(std::shared_ptr<HostDictionary> oSD, const Text& path) {
+    runReported(u"LoadPDSFile", [&] { importFrom(path, oSD); });
 }
 
 }  // namespace kelvarin

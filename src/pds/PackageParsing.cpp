@@ -44,6 +44,7 @@ void clsPDS::ParsePDS(const Text& path) {
             showDocumentError(messageText(Message::kXmlParseError, {GetDomError(loaded.error)}));
             return;
         }
+        resolveAttributeNames();
         const XmlElement root = moDOM->documentElement();
         if (moDOM->baseName(root) != kPackageElement) {
             enterElement(root);
@@ -103,6 +104,27 @@ bool clsPDS::ValidateFuncName(const Text& name) {
     });
 }
 
+bool clsPDS::NamesAreValid(clsFunction& oFunc, std::span<const XmlElement> params,
+                           std::span<const XmlElement> properties) {
+    bool bValid = false;
+    runReported(u"NamesAreValid(clsFunction)", [&] {
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            enterAttribute(params[i], kNameAttr);
+            if (!NameIsValid(oFunc.paramName(static_cast<int16_t>(i + 1)), true, oFunc, true,
+                             mbTerminateParsing))
+                return;
+        }
+        for (std::size_t i = 0; i < properties.size(); ++i) {
+            enterAttribute(properties[i], kNameAttr);
+            if (!NameIsValid(oFunc.propName(static_cast<int16_t>(i + 1)), false, oFunc, true,
+                             mbTerminateParsing))
+                return;
+        }
+        bValid = true;
+    });
+    return bValid;
+}
+
 bool clsPDS::ParseQORObject(XmlElement element) {
     return runStopping(u"ParseQORObject", mbTerminateParsing, [&] {
         enterElement(element);
@@ -116,7 +138,13 @@ bool clsPDS::ParseQORObject(XmlElement element) {
         }
         oFunc->funcName(name);
         oFunc->funcDesc(std::move(description));
-        if (!CheckFuncNameDesc(*oFunc, true, mbTerminateParsing) || !ValidateFuncName(name))
+        // Each rule's message stands at the line of the attribute it is about.
+        enterAttribute(element, kNameAttr);
+        if (!CheckFuncNameDesc(*oFunc, true, mbTerminateParsing,
+                               [&] { enterAttribute(element, kDescriptionAttr); }))
+            return false;
+        enterElement(element);
+        if (!ValidateFuncName(name))
             return false;
 
         const std::vector<XmlElement> definitions = moDOM->selectChildren(element, kFuncDefElement);
@@ -130,7 +158,8 @@ bool clsPDS::ParseQORObject(XmlElement element) {
 
         int16_t actualInputs = 0;
         int16_t actualOutputs = 0;
-        for (const XmlElement param : moDOM->selectChildren(element, kParamTypeElement)) {
+        const std::vector<XmlElement> params = moDOM->selectChildren(element, kParamTypeElement);
+        for (const XmlElement param : params) {
             bool bIsInput = false;
             if (!ParseParamType(param, *oFunc, bIsInput))
                 return false;
@@ -170,16 +199,17 @@ bool clsPDS::ParseQORObject(XmlElement element) {
             return rejectFunction(
                 messageText(Message::kMultipleElements, {name, kPropertySetElement}));
         }
+        std::vector<XmlElement> properties;
         if (propertySets.size() == 1) {
-            for (const XmlElement property :
-                 moDOM->selectChildren(propertySets.front(), kPropertyElement)) {
+            properties = moDOM->selectChildren(propertySets.front(), kPropertyElement);
+            for (const XmlElement property : properties) {
                 if (!ParseFuncProp(property, *oFunc))
                     return false;
             }
         }
 
         enterElement(element);
-        if (!oFunc->NamesAreValid(true, &mbTerminateParsing))
+        if (!NamesAreValid(*oFunc, params, properties))
             return false;
         mcolFuncs.value().push_back(std::move(oFunc));
         m_loadedNames.insert(std::move(name));

@@ -9,9 +9,10 @@
 namespace kelvarin::pds {
 
 // Runs body, which returns whether it succeeded. An exception escaping body is reported
-// under "Error in " + routine and sets bTerminateParsing, so the whole import ends.
-template <class Body>
-bool runStopping(TextView routine, bool& bTerminateParsing, Body&& body) noexcept {
+// under "Error in " + routine and sets bTerminateParsing, so the whole import ends. routine is a
+// TextView or a literal (see runReported).
+template <class Routine, class Body>
+bool runStopping(const Routine& routine, bool& bTerminateParsing, Body&& body) noexcept {
     bool succeeded = false;
     if (!runReported(routine, [&] { succeeded = std::forward<Body>(body)(); })) {
         bTerminateParsing = true;

@@ -1,9 +1,12 @@
 // The reader object itself: its DOM document, the parse-error text, the prompt and the result.
 #include "pds/clsPDS.h"
 
+#include <utility>
+
 #include "automation/AutomationError.h"
 #include "model/SkipPrompt.h"
 #include "pdsformat/Messages.h"
+#include "pdsformat/Vocabulary.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
 #include "platform/SourceLine.h"
@@ -26,6 +29,16 @@ std::shared_ptr<clsFunction> clsPDS::GetFunc(int16_t index) const {
     if (index < 1 || index > funcCnt())
         throw AutomationError::standard(err::kSubscriptOutOfRange);
     return (*mcolFuncs)[static_cast<std::size_t>(index) - 1];
+}
+
+std::vector<std::shared_ptr<clsFunction>> clsPDS::TakeFuncs() {
+    funcCnt();  // error 6 beyond the 16-bit count, as GetFunc raises it
+    std::vector<std::shared_ptr<clsFunction>> taken;
+    if (mcolFuncs)
+        taken = std::exchange(*mcolFuncs, {});
+    m_loadedNames = {};
+    m_memberNames = {};
+    return taken;
 }
 
 bool clsPDS::CreateDOM() {
@@ -54,6 +67,31 @@ bool clsPDS::rejectFunction(Text reason) {
     msParseErr = std::move(reason);
     ReportParseError();
     return false;
+}
+
+namespace {
+
+// Every attribute the reader asks for, by the vocabulary's own constants.
+constexpr const char16_t* kReadAttributes[] = {
+    pds::kIndexAttr,        pds::kTypeAttr,          pds::kInParameterAttr,   pds::kNameAttr,
+    pds::kDefaultAttr,      pds::kDescriptionAttr,   pds::kATypeAttr,         pds::kIsOrderSigAttr,
+    pds::kInParamCountAttr, pds::kOutParamCountAttr, pds::kRepeatedParamAttr,
+};
+
+}  // namespace
+
+void clsPDS::resolveAttributeNames() {
+    m_attributeNames.clear();
+    for (const char16_t* name : kReadAttributes)
+        m_attributeNames.push_back(moDOM->resolveName(name));
+}
+
+XmlName clsPDS::resolved(TextView attributeName) const {
+    for (const XmlName& name : m_attributeNames) {
+        if (name.text.data() == attributeName.data() && name.text.size() == attributeName.size())
+            return name;
+    }
+    return XmlName{attributeName};
 }
 
 void clsPDS::enterElement(XmlElement element) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -37,6 +38,9 @@ class clsPDS {
     int16_t funcCnt() const;
     // The loaded function at 1-based index, in load order; error 9 outside 1 to funcCnt.
     std::shared_ptr<clsFunction> GetFunc(int16_t index) const;
+    // Hands the loaded functions over in load order; the reader keeps none (funcCnt is 0 after)
+    // and forgets their names.
+    std::vector<std::shared_ptr<clsFunction>> TakeFuncs();
 
     // The text of a parse failure, its lines separated by a lone carriage return;
     // "{Error not found}" when there is none.
@@ -56,6 +60,10 @@ class clsPDS {
     // among them) are reported under the routine's name and stop the import.
     bool GetXMLAttribute(XmlElement node, TextView attributeName, Text& value,
                          TextView defaultValue);
+    // GetXMLAttribute for the typed readers: the value as a view of buffer when it fits, else
+    // of spill.
+    bool GetXMLAttributeView(XmlElement node, TextView attributeName, TextView& value,
+                             TextView defaultValue, std::span<char16_t> buffer, Text& spill);
     bool GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView attributeName,
                             int16_t& value, TextView defaultValue);
     bool GetXMLAttributeBool(XmlElement node, const Text& funcName, TextView attributeName,
@@ -65,6 +73,10 @@ class clsPDS {
     bool ParseQORPackage(XmlElement root);
     bool ParseQORObject(XmlElement element);
     bool ValidateFuncName(const Text& name);
+    // The function's parameter and property names, each under its NAME attribute's line; the
+    // elements are those the function was read from, in order.
+    bool NamesAreValid(clsFunction& oFunc, std::span<const XmlElement> params,
+                       std::span<const XmlElement> properties);
 
     // One function's definition, parameters, data types and properties.
     bool ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& declaredInputs,
@@ -74,6 +86,11 @@ class clsPDS {
     bool ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t position);
     bool ParseFuncProp(XmlElement element, clsFunction& oFunc);
 
+    // The attribute name as the document resolved it, when it is one of the vocabulary's
+    // (compared by address: the reader passes the vocabulary's own constants); else by text.
+    XmlName resolved(TextView attributeName) const;
+    void resolveAttributeNames();
+
     // Stores reason in msParseErr and prompts; always false, for the caller to return.
     bool rejectFunction(Text reason);
     // Marks the element about to be read as the source line of what follows.
@@ -82,6 +99,8 @@ class clsPDS {
     void enterAttribute(XmlElement element, TextView name) const;
 
     std::unique_ptr<XmlDocument> moDOM;
+    // The vocabulary's attribute names, resolved once the document has loaded.
+    std::vector<XmlName> m_attributeNames;
     // Absent once released by a stopped import.
     std::optional<std::vector<std::shared_ptr<clsFunction>>> mcolFuncs;
     bool mbTerminateParsing = false;

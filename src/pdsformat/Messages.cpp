@@ -143,6 +143,30 @@ constexpr std::array<TextView, kNoteCount> kNoteTexts = [] {
     set(kOutputsNotOne, u"OUTPARAMETERCOUNT is 1, but %1");
     set(kOneElementHas, u"%1 PARAMETERTYPE element has INPARAMETER=\"%2\"");
     set(kElementsHave, u"%1 PARAMETERTYPE elements have INPARAMETER=\"%2\"");
+    set(kAllowedATypes, u"A_TYPE '%1' is not one of the allowed values: %2");
+    set(kAllowedParamTypes, u"TYPE '%1' of PARAMETERTYPE is not one of the allowed values: %2");
+    set(kAllowedDataTypes, u"TYPE '%1' of DATATYPE is not one of the allowed values: %2");
+    set(kAllowedPropTypes,
+        u"TYPE '%1' of FUNC_PROPERTY is not one of the allowed names, in any letter case: %2");
+    set(kCodeMeaning, u"%1 (%2)");
+    set(kNameAliases, u"%1 (or %2)");
+    set(kSurplusDataType,
+        u"DATATYPE %1 is surplus: function '%2' has %3, and the k-th DATATYPE describes the k-th "
+        u"parameter; remove this one");
+    set(kOneParameter, u"%1 parameter");
+    set(kParameters, u"%1 parameters");
+    set(kStopsTheFile, u"the reader stops the whole file here, not only function '%1': %2");
+    set(kStopNoParameter, u"DATATYPE %1 describes no parameter (0x9: Subscript out of range)");
+    set(kStopOverflow, u"%1 '%2' is outside -32768 to 32767 (0x6: Overflow)");
+    set(kBrokenName, u"NAME '%1' of %2 of function '%3' breaks a name rule: %4");
+    set(kParameterAt, u"parameter %1");
+    set(kPropertyAt, u"property %1");
+    set(kLocaleReadings,
+        u"DEFAULT '%1' of property '%2' reads differently by locale: %3; written as %4, it reads "
+        u"alike in every locale");
+    set(kLocaleReads, u"%1 %2");
+    set(kLocaleRefuses, u"%1 refuses it");
+    set(kNeutralSpelling, u"'%1' (the %2 value)");
     return t;
 }();
 

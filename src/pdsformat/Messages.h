@@ -84,6 +84,25 @@ enum class Note : int32_t {
     kOutputsNotOne,      // the actual count (kOneElementHas or kElementsHave)
     kOneElementHas,      // count, attribute value
     kElementsHave,       // count, attribute value
+    kAllowedATypes,      // value, the allowed values
+    kAllowedParamTypes,  // value, the allowed values
+    kAllowedDataTypes,   // value, the allowed values
+    kAllowedPropTypes,   // value, the allowed names
+    kCodeMeaning,        // code, meaning
+    kNameAliases,        // name, aliases
+    kSurplusDataType,    // place, function, the parameters (kOneParameter or kParameters)
+    kOneParameter,       // count
+    kParameters,         // count
+    kStopsTheFile,       // function, why (kStopNoParameter or kStopOverflow)
+    kStopNoParameter,    // place
+    kStopOverflow,       // attribute, value
+    kBrokenName,         // name, member (kParameterAt or kPropertyAt), function, the rule
+    kParameterAt,        // place
+    kPropertyAt,         // place
+    kLocaleReadings,     // value, property, the readings, the spellings
+    kLocaleReads,        // locale, value
+    kLocaleRefuses,      // locale
+    kNeutralSpelling,    // spelling, locales
     kCount               // not a code: the size of the table
 };
 

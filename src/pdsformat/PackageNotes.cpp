@@ -7,8 +7,11 @@
 #include <set>
 #include <span>
 
-#include "automation/Conversions.h"
+#include "automation/AutomationError.h"
+#include "model/FunctionChecks.h"
 #include "model/ModelState.h"
+#include "model/clsFunction.h"
+#include "pdsformat/MessageCapture.h"
 #include "pdsformat/Messages.h"
 #include "pdsformat/Rules.h"
 #include "pdsformat/Vocabulary.h"
@@ -69,6 +72,27 @@ std::optional<int16_t> integerOf(const XmlDocument& doc, XmlElement element, Tex
     }
 }
 
+// Whether text is a number that a 16-bit attribute cannot hold: reading it ends the import.
+bool overflows(TextView text) {
+    try {
+        integerAttribute(text, userLocale());
+        return false;
+    } catch (const AutomationError& e) {
+        return e.number() == err::kOverflow;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A reason in one line: the prompt's line breaks become blanks.
+Text oneLine(Text text) {
+    for (const TextView pair : {TextView(u"\r\n\r\n"), TextView(u"\r\n"), TextView(u"\r")}) {
+        for (std::size_t at = text.find(pair); at != Text::npos; at = text.find(pair, at))
+            text.replace(at, pair.size(), u" ");
+    }
+    return text;
+}
+
 // "1 PARAMETERTYPE element has INPARAMETER="true"" and its plural.
 Text elementsWith(int count, TextView inParameter) {
     return noteText(count == 1 ? Note::kOneElementHas : Note::kElementsHave,
@@ -77,7 +101,7 @@ Text elementsWith(int count, TextView inParameter) {
 
 class NoteWalk {
   public:
-    explicit NoteWalk(const XmlDocument& doc) : m_doc(doc) {}
+    NoteWalk(const XmlDocument& doc, const NoteOptions& options) : m_doc(doc), m_options(options) {}
 
     PackageNotes run() {
         const XmlElement root = m_doc.documentElement();
@@ -96,13 +120,57 @@ class NoteWalk {
 
   private:
     void note(XmlElement element, Text text) {
-        m_result.notes.push_back({m_doc.lineOf(element), std::move(text)});
+        m_result.notes.push_back({m_doc.lineOf(element), std::move(text), false, {}});
     }
 
     // A note about one attribute stands at the attribute's own line.
-    void noteAt(XmlElement element, TextView attribute, Text text) {
+    PackageNote& noteAt(XmlElement element, TextView attribute, Text text) {
         const int32_t line = m_doc.lineOfAttribute(element, attribute);
-        m_result.notes.push_back({line != 0 ? line : m_doc.lineOf(element), std::move(text)});
+        m_result.notes.push_back(
+            {line != 0 ? line : m_doc.lineOf(element), std::move(text), false, {}});
+        return m_result.notes.back();
+    }
+
+    // A value the reader stops the whole file at: said before the reader's own message, at the
+    // attribute's line, or at the element's when the attribute is empty.
+    void noteStop(XmlElement element, TextView attribute, const Text& why) {
+        Text text = noteText(Note::kStopsTheFile, {m_function, why});
+        if (attribute.empty())
+            note(element, std::move(text));
+        else
+            noteAt(element, attribute, std::move(text));
+        m_result.notes.back().beforeMessages = true;
+    }
+
+    // Integer attributes outside 16 bits end the import rather than skip the function.
+    void checkOverflows(XmlElement element, std::initializer_list<const char16_t*> attributes) {
+        for (const char16_t* attribute : attributes) {
+            const std::optional<Text> value = valueOf(m_doc, element, attribute);
+            if (value && overflows(*value))
+                noteStop(element, attribute, noteText(Note::kStopOverflow, {attribute, *value}));
+        }
+    }
+
+    // A coded value the reader refuses, with the values it accepts.
+    void checkCode(XmlElement element, std::span<const CodeMeaning> codes, Note note) {
+        const std::optional<Text> value = valueOf(m_doc, element, kTypeAttr);
+        checkCodeValue(element, kTypeAttr, value, codes, note);
+    }
+
+    void checkCodeValue(XmlElement element, TextView attribute, const std::optional<Text>& value,
+                        std::span<const CodeMeaning> codes, Note note) {
+        if (!value || value->empty() || overflows(*value))
+            return;
+        std::optional<int16_t> code;
+        try {
+            code = integerAttribute(*value, userLocale());
+        } catch (...) {
+            return;
+        }
+        if (code && std::any_of(codes.begin(), codes.end(),
+                                [&](const CodeMeaning& c) { return c.code == *code; }))
+            return;
+        noteAt(element, attribute, noteText(note, {*value, allowedCodes(codes)}));
     }
 
     // Names of attributes and child elements that the import does not read.
@@ -160,15 +228,24 @@ class NoteWalk {
             }
             return;
         }
+        m_function = valueOf(m_doc, object, kNameAttr).value_or(u"");
         checkNames(object);
         checkDuplicateName(object);
         const std::vector<XmlElement> params = m_doc.selectChildren(object, kParamTypeElement);
-        for (const XmlElement param : params)
+        for (const XmlElement param : params) {
             checkNames(param);
-        checkIndexes(params, kParamTypeElement, Note::kParamSiblings);
+            checkOverflows(param, {kIndexAttr, kTypeAttr});
+            checkCode(param, kParamTypeCodes, Note::kAllowedParamTypes);
+        }
+        checkIndexes(params, kParamTypeElement, Note::kParamSiblings, params.size());
         const std::vector<XmlElement> defs = m_doc.selectChildren(object, kFuncDefElement);
-        for (const XmlElement def : defs)
+        for (const XmlElement def : defs) {
             checkNames(def);
+            checkOverflows(def,
+                           {kATypeAttr, kInParamCountAttr, kOutParamCountAttr, kRepeatedParamAttr});
+            checkCodeValue(def, kATypeAttr, valueOf(m_doc, def, kATypeAttr), kATypeCodes,
+                           Note::kAllowedATypes);
+        }
         if (defs.size() == 1)
             checkCounts(defs.front(), params);
         for (const XmlElement patterns : m_doc.selectChildren(object, kPatternsElement)) {
@@ -177,18 +254,106 @@ class NoteWalk {
                 checkNames(pattern);
                 const std::vector<XmlElement> types =
                     m_doc.selectChildren(pattern, kDataTypeElement);
-                for (const XmlElement dataType : types)
+                for (const XmlElement dataType : types) {
                     checkNames(dataType);
-                checkIndexes(types, kDataTypeElement, Note::kDataTypeSiblings);
+                    checkOverflows(dataType, {kIndexAttr, kTypeAttr});
+                    checkCode(dataType, kDataTypeCodes, Note::kAllowedDataTypes);
+                }
+                checkIndexes(types, kDataTypeElement, Note::kDataTypeSiblings, params.size());
             }
         }
+        std::vector<XmlElement> properties;
         for (const XmlElement set : m_doc.selectChildren(object, kPropertySetElement)) {
             checkNames(set);
             for (const XmlElement property : m_doc.selectChildren(set, kPropertyElement)) {
                 checkNames(property);
+                checkPropertyType(property);
                 checkBooleanDefault(property);
+                checkLocaleReadings(property);
+                properties.push_back(property);
             }
         }
+        checkMemberNames(params, properties);
+    }
+
+    void checkPropertyType(XmlElement property) {
+        const std::optional<Text> type = valueOf(m_doc, property, kTypeAttr);
+        if (type && !propTypeNamed(*type)) {
+            noteAt(property, kTypeAttr,
+                   noteText(Note::kAllowedPropTypes, {*type, allowedPropTypeNames()}));
+        }
+    }
+
+    // A number or date DEFAULT that the locales read differently, or that some refuse.
+    void checkLocaleReadings(XmlElement property) {
+        const std::optional<enumPropType> type =
+            propTypeNamed(valueOf(m_doc, property, kTypeAttr).value_or(u""));
+        const std::optional<Text> value = valueOf(m_doc, property, kDefaultAttr);
+        if (!type || !isLocaleBound(*type) || !value || m_options.locales.empty())
+            return;
+        std::vector<LocaleReading> readings = readingsOf(*type, *value, m_options.locales);
+        if (readAlike(readings))
+            return;
+        Text shown;
+        // Each spelling once, with the locales whose value it is.
+        std::vector<std::pair<Text, Text>> spellings;
+        for (const LocaleReading& reading : readings) {
+            const Text locale = fromUtf8(reading.locale);
+            if (!shown.empty())
+                shown += u", ";
+            shown += reading.value ? noteText(Note::kLocaleReads, {locale, *reading.value})
+                                   : noteText(Note::kLocaleRefuses, {locale});
+            if (!reading.value || reading.neutral.empty())
+                continue;
+            const auto same = std::find_if(spellings.begin(), spellings.end(), [&](const auto& s) {
+                return s.first == reading.neutral;
+            });
+            if (same == spellings.end())
+                spellings.emplace_back(reading.neutral, locale);
+            else
+                same->second += u", " + locale;
+        }
+        if (spellings.empty())
+            return;  // every locale refuses it: the reader's message says why
+        Text written;
+        for (const auto& [spelling, locales] : spellings) {
+            if (!written.empty())
+                written += u" or ";
+            written += noteText(Note::kNeutralSpelling, {spelling, locales});
+        }
+        const Text name = valueOf(m_doc, property, kNameAttr).value_or(u"");
+        noteAt(property, kDefaultAttr,
+               noteText(Note::kLocaleReadings, {*value, name, shown, written}))
+            .readings = std::move(readings);
+    }
+
+    // The name rules of parameters and properties, as the import applies them once the whole
+    // function is read; the note says whose NAME it is, since the rule's own text does not.
+    void checkMemberNames(std::span<const XmlElement> params,
+                          std::span<const XmlElement> properties) {
+        clsFunction function;
+        function.funcName(m_function);
+        for (const XmlElement property : properties) {
+            auto member = std::make_shared<clsProperty>();
+            member->propName(valueOf(m_doc, property, kNameAttr).value_or(u""));
+            function.AddProp(std::move(member));  // an R script property makes R's rules apply
+        }
+        const auto check = [&](XmlElement element, bool isParam, std::size_t place) {
+            const Text name = valueOf(m_doc, element, kNameAttr).value_or(u"");
+            bool terminate = false;
+            MessageCapture capture;
+            if (NameIsValid(name, isParam, function, true, terminate))
+                return;
+            const Text member = noteText(isParam ? Note::kParameterAt : Note::kPropertyAt,
+                                         {decimalText(static_cast<int32_t>(place))});
+            noteAt(element, kNameAttr,
+                   noteText(Note::kBrokenName,
+                            {name, member, m_function, oneLine(capture.takeReason())}));
+        };
+        for (std::size_t i = 0; i < params.size(); ++i)
+            check(params[i], true, i + 1);
+        for (std::size_t i = 0; i < properties.size(); ++i)
+            check(properties[i], false, i + 1);
     }
 
     // Function names compare exactly; a function is skipped when an earlier one of its name loaded.
@@ -223,14 +388,31 @@ class NoteWalk {
         return value ? booleanAttribute(*value) : std::nullopt;
     }
 
-    void checkIndexes(std::span<const XmlElement> elements, TextView what, Note siblings) {
+    // Elements past `described` describe no parameter: the reader stops the file at such a
+    // DATATYPE once its INDEX passes, so no INDEX is suggested for it.
+    void checkIndexes(std::span<const XmlElement> elements, TextView what, Note siblings,
+                      std::size_t described) {
         for (std::size_t k = 0; k < elements.size(); ++k) {
             const std::optional<bool> input = isInput(elements[k]);
             const std::optional<int16_t> index =
                 integerOf(m_doc, elements[k], kIndexAttr, std::nullopt);
+            const int32_t place = static_cast<int32_t>(k + 1);
+            if (k >= described) {
+                const int32_t count = static_cast<int32_t>(described);
+                note(elements[k],
+                     noteText(Note::kSurplusDataType,
+                              {decimalText(place), m_function,
+                               noteText(count == 1 ? Note::kOneParameter : Note::kParameters,
+                                        {decimalText(count)})}));
+                if (input && index && *index == expectedIndex(*input, place)) {
+                    noteStop(elements[k], {},
+                             noteText(Note::kStopNoParameter, {decimalText(place)}));
+                }
+                continue;
+            }
             if (!input || !index)
                 continue;
-            const int32_t expected = expectedIndex(*input, static_cast<int32_t>(k + 1));
+            const int32_t expected = expectedIndex(*input, place);
             if (*index == expected)
                 continue;
             noteAt(elements[k], kIndexAttr,
@@ -269,6 +451,8 @@ class NoteWalk {
     }
 
     const XmlDocument& m_doc;
+    const NoteOptions& m_options;
+    Text m_function;  // the name of the function being walked
     PackageNotes m_result;
     std::set<Text> m_ignoredAttributes;
     std::set<Text> m_ignoredElements;
@@ -277,23 +461,28 @@ class NoteWalk {
 
 }  // namespace
 
-PackageNotes packageNotes(const XmlDocument& document) {
+PackageNotes packageNotes(const XmlDocument& document, const NoteOptions& options) {
     const XmlElement root = document.documentElement();
     const Text rootName = document.baseName(root);
-    if (rootName == kPackageElement)
-        return NoteWalk(document).run();
+    if (rootName == kPackageElement) {
+        // The model's checks the walk runs would show their boxes: the notes say it instead.
+        const MessageCapture quiet;
+        return NoteWalk(document, options).run();
+    }
     PackageNotes result;
     if (equalIgnoringCase(rootName, kPackageElement))
         result.notes.push_back(
-            {document.lineOf(root), noteText(Note::kRootCaseSlip, {kPackageElement})});
+            {document.lineOf(root), noteText(Note::kRootCaseSlip, {kPackageElement}), false, {}});
     return result;
 }
 
-PackageNotes packageNotesOfFile(const Text& path) {
+PackageNotes packageNotesOfFile(const Text& path, const NoteOptions& options) {
     const std::unique_ptr<XmlDocument> document = xmlDomFactory().createDocument();
     if (!document || !document->load(path).loaded())
         return {};
-    return packageNotes(*document);
+    PackageNotes notes = packageNotes(*document, options);
+    notes.loaded = true;
+    return notes;
 }
 
 }  // namespace kelvarin::pds

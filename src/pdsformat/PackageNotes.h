@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "automation/LocaleInfo.h"
 #include "automation/Text.h"
+#include "pdsformat/Rules.h"
 #include "platform/XmlDom.h"
 
 namespace kelvarin::pds {
@@ -14,19 +16,28 @@ namespace kelvarin::pds {
 struct PackageNote {
     int32_t line = 0;  // the element's (or the attribute's) line, 0 when unknown
     Text text;         // one line
+    // The reader stops the whole file at this line: the note comes before its messages there.
+    bool beforeMessages = false;
+    std::vector<LocaleReading> readings;  // what each locale makes of a DEFAULT; else empty
+};
+
+// The locales a DEFAULT is read under; a value that reads alike under all of them gets no note.
+struct NoteOptions {
+    std::vector<LocaleInfo> locales = {LocaleInfo::enUS(), LocaleInfo::deDE()};
 };
 
 struct PackageNotes {
     std::vector<int32_t> objectLines;  // the line of every QOROBJECT, in document order
     std::vector<PackageNote> notes;    // in document order
+    bool loaded = false;               // the file loaded as an XML document
 };
 
 // The notes for a loaded document. Numbers are read in the user's locale as the import reads
-// them; a value the import reports as missing or invalid gets no note of its own.
-PackageNotes packageNotes(const XmlDocument& document);
+// them. Needs this thread's tables and services (InitGlobals); shows no box.
+PackageNotes packageNotes(const XmlDocument& document, const NoteOptions& options = {});
 
 // The notes for a package file, or none when it does not load or is not a package (the
 // import's message says why).
-PackageNotes packageNotesOfFile(const Text& path);
+PackageNotes packageNotesOfFile(const Text& path, const NoteOptions& options = {});
 
 }  // namespace kelvarin::pds

@@ -4,8 +4,11 @@
 #include <array>
 
 #include "automation/Conversions.h"
+#include "model/CheckValue.h"
 #include "model/ModelState.h"
 #include "model/TextCompare.h"
+#include "model/clsProperty.h"
+#include "pdsformat/NeutralValues.h"
 #include "pdsformat/Vocabulary.h"
 
 namespace kelvarin::pds {
@@ -24,9 +27,10 @@ constexpr std::array<TypeAlias, 4> kTypeAliases{{
     {u"bool", prBool},
 }};
 
-// The value of text made of one to four ASCII digits, which every locale's number grammar reads
-// as that decimal integer; nullopt for anything else, left to the full numeric test. Nearly every
-// INDEX, TYPE and count takes this path, which spares two locale-aware scans per attribute.
+}  // namespace
+
+// Nearly every INDEX, TYPE and count takes this path, which spares two locale-aware scans per
+// attribute.
 std::optional<int16_t> plainSmallInteger(TextView text) {
     if (text.empty() || text.size() > 4)
         return std::nullopt;
@@ -39,8 +43,6 @@ std::optional<int16_t> plainSmallInteger(TextView text) {
     return value;
 }
 
-}  // namespace
-
 std::optional<int16_t> integerAttribute(TextView text, const LocaleInfo& locale) {
     if (const std::optional<int16_t> plain = plainSmallInteger(text))
         return plain;
@@ -52,6 +54,10 @@ std::optional<int16_t> integerAttribute(TextView text, const LocaleInfo& locale)
 void dropTrailingBlanks(Text& value) {
     // npos + 1 is 0: a value of blanks alone becomes empty.
     value.erase(value.find_last_not_of(u' ') + 1);
+}
+
+TextView withoutTrailingBlanks(TextView value) {
+    return value.substr(0, value.find_last_not_of(u' ') + 1);
 }
 
 bool endsInDroppedBlank(TextView text) {
@@ -145,6 +151,75 @@ std::optional<enumPropType> propTypeNamed(TextView typeText) {
             return alias.type;
     }
     return std::nullopt;
+}
+
+Text allowedCodes(std::span<const CodeMeaning> codes) {
+    Text list;
+    for (const CodeMeaning& code : codes) {
+        if (!list.empty())
+            list += u", ";
+        list += noteText(Note::kCodeMeaning, {decimalText(code.code), code.meaning});
+    }
+    return list;
+}
+
+Text allowedPropTypeNames() {
+    const std::vector<Text>& names = gPropTypeNames();
+    Text list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Text aliases;
+        for (const TypeAlias& alias : kTypeAliases) {
+            if (static_cast<std::size_t>(alias.type) == i)
+                aliases += (aliases.empty() ? u"" : u", ") + Text(alias.name);
+        }
+        if (!list.empty())
+            list += u", ";
+        list += aliases.empty() ? names[i] : noteText(Note::kNameAliases, {names[i], aliases});
+    }
+    return list;
+}
+
+bool isLocaleBound(enumPropType type) {
+    switch (type) {
+        case prByte:
+        case prShort:
+        case prLong:
+        case prFloat:
+        case prDouble:
+        case prDate:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::vector<LocaleReading> readingsOf(enumPropType type, const Text& text,
+                                      std::span<const LocaleInfo> locales) {
+    clsProperty property;
+    property.propType(type);
+    std::vector<LocaleReading> readings;
+    for (const LocaleInfo& locale : locales) {
+        LocaleReading reading{locale.name, std::nullopt, {}};
+        Text value = text;
+        if (CheckValue(value, property, locale) == 0) {
+            try {
+                reading.neutral = neutralDefault(type, value, locale);
+                reading.value = std::move(value);
+            } catch (...) {
+                reading.neutral.clear();  // a date outside the years a package can hold
+            }
+        }
+        readings.push_back(std::move(reading));
+    }
+    return readings;
+}
+
+bool readAlike(std::span<const LocaleReading> readings) {
+    for (const LocaleReading& reading : readings) {
+        if (!reading.value || reading.neutral != readings.front().neutral)
+            return false;
+    }
+    return true;
 }
 
 int32_t expectedIndex(bool input, int32_t place) {

@@ -48,6 +48,26 @@ inline constexpr int16_t kDataDouble = 6;
 inline constexpr int16_t kDataString = 9;
 inline constexpr int16_t kDataDate = 14;
 
+// One coded value and what it stands for, as an author reads it.
+struct CodeMeaning {
+    int16_t code;
+    const char16_t* meaning;
+};
+inline constexpr CodeMeaning kATypeCodes[] = {
+    {kATypeTable, u"table function"},
+    {kATypeSimple, u"simple function"},
+    {kATypeAggregation, u"aggregation function"},
+};
+inline constexpr CodeMeaning kParamTypeCodes[] = {
+    {kParamScalar, u"scalar"},
+    {kParamVector, u"vector"},
+};
+inline constexpr CodeMeaning kDataTypeCodes[] = {
+    {kDataDouble, u"number"},
+    {kDataString, u"string"},
+    {kDataDate, u"date"},
+};
+
 // What the reader reads of one element: its attributes and its child elements.
 struct ElementShape {
     const char16_t* name;

@@ -8,9 +8,9 @@
 #include "model/CheckValue.h"
 #include "model/ErrorMessages.h"
 #include "model/FunctionChecks.h"
+#include "pdsformat/MessageCapture.h"
 #include "pdsformat/Messages.h"
 #include "pdsformat/Rules.h"
-#include "pdswrite/MessageCapture.h"
 #include "pdswrite/XmlText.h"
 #include "platform/ErrorReport.h"
 
@@ -166,7 +166,7 @@ class FunctionCheck {
         return std::nullopt;
     }
 
-    MessageCapture m_capture;
+    pds::MessageCapture m_capture;
     clsFunction& m_func;
     const Text m_name;
     const std::unordered_set<Text>& m_taken;

@@ -3,9 +3,9 @@
 #include "pdswrite/PackageWriter.h"
 
 #include "model/ModelState.h"
+#include "pdsformat/NeutralValues.h"
 #include "pdsformat/Rules.h"
 #include "pdsformat/Vocabulary.h"
-#include "pdswrite/NeutralValues.h"
 #include "pdswrite/XmlText.h"
 
 namespace kelvarin::pdswrite {
@@ -99,7 +99,7 @@ void writeFunction(ElementWriter& w, const clsFunction& oFunc) {
                 .attr(kNameAttr, oProp->propName())
                 .attr(kTypeAttr, displayText(gPropTypeNames(), oProp->propType()))
                 .attr(kDefaultAttr,
-                      neutralDefault(oProp->propType(), oProp->defValue(), userLocale()))
+                      pds::neutralDefault(oProp->propType(), oProp->defValue(), userLocale()))
                 .attr(kDescriptionAttr, oProp->propDesc())
                 .close();
         }

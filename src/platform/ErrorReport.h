@@ -30,5 +30,17 @@ bool runReported(TextView operation, Body&& body) noexcept {
         return false;
     }
 }
+// The same for a name written as a literal, whose length is counted only when a report is made:
+// the readers run every attribute through here.
+template <class Body>
+bool runReported(const char16_t* operation, Body&& body) noexcept {
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (...) {
+        reportCurrentException(TextView(operation));
+        return false;
+    }
+}
 
 }  // namespace kelvarin

@@ -26,9 +26,6 @@ Services& services() {
 void installServices(Services bundle) {
     services() = std::move(bundle);
 }
-void resetServices() {
-    services() = Services{};
-}
 
 MessageBoxService& messageBoxService() {
     return required(services().messageBox);

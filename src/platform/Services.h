@@ -23,13 +23,11 @@ struct Services {
     std::shared_ptr<XmlDomFactory> xml;
 };
 
-// This thread's services. A service that was never installed raises error 91 when used through
-// the accessors below, never a null dereference.
+// The services of this thread's context. A service that was never installed raises error 91 when
+// used through the accessors below, never a null dereference.
 Services& services();
-// Replaces this thread's bundle (production set-up, or a test's fakes).
+// Replaces the context's bundle (production set-up, or a test's fakes).
 void installServices(Services bundle);
-// Empties this thread's bundle.
-void resetServices();
 
 MessageBoxService& messageBoxService();
 FileDialogService& fileDialogService();

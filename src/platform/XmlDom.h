@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "automation/Text.h"
@@ -49,6 +50,16 @@ struct [[nodiscard]] XmlLoadResult {
     bool loaded() const noexcept { return status == XmlLoadStatus::Loaded; }
 };
 
+// A name resolved once against a loaded document, for names asked for again and again; valid
+// until the document loads again. local and prefix are the adapter's own when resolved is set
+// (a null local then matches nothing); otherwise lookups go by text.
+struct XmlName {
+    TextView text;
+    const void* local = nullptr;
+    const void* prefix = nullptr;
+    bool resolved = false;
+};
+
 // Contract: no validation, no network, no external entities or DTD, no entity substitution; a
 // document with a DOCTYPE fails to load. Handles stay valid while the document lives.
 class XmlDocument {
@@ -64,6 +75,29 @@ class XmlDocument {
     virtual std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const = 0;
     // The attribute's value by exact name, or nullopt when absent.
     virtual std::optional<Text> attribute(XmlElement element, TextView name) const = 0;
+    // The same value's length in code units, or nullopt when absent, with its units written to
+    // buffer when they fit: short values read again and again (numbers, flags) need no text
+    // built. This one goes through attribute(); an adapter that can reads the value in place.
+    virtual std::optional<std::size_t> attributeInto(XmlElement element, TextView name,
+                                                     std::span<char16_t> buffer) const {
+        const std::optional<Text> value = attribute(element, name);
+        if (!value)
+            return std::nullopt;
+        if (value->size() <= buffer.size())
+            value->copy(buffer.data(), value->size());
+        return value->size();
+    }
+    // The name for the resolved lookups below, which find what attribute() and attributeInto()
+    // find by text. This one resolves nothing; an adapter that can looks the name up once here.
+    virtual XmlName resolveName(TextView name) const { return XmlName{name}; }
+    virtual std::optional<Text> resolvedAttribute(XmlElement element, const XmlName& name) const {
+        return attribute(element, name.text);
+    }
+    virtual std::optional<std::size_t> resolvedAttributeInto(XmlElement element,
+                                                             const XmlName& name,
+                                                             std::span<char16_t> buffer) const {
+        return attributeInto(element, name.text, buffer);
+    }
     // Source line (1-based) where the element's start tag begins, 0 when unknown.
     virtual int32_t lineOf(XmlElement element) const = 0;
     // Source line (1-based) of the attribute's name, found by exact name as attribute() finds

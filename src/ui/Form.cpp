@@ -54,11 +54,13 @@ void Form::take(std::unique_ptr<Control> control) {
     m_owned.push_back(std::move(control));
 }
 
+bool isInCellEditorKind(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::ComboBox;
+}
+
 const Grid* Form::gridHosting(const Control& control) const {
-    const bool inCellKind =
-        control.kind() == ControlKind::TextBox || control.kind() == ControlKind::ComboBox;
-    if (&control.form() != this || !inCellKind || control.container() != nullptr ||
-        !control.visible()) {
+    if (&control.form() != this || !isInCellEditorKind(control.kind()) ||
+        control.container() != nullptr || !control.visible()) {
         return nullptr;
     }
     const Rect placed = control.formRect();

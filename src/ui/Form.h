@@ -23,6 +23,10 @@ enum class UnloadMode { Code, CloseBox };
 
 class Grid;
 
+// The kinds that serve as in-cell editors when placed directly on a form over a grid's cells:
+// text boxes and combo boxes. A renderer looks for a hosting grid for these only.
+bool isInCellEditorKind(ControlKind kind);
+
 class Form {
   public:
     explicit Form(Text name);

@@ -138,9 +138,14 @@ class Grid final : public Control {
     Rect clientFormRect() const;
 
     // Click: a person clicked a cell, after it became current, or pressed Enter or F2 or typed a
-    // character on the current cell. Scroll: the position changed.
+    // character on the current cell. Scroll: the position changed. RowColChange: a person moved
+    // the current cell by a key, after the grid scrolled it into view (code moving it raises
+    // nothing).
     void onClick(std::function<void()> handler) { m_click.connect(std::move(handler)); }
     void onScroll(std::function<void()> handler) { m_scroll.connect(std::move(handler)); }
+    void onRowColChange(std::function<void()> handler) {
+        m_rowColChange.connect(std::move(handler));
+    }
 
   private:
     friend class UserActionDriver;
@@ -179,12 +184,15 @@ class Grid final : public Control {
     void userClickCell(int16_t row, int16_t col);
     // The keyboard with the focus on the grid. The arrows, Home and End (with Ctrl: the first or
     // last cell of the grid) and Page Up and Page Down move the current cell among the data
-    // cells and scroll it into view, raising Scroll as code's scrolling does; a fixed current
-    // cell counts as the data cell next to it. Enter, F2 and a typed character raise Click on
-    // the current data cell, as a click on it does.
+    // cells and scroll it into view, raising Scroll as code's scrolling does, then RowColChange
+    // when the cell changed; a fixed current cell counts as the data cell next to it. Enter, F2
+    // and a typed character raise Click on the current data cell, as a click on it does, and
+    // leave a cell that shows (even in part) where it is; only a cell scrolled wholly out of
+    // view is brought in first. No key scrolls along an axis whose scroll bar is not shown.
     bool userKey(int16_t keyCode, int16_t shift, char16_t typed) override;
     // Scrolls as little as needed for the data cell to lie wholly in view (or to be the top row
-    // and first column when it is larger than the client area).
+    // and first column when it is larger than the client area), along the axes whose scroll bar
+    // is shown.
     void scrollIntoView(int16_t row, int16_t col);
 
     void checkRow(int16_t row) const;
@@ -206,6 +214,7 @@ class Grid final : public Control {
     State m_design;
     Event<> m_click;
     Event<> m_scroll;
+    Event<> m_rowColChange;
 };
 
 }  // namespace kelvarin::ui

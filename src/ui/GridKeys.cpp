@@ -40,6 +40,11 @@ void Grid::scrollIntoView(int16_t row, int16_t col) {
             ++left;
         }
     }
+    // Without a bar on an axis a person cannot scroll along it, so no key does either.
+    if (!verticalBarShown())
+        top = m_state.topRow;
+    if (!horizontalBarShown())
+        left = m_state.leftCol;
     scrollTo(std::min(top, maxTopRow()), std::min(left, maxLeftCol()));
 }
 
@@ -97,11 +102,18 @@ bool Grid::userKey(int16_t keyCode, int16_t shift, char16_t typed) {
             opens = true;
             break;
     }
+    const CellRef before{m_state.row, m_state.col};
     setRow(row);
     setCol(col);
-    scrollIntoView(row, col);
-    if (opens)
+    if (opens) {
+        if (!rowIsVisible(row) || !colIsVisible(col))
+            scrollIntoView(row, col);
         m_click.raise();
+        return true;
+    }
+    scrollIntoView(row, col);
+    if (CellRef{row, col} != before)
+        m_rowColChange.raise();
     return true;
 }
 

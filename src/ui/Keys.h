@@ -17,6 +17,7 @@ inline constexpr int16_t kLeft = 37;
 inline constexpr int16_t kUp = 38;
 inline constexpr int16_t kRight = 39;
 inline constexpr int16_t kDown = 40;
+inline constexpr int16_t kF1 = 112;
 inline constexpr int16_t kF2 = 113;
 
 inline constexpr int16_t kShiftMask = 1;

@@ -47,7 +47,8 @@ class UserActionDriver {
     // the KeyDown of the control that had the focus when the key was pressed, unless the form's
     // handler set the code to 0 or unloaded the form; then that control's own response, if it
     // is still shown and enabled: a button is pressed by Enter or Space, a grid moves its
-    // current cell or opens it (see Grid). typed is the character the key types, 0 for none;
+    // current cell or opens it (see Grid), an arrow chooses among option buttons (see
+    // OptionButton). typed is the character the key types, 0 for none;
     // when it opens a grid cell and the focus has moved into a text box or combo box, the
     // character replaces that box's text. Returns whether the control acted on the key.
     bool key(int16_t keyCode, int16_t shift = 0, char16_t typed = 0);

@@ -113,6 +113,11 @@ TEST(CheckNotes, MessagesAndNotesAboutOneAttributeStandAtItsLine) {
     <PARAMETERTYPE INDEX="1" NAME="x" TYPE="1" INPARAMETER="true"/>
     <PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
   </QOROBJECT>
+  <QOROBJECT TYPE="Function"
+             NAME="Quoted"
+             DESCRIPTION="say &quot;hi&quot;"/>
+  <QOROBJECT TYPE="Function"
+             NAME="Bad Name"/>
 </QORPACKAGE>
 )");
     const RunResult run = runKelvarin({"check", package});
@@ -122,6 +127,9 @@ TEST(CheckNotes, MessagesAndNotesAboutOneAttributeStandAtItsLine) {
         // A message about an element as a whole stands where its start tag begins.
         ":15: Actual parameter counts must equal specified values",
         ":17: note: INPARAMETERCOUNT is 2, but 1 PARAMETERTYPE element has INPARAMETER=\"true\"",
+        // The function's own name and text rules, at NAME and at DESCRIPTION.
+        ":24: The description of function 'Quoted' contains one of the following invalid",
+        ":26: The name 'Bad Name' cannot contain any of the following characters:",
     };
     expectInOrder(run.out, expected);
 }
@@ -165,6 +173,194 @@ TEST(CheckNotes, AFileThatIsNoPackageGetsANoteOnlyForALetterCaseSlip) {
         Json::parse(
             R"([{"line": 1, "text": "names are case-sensitive: did you mean 'QORPACKAGE'?"}])"));
     EXPECT_EQ(out["files"][1]["notes"], Json::array());
+}
+
+// A one-function package: the object starts on line 2, `body` goes inside it from line 3.
+std::string trapPackage(const std::string& body) {
+    return "<QORPACKAGE>\n<QOROBJECT TYPE=\"Function\" NAME=\"F\" DESCRIPTION=\"d\">\n" + body +
+           "</QOROBJECT>\n</QORPACKAGE>\n";
+}
+
+// A valid definition and parameters x (input) and y (output) on lines 3 to 5.
+constexpr char kSimple[] = R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="1" NAME="x" TYPE="1" INPARAMETER="true"/>
+<PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
+)";
+
+// One package per trap, checked under en-US: the lines it prints, messages and notes, in order.
+TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
+    struct Row {
+        const char* name;
+        std::string body;
+        std::vector<std::string> expected;
+    };
+    const std::string simple = kSimple;
+    const Row rows[] = {
+        {"a fraction with a decimal point",
+         simple + R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="p" TYPE="double" DEFAULT="0.5"/>
+</FUNC_PROPERTYSET>
+)",
+         {":6: note: DEFAULT '0.5' of property 'p' reads differently by locale: en-US 0.5, de-DE "
+          "5; written as '5E-1' (the en-US value) or '5' (the de-DE value), it reads alike in "
+          "every locale",
+          ":0: Number of functions loaded: 1"}},
+        {"a month name",
+         simple +
+             R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="d" TYPE="date" DEFAULT="January 25, 2001"/>
+</FUNC_PROPERTYSET>
+)",
+         {":6: note: DEFAULT 'January 25, 2001' of property 'd' reads differently by locale: "
+          "en-US 1/25/2001, de-DE refuses it; written as '2001-01-25' (the en-US value)"}},
+        {"values that read alike get no note",
+         simple + R"(<FUNC_PROPERTYSET>
+<FUNC_PROPERTY NAME="p" TYPE="double" DEFAULT="5E-1"/>
+<FUNC_PROPERTY NAME="d" TYPE="date" DEFAULT="2001-01-25 08:30:00"/>
+<FUNC_PROPERTY NAME="n" TYPE="long" DEFAULT="-300"/>
+</FUNC_PROPERTYSET>
+)",
+         {":0: Number of functions loaded: 1 / Number of functions skipped: 0\n"}},
+        {"an unknown A_TYPE",
+         R"(<FUNCTIONDEF A_TYPE="4" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+)",
+         {":3: Function 'F' defines an unsupported 'A_TYPE' in the 'FUNCTIONDEF'.\n",
+          ":3: note: A_TYPE '4' is not one of the allowed values: 1 (table function), 2 (simple "
+          "function), 3 (aggregation function)"}},
+        {"an unknown parameter TYPE",
+         R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="1" NAME="x" TYPE="0" INPARAMETER="true"/>
+)",
+         {":4: Function 'F' defines an unsupported 'TYPE' for the 'PARAMETERTYPE'",
+          ":4: note: TYPE '0' of PARAMETERTYPE is not one of the allowed values: 1 (scalar), 2 "
+          "(vector)"}},
+        {"an unknown DATATYPE",
+         simple + R"(<FUNC_PATTERNS><FUNC_PATTERN>
+<DATATYPE INDEX="1" TYPE="8" INPARAMETER="true"/>
+</FUNC_PATTERN></FUNC_PATTERNS>
+)",
+         {":7: Function 'F' defines a 'TYPE' for the 'DATATYPE' of parameter 'x'",
+          ":7: note: TYPE '8' of DATATYPE is not one of the allowed values: 6 (number), 9 "
+          "(string), 14 (date)"}},
+        {"an unknown property type",
+         simple + R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="p" TYPE="text" DEFAULT=""/>
+</FUNC_PROPERTYSET>
+)",
+         {":6: Function 'F' defines an unsupported 'TYPE' (text) for the 'FUNC_PROPERTY'",
+          ":6: note: TYPE 'text' of FUNC_PROPERTY is not one of the allowed names, in any letter "
+          "case: byte, short, long (or int, integer), float, double, string (or bstr), boolean "
+          "(or bool), date"}},
+        {"a surplus DATATYPE whose INDEX passes stops the file",
+         simple + R"(<FUNC_PATTERNS><FUNC_PATTERN>
+<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
+<DATATYPE INDEX="1" TYPE="6" INPARAMETER="false"/>
+<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
+</FUNC_PATTERN></FUNC_PATTERNS>
+)",
+         {":9: note: the reader stops the whole file here, not only function 'F': DATATYPE 3 "
+          "describes no parameter (0x9: Subscript out of range)",
+          ":9: 0x9: Subscript out of range",
+          ":9: note: DATATYPE 3 is surplus: function 'F' has 2 parameters, and the k-th DATATYPE "
+          "describes the k-th parameter; remove this one"}},
+        {"a surplus DATATYPE gets no INDEX past the parameters",
+         simple + R"(<FUNC_PATTERNS><FUNC_PATTERN>
+<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
+<DATATYPE INDEX="1" TYPE="6" INPARAMETER="false"/>
+<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
+</FUNC_PATTERN></FUNC_PATTERNS>
+)",
+         {":9: 'DATATYPE' elements for function 'F' do not appear to be in order.\n",
+          ":9: note: DATATYPE 3 is surplus: function 'F' has 2 parameters",
+          ":0: Number of functions loaded: 0 / Number of functions skipped: 1"}},
+        {"an INDEX outside 16 bits stops the file",
+         R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="40000" NAME="x" TYPE="1" INPARAMETER="true"/>
+)",
+         {":4: note: the reader stops the whole file here, not only function 'F': INDEX '40000' "
+          "is outside -32768 to 32767 (0x6: Overflow)",
+          ":4: 0x6: Overflow"}},
+        {"a parameter name with a blank",
+         R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="1"
+ NAME="a b" TYPE="1" INPARAMETER="true"/>
+<PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
+)",
+         {":5: The name 'a b' cannot contain any of the following characters:",
+          ":5: note: NAME 'a b' of parameter 1 of function 'F' breaks a name rule: The name 'a b' "
+          "cannot contain any of the following characters: /.;,:|"}},
+        {"a property name R reserves",
+         simple + R"(<FUNC_PROPERTYSET>
+<FUNC_PROPERTY NAME="RScriptFile" TYPE="string" DEFAULT="s.R"/>
+<FUNC_PROPERTY NAME="if" TYPE="string" DEFAULT=""/>
+</FUNC_PROPERTYSET>
+)",
+         {":8: The name 'if' is an invalid R name.",
+          ":8: note: NAME 'if' of property 2 of function 'F' breaks a name rule: The name 'if' is "
+          "an invalid R name."}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string package = writeTempFile("trap.pds", trapPackage(row.body));
+        const RunResult run = runKelvarin({"check", "--locale", "en-US", package});
+        expectInOrder(run.out, row.expected);
+    }
+}
+
+// A locale note carries what each locale makes of the value; --locales adds locales to ask,
+// and --locale is the one the import and the summary use.
+TEST(CheckNotes, JsonGivesTheReadingsOfEachLocale) {
+    const std::string package = writeTempFile(
+        "readings.pds",
+        trapPackage(std::string(kSimple) +
+                    R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="p" TYPE="double" DEFAULT="1,5"/>
+</FUNC_PROPERTYSET>
+)"));
+    const RunResult run =
+        runKelvarin({"check", "--locale", "de-DE", "--locales", "en-GB", package, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json out = Json::parse(run.out);
+    EXPECT_EQ(out["locale"], "de-DE");
+    const Json readings = out["files"][0]["notes"][0]["readings"];
+    ASSERT_EQ(readings.size(), 3U) << readings.dump(2);
+    EXPECT_EQ(readings[0], Json::parse(R"({"locale": "en-US", "value": "15", "neutral": "15"})"));
+    EXPECT_EQ(readings[1],
+              Json::parse(R"({"locale": "de-DE", "value": "1,5", "neutral": "15E-1"})"));
+    EXPECT_EQ(readings[2]["locale"], "en-GB");
+}
+
+TEST(CheckNotes, StrictMakesANoteAFailureAndAnUnknownLocaleIsAUsageError) {
+    const std::string noted =
+        writeTempFile("noted.pds", trapPackage(std::string(kSimple) + "<EXTRA/>\n"));
+    const std::string clean = writeTempFile("clean.pds", trapPackage(kSimple));
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+    } rows[] = {
+        {"a note alone passes", {"check", noted}, 0},
+        {"a note fails under --strict", {"check", "--strict", noted}, 1},
+        {"no note passes under --strict", {"check", "--strict", clean}, 0},
+        {"an unknown locale", {"check", "--locale", "xx-QQ", clean}, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RunResult run = runKelvarin(row.args);
+        EXPECT_EQ(run.status, row.status) << run.out << run.err;
+    }
+}
+
+// The schema's faults all in one run, each at its line, beside the reader's first one.
+TEST(CheckNotes, SchemaGivesEveryFaultInOnePass) {
+    const std::string package = writeTempFile(
+        "schema.pds",
+        trapPackage(R"(<FUNCTIONDEF A_TYPE="7" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="1" NAME="x" TYPE="5" INPARAMETER="true"/>
+<PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="yes"/>
+)"));
+    const RunResult run = runKelvarin({"check", "--schema", package});
+    expectInOrder(run.out, {":3: Function 'F' defines an unsupported 'A_TYPE'",
+                            ":3: note: schema: Element 'FUNCTIONDEF', attribute 'A_TYPE'",
+                            ":4: note: schema: Element 'PARAMETERTYPE', attribute 'TYPE'",
+                            ":5: note: schema: Element 'PARAMETERTYPE', attribute 'INPARAMETER'"});
+    EXPECT_EQ(runKelvarin({"check", package}).out.find("schema:"), std::string::npos);
 }
 
 }  // namespace

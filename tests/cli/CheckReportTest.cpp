@@ -9,9 +9,13 @@ namespace kelvarin::cli {
 namespace {
 
 MessageRecord prompt(int32_t line) {
-    return {u"PDS parsing error", u"Bad type.\r\n\r\nClick OK to skip",
-            MsgButtons::OkCancel, MsgIcon::Exclamation,
-            MsgAnswer::Ok,        line};
+    return {u"PDS parsing error",
+            u"Bad type.\r\n\r\nClick OK to skip this function and continue parsing, or Cancel to "
+            u"terminate parsing.",
+            MsgButtons::OkCancel,
+            MsgIcon::Exclamation,
+            MsgAnswer::Ok,
+            line};
 }
 
 MessageRecord results(int loaded, int skipped) {
@@ -74,19 +78,46 @@ TEST(CheckReport, PrintsMessagesOnTheirLinesThenTheSummary) {
     std::ostringstream out;
     for (const auto& check : checks)
         printCheckMessages(out, check);
-    printCheckSummary(out, checks);
+    printCheckSummary(out, checks, "de-DE");
+    // The prompt's reason without its closing sentence, which the JSON keeps.
     EXPECT_EQ(out.str(),
-              "a.pds:7: Bad type. /  / Click OK to skip\n"
+              "a.pds:7: Bad type.\n"
               "a.pds:40: Number of functions loaded: 1 / Number of functions skipped: 1\n"
               "b.pds:0: File 'b.pds' not found.\n"
               "a.pds: 1 loaded, 1 skipped\n"
               "b.pds: rejected, 0 loaded, 0 skipped\n"
-              "2 files checked: 1 function loaded, 1 skipped, 1 file rejected\n");
+              "2 files checked under de-DE: 1 function loaded, 1 skipped, 1 file rejected\n");
 
-    const auto json = checksToJson(checks);
+    const auto json = checksToJson(checks, "de-DE");
     EXPECT_EQ(json["files"][0]["transcript"][0]["line"], 7);
+    EXPECT_EQ(json["files"][0]["transcript"][0]["text"],
+              "Bad type.\r\n\r\nClick OK to skip this function and continue parsing, or Cancel to "
+              "terminate parsing.");
+    EXPECT_EQ(json["locale"], "de-DE");
     EXPECT_EQ(json["rejected"], 1);
     EXPECT_EQ(json["skipped"], 1);
+}
+
+// A note on where the reader stops the file comes before the reader's message at its line; the
+// other notes of an object follow its messages.
+TEST(CheckReport, AStopNoteComesBeforeTheMessageAtItsLine) {
+    Transcript transcript;
+    transcript.record(prompt(5));
+    transcript.record(MessageRecord{u"Error in ParseDataObjType", u"0x9: Subscript out of range",
+                                    MsgButtons::Ok, MsgIcon::Exclamation, MsgAnswer::Ok, 12});
+    FileCheck check = summariseCheck("a.pds", transcript, false);
+    check.notes.objectLines = {2, 10};
+    check.notes.notes = {{5, u"after the prompt", false, {}},
+                         {12, u"surplus", false, {}},
+                         {12, u"stops here", true, {}}};
+    std::ostringstream out;
+    printCheckMessages(out, check);
+    EXPECT_EQ(out.str(),
+              "a.pds:5: Bad type.\n"
+              "a.pds:5: note: after the prompt\n"
+              "a.pds:12: note: stops here\n"
+              "a.pds:12: 0x9: Subscript out of range\n"
+              "a.pds:12: note: surplus\n");
 }
 
 }  // namespace

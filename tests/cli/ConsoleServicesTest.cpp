@@ -99,6 +99,20 @@ TEST(StreamTerminal, ReadsTheAnswer) {
     }
 }
 
+// A prompt quotes the package: its title and text must not drive or reorder the terminal.
+TEST(StreamTerminal, ShowsThePromptsControlsEscaped) {
+    std::istringstream in("ok\n");
+    std::ostringstream out;
+    StreamTerminal terminal(in, out, true);
+    terminal.ask({u"Skip 'x\u0085\u2066'?\r\nline 2\u202e", MsgButtons::OkCancel, MsgIcon::None,
+                  u"Error \u009b\u202d"});
+    EXPECT_EQ(out.str(),
+              "== message \"Error \\u009b\\u202d\" (OK, Cancel)\n"
+              "   Skip 'x\\u0085\\u2066'?\n"
+              "   line 2\\u202e\n"
+              "OK or Cancel? [ok] ");
+}
+
 TEST(QueuedFileDialog, TakesQueuedChoicesThenCancels) {
     auto choices = std::make_shared<FileQueue>();
     choices->push(u"a.pds");

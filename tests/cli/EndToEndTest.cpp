@@ -193,16 +193,16 @@ TEST(EndToEnd, CheckPrintsEachMessageOnItsLineThenTheSummary) {
     EXPECT_EQ(run.status, 1) << run.err;
     const std::string prompt = package + ":14: ";  // the PARAMETERTYPE with the unsupported TYPE
     EXPECT_EQ(run.out.substr(0, prompt.size()), prompt) << run.out;
-    EXPECT_NE(run.out.find(" /  / Click OK to skip this function and continue parsing, or Cancel "
-                           "to terminate parsing.\n"),
-              std::string::npos)
-        << run.out;
+    // The prompt's reason alone: its skip-or-stop sentence says nothing to a pipeline.
+    EXPECT_NE(run.out.find("of parameter 'x'.\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Click OK"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(missing + ":0: File '" + missing + "' not found.\n"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find(package + ": 1 loaded, 1 skipped\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(missing + ": rejected, 0 loaded, 0 skipped\n"), std::string::npos);
-    EXPECT_NE(run.out.find("2 files checked: 1 function loaded, 1 skipped, 1 file rejected\n"),
-              std::string::npos)
+    // The process locale, whichever the test runs under.
+    EXPECT_NE(run.out.find("2 files checked under "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(": 1 function loaded, 1 skipped, 1 file rejected\n"), std::string::npos)
         << run.out;
 }
 
@@ -225,6 +225,9 @@ TEST(EndToEnd, ReadableOutputShowsControlCharactersEscaped) {
                                               "key 13\n"
                                               "dump\n");
     const std::string withNul = writeTempFile("nul.txt", std::string("bo\0gus\n", 7));
+    const std::string noted = writeTempFile(
+        "noted.pds", std::string(kPackage).insert(std::string(kPackage).find("</QORPACKAGE>"),
+                                                  "<QOROBJECT TYPE=\"\u202eF\u0085\"/>"));
     const std::string functionDict = KELVARIN_SOURCE_DIR "/examples/dictionaries/new-function.json";
     struct Row {
         const char* name;
@@ -244,6 +247,7 @@ TEST(EndToEnd, ReadableOutputShowsControlCharactersEscaped) {
         {"a grid cell in a dump",
          {"edit", "--dict", functionDict, "--script", editing},
          "| x\\u009b\\u2066y |"},
+        {"a note of check", {"check", noted}, "TYPE=\"\\u202eF\\u0085\""},
         {"a usage error that quotes a NUL",
          {"edit", "--script", withNul},
          "unknown action \"bo\\u0000gus\" (expected click",

@@ -16,15 +16,7 @@ inline MessageShown okBox(Text title, Text text) {
 
 class ComponentTest : public ::testing::Test {
   protected:
-    ComponentTest() {
-        resetModelState();
-        resetComponentState();
-        InitGlobals();
-    }
-    ~ComponentTest() override {
-        resetComponentState();
-        resetModelState();
-    }
+    ComponentTest() { InitGlobals(); }
 
     std::vector<MessageShown> shown() const { return fakes.transcript->messages(); }
 

@@ -3,7 +3,8 @@
 
 A command is a line of an indented code block that starts with `kelvarin `, or such a command in a
 comment line of a block ("#   kelvarin edit ..."). Synopsis lines (with [options], `|`, `...` or
-upper-case placeholders such as FILE) are no commands. Each runs from the repository root with no
+upper-case placeholders such as FILE; the region of a locale tag such as de-DE is none) are no
+commands. Each runs from the repository root with no
 display and no terminal; it passes when it exits 0 or 1 (1: the documented outcome that nothing
 was committed or something was skipped) and every file it names exists. Exit status 2 means the
 reader would meet a usage error; anything else is a crash.
@@ -17,7 +18,7 @@ import subprocess
 import sys
 import tempfile
 
-PLACEHOLDER = re.compile(r"\[|\]|\.\.\.|\||\b(?:[A-Z][A-Z0-9_]*)(?:\.[a-z]+)?\b")
+PLACEHOLDER = re.compile(r"\[|\]|\.\.\.|\||\b(?<![-_])(?:[A-Z][A-Z0-9_]*)(?:\.[a-z]+)?\b")
 PATHLIKE = re.compile(r"[/*]|\.(pds|json|txt)$")
 
 

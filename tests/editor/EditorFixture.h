@@ -111,15 +111,8 @@ class EditorTest : public ::testing::Test {
     using Script = ui::HeadlessModalHost::Script;
 
     EditorTest() {
-        resetModelState();
-        resetComponentState();
         InitGlobals();
-        m_previousHost = ui::installModalHost(host);
-    }
-    ~EditorTest() override {
-        ui::installModalHost(m_previousHost);
-        resetComponentState();
-        resetModelState();
+        ui::installModalHost(host);
     }
 
     // Stores sd as goSD, opens the editor modally and runs script on the shown form; returns
@@ -144,7 +137,6 @@ class EditorTest : public ::testing::Test {
     std::shared_ptr<ui::HeadlessModalHost> host = std::make_shared<ui::HeadlessModalHost>();
 
   private:
-    std::shared_ptr<ui::ModalHost> m_previousHost;
 };
 
 // A message box with an OK button only and no icon, as ShowErrorMessage and error reports show.

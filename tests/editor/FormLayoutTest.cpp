@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/editor/EditorFixture.h"
+#include "ui/AccessibleName.h"
 
 namespace kelvarin::test {
 namespace {
@@ -106,6 +107,35 @@ TEST(FormLayoutTest, FormGridsAndEditorsStartAsDesigned) {
         EXPECT_EQ(grid->cols(), 5);
         EXPECT_EQ(grid->rows(), 2);
     }
+}
+
+// What a screen reader calls each control, on every renderer: controls without a caption take
+// the label before them, the spinner its text box's, the grids their frames' captions.
+TEST(FormLayoutTest, EveryControlANameCanReadIsNamed) {
+    frmFuncDlg dlg;
+    const ui::Form& form = dlg.form();
+    const struct {
+        const char16_t* control;
+        const char16_t* name;
+    } rows[] = {
+        {u"txtFuncName", u"Name:"},
+        {u"cbxRFunc", u"R Function"},
+        {u"radTable", u"Table: Process entire table"},
+        {u"txtFuncDesc", u"Description:"},
+        {u"cmdDelParam", u"Delete"},
+        {u"grdParams", u"Parameter List"},
+        {u"txtRepCnt", u"Repeat Count:"},
+        {u"udRepCnt", u"Repeat Count:"},
+        {u"grdProps", u"Property List"},
+        {u"picFunctionMode", u""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(toUtf8(row.control));
+        const ui::Control* control = form.find(row.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(ui::accessibleName(form, *control), row.name);
+    }
+    EXPECT_EQ(ui::withoutAccessMarks(u"Fish && &Chips"), u"Fish & Chips");
 }
 
 }  // namespace

@@ -25,20 +25,10 @@ const MessageShown kNotAvailable = okBox(u"Kelvarin", u"Vintrel online help is n
 
 class WizDlgs : public ::testing::Test {
   protected:
-    WizDlgs() {
-        resetModelState();
-        resetComponentState();
-    }
-    ~WizDlgs() override {
-        ui::installModalHost(m_previousHost);
-        resetComponentState();
-        resetModelState();
-    }
+    // Every display closes at once, as a user closing the editor by its close box.
+    WizDlgs() { ui::installModalHost(std::make_shared<ui::HeadlessModalHost>()); }
 
     test::FakeServices fakes;
-    // Every display closes at once, as a user closing the editor by its close box.
-    std::shared_ptr<ui::ModalHost> m_previousHost =
-        ui::installModalHost(std::make_shared<ui::HeadlessModalHost>());
 };
 
 TEST_F(WizDlgs, CreationFillsTheTablesAndLooksUpR) {

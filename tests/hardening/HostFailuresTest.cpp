@@ -28,15 +28,8 @@ namespace fs = std::filesystem;
 class HostFailures : public ::testing::Test {
   protected:
     HostFailures() {
-        resetModelState();
-        resetComponentState();
         services().xml = std::make_shared<libxml2::Libxml2DomFactory>();
-        m_previousHost = ui::installModalHost(host);
-    }
-    ~HostFailures() override {
-        ui::installModalHost(m_previousHost);
-        resetComponentState();
-        resetModelState();
+        ui::installModalHost(host);
     }
 
     // The boxes that carry the host's failure.
@@ -53,7 +46,6 @@ class HostFailures : public ::testing::Test {
     std::shared_ptr<ui::HeadlessModalHost> host = std::make_shared<ui::HeadlessModalHost>();
 
   private:
-    std::shared_ptr<ui::ModalHost> m_previousHost;
 };
 
 // Another function of the project, so OK's name check reads the host's list.

@@ -47,14 +47,10 @@ std::string withDescription(std::size_t length) {
 class Limits : public ::testing::Test {
   protected:
     Limits() {
-        resetModelState();
-        resetComponentState();
         services().xml = std::make_shared<libxml2::Libxml2DomFactory>();
         fs::create_directories(m_folder);
     }
     ~Limits() override {
-        resetComponentState();
-        resetModelState();
         std::error_code ec;
         fs::remove_all(m_folder, ec);
     }
@@ -113,7 +109,7 @@ TEST_F(Limits, AFileOverTheSizeLimitIsRefusedUnread) {
     const auto sd = import([](const fs::path& path) {
         const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
         ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(libxml2::kMaxDocumentBytes + 1)), 0);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxDocumentBytes + 1)), 0);
         ::close(fd);
     });
     const Text text = parseErrorText();

@@ -113,7 +113,7 @@ TEST_F(CheckValueTest, NumbersBeyondTheDoubleRangeAreOutOfRange) {
 }
 
 TEST_F(CheckValueTest, UnexpectedErrorsAreReportedAndAccept) {
-    resetModelState();  // no boolean names to compare with
+    modelState().gBoolNames.clear();  // no boolean names to compare with
     clsProperty prop;
     prop.propType(prBool);
     Text value = u"maybe";

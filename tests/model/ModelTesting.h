@@ -38,11 +38,7 @@ class BoxesFailingOnTitle final : public MessageBoxService {
 
 class ModelTest : public ::testing::Test {
   protected:
-    ModelTest() {
-        resetModelState();
-        InitGlobals();
-    }
-    ~ModelTest() override { resetModelState(); }
+    ModelTest() { InitGlobals(); }
 
     std::vector<MessageShown> shown() const { return fakes.transcript->messages(); }
     void failBoxesTitled(Text title) {

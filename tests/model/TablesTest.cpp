@@ -71,7 +71,7 @@ TEST_F(Tables, AValueOutsideItsTableIsAnIndexError) {
 }
 
 TEST_F(Tables, DisplayTextsBeforeInitGlobalsAreIndexErrorsToo) {
-    resetModelState();
+    const test::FakeServices fresh;
     EXPECT_THROW(clsParameter().DataTypeStr(), AutomationError);
 }
 

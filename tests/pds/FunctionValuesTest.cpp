@@ -123,8 +123,18 @@ TEST_F(PdsTest, AcceptedVariationsOfAFunction) {
         {"A_TYPE 1.5 rounds to even", withAType("1.5"), mode(fmSimple)},
         {"A_TYPE with leading zeros", withAType("0003"), mode(fmAggregation)},
         {"A_TYPE with a sign and an exponent", withAType("+0.1e1"), mode(fmTable)},
+        // Longer than a number usually is: read whole all the same.
+        {"A_TYPE of 40 characters", withAType("0000000000000000000000000000000000000001"),
+         mode(fmTable)},
+        {"A_TYPE with 30 trailing blanks", withAType("3" + std::string(30, ' ')),
+         mode(fmAggregation)},
         {"ISORDERSIG absent is 0", simple(""),
          [](const clsFunction& f) { EXPECT_EQ(f.isOrderSig(), 0); }},
+        {"ISORDERSIG true with 30 trailing blanks",
+         def("A_TYPE=\"2\" ISORDERSIG=\"true" + std::string(30, ' ') +
+             "\" INPARAMETERCOUNT=\"1\" OUTPARAMETERCOUNT=\"1\"") +
+             kIn + kOut,
+         [](const clsFunction& f) { EXPECT_EQ(f.isOrderSig(), 1); }},
         {"ISORDERSIG false is 0",
          def(R"(A_TYPE="2" ISORDERSIG="false" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1")") + kIn +
              kOut,

@@ -63,8 +63,6 @@ MsgAnswer LineRecordingBoxes::show(const MessageBoxRequest& request) {
 }
 
 PdsTest::PdsTest() {
-    resetModelState();
-    resetComponentState();
     InitGlobals();
     services().xml = platformXmlDom();
     goSD(dict);
@@ -76,9 +74,6 @@ PdsTest::PdsTest() {
 }
 
 PdsTest::~PdsTest() {
-    resetComponentState();
-    resetModelState();
-    setCurrentSourceLine(0);
     std::error_code ec;
     fs::remove_all(root, ec);
 }

@@ -14,8 +14,6 @@ namespace kelvarin::test {
 namespace fs = std::filesystem;
 
 ExportTest::ExportTest(const LocaleInfo& locale) {
-    resetModelState();
-    resetComponentState();
     services().xml = std::make_shared<libxml2::Libxml2DomFactory>();
     useLocale(locale);
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -32,8 +30,6 @@ ExportTest::ExportTest(const LocaleInfo& locale) {
 
 ExportTest::~ExportTest() {
     wiz.reset();
-    resetComponentState();
-    resetModelState();
     std::error_code ec;
     fs::remove_all(root, ec);
 }

@@ -10,15 +10,7 @@
 namespace kelvarin::qt::test {
 
 EditorSession::EditorSession() {
-    resetModelState();
-    resetComponentState();
-    m_previousHost = ui::installModalHost(std::make_shared<QtModalHost>());
-}
-
-EditorSession::~EditorSession() {
-    ui::installModalHost(m_previousHost);
-    resetComponentState();
-    resetModelState();
+    ui::installModalHost(std::make_shared<QtModalHost>());
 }
 
 void EditorSession::addFunction() {

@@ -17,7 +17,6 @@ namespace kelvarin::qt::test {
 class EditorSession {
   public:
     EditorSession();
-    ~EditorSession();
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 
@@ -32,7 +31,6 @@ class EditorSession {
     std::shared_ptr<Dictionary> sd = std::make_shared<Dictionary>();
 
   private:
-    std::shared_ptr<ui::ModalHost> m_previousHost;
 };
 
 // The editor's grid widgets.

@@ -3,6 +3,7 @@
 // events through its driver.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -195,6 +196,38 @@ TEST_F(Renderer, TheComboBoxIsPickedByKeyboardAndTypedInto) {
                    "KeyDown 38,0", "cboKind_Click Scalar", "Unload close box"}));
 }
 
+// As the platform's own combo box takes it: the list closes, the form never sees the key.
+TEST_F(Renderer, EscapeOnADroppedListClosesOnlyTheList) {
+    runInDialog(f.form, [&](QDialog& dialog) {
+        auto& kind = child<QComboBox>(dialog, "cboKind");
+        kind.setFocus();
+        kind.showPopup();
+        QWidget* list = kind.view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+        EXPECT_TRUE(f.form.isLoaded());
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    EXPECT_EQ(f.log, (Log{"Unload close box"}));
+}
+
+TEST_F(Renderer, ArrowKeysAmongOptionButtonsChooseOnce) {
+    runInDialog(f.form, [&](QDialog& dialog) {
+        auto& one = child<QRadioButton>(dialog, "optOne");
+        auto& two = child<QRadioButton>(dialog, "optTwo");
+        QTest::mouseClick(&one, Qt::LeftButton);
+        QTest::keyClick(&one, Qt::Key_Down);
+        EXPECT_TRUE(two.hasFocus());
+        EXPECT_TRUE(two.isChecked());
+        QTest::keyClick(&two, Qt::Key_Up);
+        EXPECT_TRUE(one.hasFocus());
+        EXPECT_TRUE(one.isChecked());
+    });
+    EXPECT_EQ(f.log, (Log{"optOne_Click", "KeyDown 40,0", "optTwo_Click", "KeyDown 38,0",
+                          "optOne_Click", "Unload close box"}));
+}
+
 TEST_F(Renderer, TheSpinnerStepsItsBuddy) {
     runInDialog(f.form, [&](QDialog& dialog) {
         const auto arrows = child<QWidget>(dialog, "udCount").findChildren<QToolButton*>();
@@ -229,6 +262,21 @@ TEST_F(Renderer, GridCellClicksAndScrollBarsReachTheGrid) {
     EXPECT_EQ(f.log,
               (Log{"grd_Click 2,3", "grd_Scroll 2,1", "grd_Click 2,2",
                    "grd_Scroll 2," + std::to_string(f.grd.maxLeftCol()), "Unload close box"}));
+}
+
+TEST_F(Renderer, GridKeysMoveAndOpenTheCurrentCellOnce) {
+    f.grd.onRowColChange([this] {
+        f.log.push_back("grd_RowColChange " + std::to_string(f.grd.row()) + "," +
+                        std::to_string(f.grd.col()));
+    });
+    runInDialog(f.form, [&](QDialog& dialog) {
+        auto& grid = dynamic_cast<GridWidget&>(child<QWidget>(dialog, "grd"));
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(1, 1).center());
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTest::keyClick(&grid, Qt::Key_Return);
+    });
+    EXPECT_EQ(f.log, (Log{"grd_Click 1,1", "KeyDown 40,0", "grd_RowColChange 2,1", "KeyDown 13,0",
+                          "grd_Click 2,1", "Unload close box"}));
 }
 
 TEST_F(Renderer, AControlPlacedOverACellByFormCoordinatesCoversIt) {

@@ -156,6 +156,141 @@ TEST(Keyboard, AFixedCurrentCellOpensTheDataCellBesideIt) {
     EXPECT_EQ(g.s.log, (Log{"grd_Click 2,1"}));
 }
 
+TEST(Keyboard, GridKeysScrollOnlyWhereABarShowsAndOpenACellWhereItIs) {
+    struct Row {
+        const char* name;
+        ScrollBars bars;
+        int16_t startRow;
+        int16_t startCol;
+        int16_t topRow;  // the scroll position before the key
+        int16_t key;
+        int16_t topAfter;
+        int16_t leftAfter;
+        Log seen;
+    };
+    const Row rows[] = {
+        {"a move raises RowColChange",
+         ScrollBars::Both,
+         1,
+         1,
+         1,
+         keys::kDown,
+         1,
+         1,
+         {"grd_RowColChange 2,1"}},
+        {"a key that moves nothing raises nothing", ScrollBars::Both, 1, 1, 1, keys::kUp, 1, 1, {}},
+        {"right without a horizontal bar",
+         ScrollBars::Vertical,
+         1,
+         3,
+         1,
+         keys::kRight,
+         1,
+         1,
+         {"grd_RowColChange 1,4"}},
+        {"down without a vertical bar",
+         ScrollBars::Horizontal,
+         4,
+         1,
+         1,
+         keys::kDown,
+         1,
+         1,
+         {"grd_RowColChange 5,1"}},
+        {"Enter on a cell in part of view",
+         ScrollBars::Both,
+         1,
+         4,
+         1,
+         keys::kReturn,
+         1,
+         1,
+         {"grd_Click 1,4"}},
+        {"F2 on a row in part of view",
+         ScrollBars::Both,
+         4,
+         1,
+         1,
+         keys::kF2,
+         1,
+         1,
+         {"grd_Click 4,1"}},
+        {"Enter on a row scrolled out of view",
+         ScrollBars::Both,
+         9,
+         1,
+         1,
+         keys::kReturn,
+         7,
+         1,
+         {"grd_Scroll 7,1", "grd_Click 9,1"}},
+        {"Enter on a row out of view without a bar",
+         ScrollBars::Horizontal,
+         9,
+         1,
+         1,
+         keys::kReturn,
+         1,
+         1,
+         {"grd_Click 9,1"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        GridCase g;
+        g.s.grd.setScrollBars(row.bars);
+        g.s.grd.setRow(row.startRow);
+        g.s.grd.setCol(row.startCol);
+        g.s.grd.setTopRow(row.topRow);
+        g.s.grd.onRowColChange([&] {
+            g.s.log.push_back("grd_RowColChange " + std::to_string(g.s.grd.row()) + "," +
+                              std::to_string(g.s.grd.col()));
+        });
+        g.s.log.clear();
+        EXPECT_TRUE(g.driver.key(row.key));
+        EXPECT_EQ(g.s.grd.topRow(), row.topAfter);
+        EXPECT_EQ(g.s.grd.leftCol(), row.leftAfter);
+        EXPECT_EQ(g.s.log, row.seen);
+    }
+}
+
+TEST(Keyboard, ArrowsAmongOptionButtonsChooseTheOneTheFocusReaches) {
+    struct Row {
+        const char* name;
+        const char* from;
+        int16_t key;
+        int16_t shift;
+        bool optBDisabled;
+        bool acted;
+        const char* focusedAfter;
+        Log seen;
+    };
+    const Row rows[] = {
+        {"down", "optA", keys::kDown, 0, false, true, "optB", {"optB_Click"}},
+        {"right", "optA", keys::kRight, 0, false, true, "optB", {"optB_Click"}},
+        {"down from the last wraps", "optB", keys::kDown, 0, false, true, "optA", {"optA_Click"}},
+        {"up from the first wraps", "optA", keys::kUp, 0, false, true, "optB", {"optB_Click"}},
+        {"left", "optB", keys::kLeft, 0, false, true, "optA", {"optA_Click"}},
+        {"a disabled option is passed over", "optA", keys::kDown, 0, true, false, "optA", {}},
+        {"alone in its container", "optOther", keys::kDown, 0, false, false, "optOther", {}},
+        {"ctrl+down", "optA", keys::kDown, keys::kCtrlMask, false, false, "optA", {}},
+        {"another key", "optA", keys::kHome, 0, false, false, "optA", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SampleForm s;
+        s.open();
+        UserActionDriver driver(s.form);
+        s.optB.setEnabled(!row.optBDisabled);
+        driver.focus(fromUtf8(row.from));
+        EXPECT_EQ(driver.key(row.key, row.shift), row.acted);
+        EXPECT_EQ(s.form.focused()->name(), fromUtf8(row.focusedAfter));
+        EXPECT_EQ(s.log, row.seen);
+        if (row.acted) {
+            EXPECT_TRUE(static_cast<const OptionButton*>(s.form.focused())->value());
+        }
+    }
+}
+
 TEST(Keyboard, FocusMovesWithoutAClickAndOnlyToWhatCanTakeIt) {
     SampleForm s;
     s.open();

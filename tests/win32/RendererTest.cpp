@@ -470,6 +470,33 @@ TEST_F(Renderer, TheComboBoxIsPickedByKeyboardAndTypedInto) {
                           "cboKind_Click Vector", "KeyDown 38,0", "cboKind_Click Scalar"}));
 }
 
+// As the platform's own combo box takes it: the list closes, the form never sees the key.
+TEST_F(Renderer, EscapeOnADroppedListClosesOnlyTheList) {
+    const HWND kind = hwnd(f.cboKind);
+    SetFocus(kind);
+    const HWND field = static_cast<ComboBoxWindow*>(renderer->window(f.cboKind))->editField();
+    SendMessageW(kind, CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_NE(SendMessageW(kind, CB_GETDROPPEDSTATE, 0, 0), 0);
+    key(field, VK_ESCAPE);
+    EXPECT_EQ(SendMessageW(kind, CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_TRUE(f.form.isLoaded());
+    key(field, VK_ESCAPE);
+    EXPECT_FALSE(f.form.isLoaded()) << "with the list closed, Escape is the form's again";
+    EXPECT_EQ(f.log, (Log{"KeyDown 27,0", "Unload code"}));
+}
+
+TEST_F(Renderer, ArrowKeysAmongOptionButtonsChooseOnce) {
+    click(hwnd(f.optOne));
+    key(hwnd(f.optOne), VK_DOWN);
+    EXPECT_EQ(GetFocus(), hwnd(f.optTwo));
+    EXPECT_EQ(SendMessageW(hwnd(f.optTwo), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(hwnd(f.optOne), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    key(hwnd(f.optTwo), VK_UP);
+    EXPECT_EQ(GetFocus(), hwnd(f.optOne));
+    EXPECT_EQ(f.log, (Log{"optOne_Click", "KeyDown 40,0", "optTwo_Click", "KeyDown 38,0",
+                          "optOne_Click"}));
+}
+
 TEST_F(Renderer, TheUpDownStepsItsBuddy) {
     const HWND arrows = hwnd(f.udCount);
     RECT r{};
@@ -507,6 +534,18 @@ TEST_F(Renderer, GridCellClicksAndScrollBarsReachTheGrid) {
     EXPECT_EQ(f.grd.leftCol(), f.grd.maxLeftCol()) << "no further than the model goes";
     EXPECT_EQ(f.log, (Log{"grd_Click 2,3", "grd_Scroll 2,1", "grd_Click 2,2",
                           "grd_Scroll 2," + std::to_string(f.grd.maxLeftCol())}));
+}
+
+TEST_F(Renderer, GridKeysMoveAndOpenTheCurrentCellOnce) {
+    f.grd.onRowColChange([this] {
+        f.log.push_back("grd_RowColChange " + std::to_string(f.grd.row()) + "," +
+                        std::to_string(f.grd.col()));
+    });
+    clickCell(1, 1);
+    key(grid().hwnd(), VK_DOWN);
+    key(grid().hwnd(), VK_RETURN);
+    EXPECT_EQ(f.log, (Log{"grd_Click 1,1", "KeyDown 40,0", "grd_RowColChange 2,1", "KeyDown 13,0",
+                          "grd_Click 2,1"}));
 }
 
 TEST_F(Renderer, FocusMovesMadeOnScreenReachTheModel) {

@@ -10,7 +10,8 @@
 //   box TITLE | TEXT   wait for a message box with that title, check its text (\r and \n stand
 //                      for CR and LF, as the kelvarin program's JSON writes them), press its OK
 //   files TITLE        wait for a file dialog with that title owned by the editor, cancel it
-//   shot FILE          save the dialog's picture as FILE.png in SCREENSHOT-FOLDER, if given
+//   shot FILE          check that no control's caption is clipped and no two controls overlap,
+//                      then save the dialog's picture as FILE.png in SCREENSHOT-FOLDER, if given
 // It waits for the editor's dialog, runs the script and then waits for the dialog to close;
 // the exit status is 0 when every step was done, 1 otherwise.
 #include <windows.h>
@@ -18,6 +19,7 @@
 #include <commctrl.h>
 #include <gdiplus.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -258,6 +260,7 @@ class Client {
         } else if (verb == "files") {
             cancelFileDialog(widen(line.substr(line.find(' ') + 1)));
         } else if (verb == "shot") {
+            checkLayout();
             if (!m_shots.empty())
                 screenshot(widen(name));
         } else {
@@ -429,6 +432,99 @@ class Client {
             throw Failure("the file dialog has no Cancel button");
         clickCentre(cancel);
         waitFor([&] { return IsWindow(dialog) ? nullptr : dialog; }, "the file dialog's end");
+    }
+
+    // At any dpi: each caption fits its control in the dialog's font, each control lies inside
+    // the dialog's client area and inside any frame it reaches into, and no two controls but a
+    // frame and what it holds overlap.
+    void checkLayout() const {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HGDIOBJ oldFont = SelectObject(dc, font);
+        TEXTMETRICW text{};
+        GetTextMetricsW(dc, &text);
+        struct Placed {
+            HWND window;
+            RECT rect;
+            bool frame;
+        };
+        std::vector<Placed> placed;
+        RECT client{};
+        GetClientRect(m_dialog, &client);
+        std::string problems;
+        const auto problem = [&](HWND w, const std::string& what) {
+            problems += "\n  " + narrow(classOf(w)) + " \"" + narrow(textOf(w)) + "\": " + what;
+        };
+        for (HWND w = GetWindow(m_dialog, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(w))
+                continue;
+            RECT r = screenRect(w);
+            MapWindowPoints(nullptr, m_dialog, reinterpret_cast<POINT*>(&r), 2);
+            const auto style = static_cast<DWORD>(GetWindowLongPtrW(w, GWL_STYLE));
+            const bool button = sameClass(w, L"Button");
+            const bool frame = button && (style & BS_TYPEMASK) == BS_GROUPBOX;
+            if (!inside(client, r))
+                problem(w, "outside the dialog");
+            const std::wstring caption = textOf(w);
+            const bool label = sameClass(w, L"Static");
+            RECT needed{0, 0, 0, 0};
+            DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
+                      DT_SINGLELINE | DT_CALCRECT);
+            // A label takes only the room its text needs (the designed ones reach a pixel into
+            // the text box beside them).
+            placed.push_back({w,
+                              label ? RECT{r.left, r.top, std::min(r.right, r.left + needed.right),
+                                           std::min(r.bottom, r.top + needed.bottom)}
+                                    : r,
+                              frame});
+            if (!(button || label) || caption.empty())
+                continue;
+            int room = r.right - r.left;
+            const auto kind = style & BS_TYPEMASK;
+            if (frame) {
+                room -= 2 * text.tmAveCharWidth;
+            } else if (button && (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX ||
+                                  kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON)) {
+                room -= GetSystemMetrics(SM_CXMENUCHECK) + GetSystemMetrics(SM_CXEDGE);
+            } else if (button) {
+                room -= 2 * GetSystemMetrics(SM_CXEDGE);
+            }
+            if (needed.right > room) {
+                problem(w, "caption " + std::to_string(needed.right) + " px wide in " +
+                               std::to_string(room));
+            }
+            if (!frame && needed.bottom > r.bottom - r.top) {
+                problem(w, "caption " + std::to_string(needed.bottom) + " px high in " +
+                               std::to_string(r.bottom - r.top));
+            }
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const Placed& a = placed[i];
+                const Placed& b = placed[j];
+                RECT common{};
+                if (!IntersectRect(&common, &a.rect, &b.rect))
+                    continue;
+                if (a.frame != b.frame) {
+                    const Placed& frame = a.frame ? a : b;
+                    const Placed& held = a.frame ? b : a;
+                    if (!inside(frame.rect, held.rect))
+                        problem(held.window, "reaches out of its frame");
+                    continue;
+                }
+                if (!a.frame)
+                    problem(a.window, "overlaps \"" + narrow(textOf(b.window)) + "\"");
+            }
+        }
+        SelectObject(dc, oldFont);
+        DeleteDC(dc);
+        DeleteObject(font);
+        if (!problems.empty())
+            throw Failure("the layout at " + std::to_string(text.tmHeight) +
+                          " px text:" + problems);
     }
 
     void screenshot(const std::wstring& file) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "adapters/windows/AdvapiRegistry.h"
@@ -123,6 +124,50 @@ TEST(VariantConversion, NullAndArraysAreRefusedWithTheirErrors) {
     } catch (const AutomationError& e) {
         EXPECT_EQ(e.number(), err::kTypeMismatch);
     }
+}
+
+// A host's member may hand back references: one level of VT_BYREF|VT_VARIANT is read through,
+// a deeper chain or a reference to itself is refused instead of recursing for ever.
+TEST(VariantConversion, OneLevelOfVariantReferenceIsReadAndDeeperOnesAreRefused) {
+    static VARIANT number;
+    V_VT(&number) = VT_I2, V_I2(&number) = 3;
+    static LONG typed = 4;
+    static VARIANT typedReference;
+    V_VT(&typedReference) = VT_BYREF | VT_I4, V_I4REF(&typedReference) = &typed;
+    static VARIANT toNumber;
+    V_VT(&toNumber) = VT_BYREF | VT_VARIANT, V_VARIANTREF(&toNumber) = &number;
+    static VARIANT toItself;
+    V_VT(&toItself) = VT_BYREF | VT_VARIANT, V_VARIANTREF(&toItself) = &toItself;
+    struct Row {
+        const char* name;
+        VARIANT* target;               // what the VT_BYREF|VT_VARIANT value refers to
+        std::optional<Variant> value;  // none: error 13
+    };
+    const Row rows[] = {
+        {"to a value", &number, Variant(int16_t{3})},
+        {"to a typed reference", &typedReference, Variant(int32_t{4})},
+        {"to a reference to a value", &toNumber, std::nullopt},
+        {"to a reference to itself", &toItself, std::nullopt},
+        {"to nothing", nullptr, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        VARIANT reference;
+        V_VT(&reference) = VT_BYREF | VT_VARIANT;
+        V_VARIANTREF(&reference) = row.target;
+        try {
+            const Variant read = fromVariant(reference);
+            EXPECT_TRUE(row.value);
+            if (row.value) {
+                EXPECT_EQ(read, *row.value);
+            }
+        } catch (const AutomationError& e) {
+            EXPECT_FALSE(row.value);
+            EXPECT_EQ(e.number(), err::kTypeMismatch);
+        }
+    }
+    // The host returning a VARIANT that refers to itself.
+    EXPECT_THROW(fromVariant(toItself), AutomationError);
 }
 
 // The host's own dictionary, as a script host creates it.

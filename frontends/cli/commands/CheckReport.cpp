@@ -34,8 +34,22 @@ std::string plural(int n, const char* one, const char* many) {
 
 nlohmann::ordered_json notesToJson(const pds::PackageNotes& notes) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const pds::PackageNote& note : notes.notes)
-        list.push_back({{"line", note.line}, {"text", toUtf8(note.text)}});
+    for (const pds::PackageNote& note : notes.notes) {
+        nlohmann::ordered_json item = {{"line", note.line}, {"text", toUtf8(note.text)}};
+        if (!note.readings.empty()) {
+            nlohmann::ordered_json readings = nlohmann::ordered_json::array();
+            for (const pds::LocaleReading& reading : note.readings) {
+                readings.push_back(
+                    {{"locale", reading.locale},
+                     {"value", reading.value ? nlohmann::ordered_json(toUtf8(*reading.value))
+                                             : nlohmann::ordered_json(nullptr)},
+                     {"neutral", reading.value ? nlohmann::ordered_json(toUtf8(reading.neutral))
+                                               : nlohmann::ordered_json(nullptr)}});
+            }
+            item["readings"] = std::move(readings);
+        }
+        list.push_back(std::move(item));
+    }
     return list;
 }
 
@@ -64,6 +78,15 @@ FileCheck summariseCheck(std::string file, Transcript transcript, bool imported)
     return check;
 }
 
+void addSchemaFaults(FileCheck& check, const std::vector<SchemaFault>& faults) {
+    std::vector<pds::PackageNote>& notes = check.notes.notes;
+    for (const SchemaFault& fault : faults)
+        notes.push_back({fault.line, u"schema: " + fault.message, false, {}});
+    std::stable_sort(
+        notes.begin(), notes.end(),
+        [](const pds::PackageNote& a, const pds::PackageNote& b) { return a.line < b.line; });
+}
+
 bool checksPassed(const std::vector<FileCheck>& checks) {
     const Totals sum = totals(checks);
     return sum.skipped == 0 && sum.rejected == 0;
@@ -79,34 +102,61 @@ void printCheckMessages(std::ostream& out, const FileCheck& check) {
         return static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), line) -
                                         starts.begin());
     };
-    auto note = check.notes.notes.begin();
-    const auto notesBefore = [&](std::size_t object) {
-        for (; note != check.notes.notes.end() && objectOf(note->line) < object; ++note)
-            out << printable(check.file) << ":" << note->line
-                << ": note: " << printable(toUtf8(note->text)) << "\n";
+    const std::vector<pds::PackageNote>& notes = check.notes.notes;
+    const auto print = [&](const pds::PackageNote& note) {
+        out << printable(check.file) << ":" << note.line
+            << ": note: " << printable(toUtf8(note.text)) << "\n";
     };
+    // Two walks over the notes in line order: the usual ones after their object's messages, the
+    // early ones before the first message at or past their line.
+    std::size_t late = 0;
+    std::size_t early = 0;
+    const auto flush = [&](std::size_t object, int32_t line) {
+        const auto skipTo = [&](std::size_t& at, bool beforeMessages) {
+            while (at < notes.size() && notes[at].beforeMessages != beforeMessages)
+                ++at;
+        };
+        for (;;) {
+            skipTo(early, true);
+            skipTo(late, false);
+            const bool earlyDue =
+                early < notes.size() &&
+                (objectOf(notes[early].line) < object ||
+                 (objectOf(notes[early].line) == object && notes[early].line <= line));
+            const bool lateDue = late < notes.size() && objectOf(notes[late].line) < object;
+            if (!earlyDue && !lateDue)
+                break;
+            print(notes[earlyDue && (!lateDue || early < late) ? early++ : late++]);
+        }
+    };
+    const Text closing = Text(u"\r\n\r\n") + kSkipPromptSentence;
     for (const auto& entry : check.transcript.entries()) {
         if (const auto* message = std::get_if<MessageRecord>(&entry)) {
-            notesBefore(objectOf(message->sourceLine));
-            out << printable(check.file) << ":" << message->sourceLine << ": "
-                << oneLine(message->text) << "\n";
+            const int32_t line = message->sourceLine;
+            flush(objectOf(line), line == 0 ? INT32_MAX : line);
+            TextView text = message->text;
+            if (message->title == kSkipPromptTitle && text.ends_with(closing))
+                text.remove_suffix(closing.size());
+            out << printable(check.file) << ":" << line << ": " << oneLine(Text(text)) << "\n";
         }
     }
-    notesBefore(starts.size() + 2);
+    flush(starts.size() + 2, INT32_MAX);
 }
 
-void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks) {
+void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks,
+                       const std::string& locale) {
     for (const auto& check : checks) {
         out << printable(check.file) << ": " << (check.rejected ? "rejected, " : "") << check.loaded
             << " loaded, " << check.skipped << " skipped\n";
     }
     const Totals sum = totals(checks);
-    out << plural(static_cast<int>(checks.size()), "file", "files")
-        << " checked: " << plural(sum.loaded, "function", "functions") << " loaded, " << sum.skipped
-        << " skipped, " << plural(sum.rejected, "file", "files") << " rejected\n";
+    out << plural(static_cast<int>(checks.size()), "file", "files") << " checked under "
+        << printable(locale) << ": " << plural(sum.loaded, "function", "functions") << " loaded, "
+        << sum.skipped << " skipped, " << plural(sum.rejected, "file", "files") << " rejected\n";
 }
 
-nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks) {
+nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks,
+                                    const std::string& locale) {
     nlohmann::ordered_json files = nlohmann::ordered_json::array();
     for (const auto& check : checks) {
         files.push_back({{"file", check.file},
@@ -120,7 +170,8 @@ nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks) {
     return {{"files", std::move(files)},
             {"loaded", sum.loaded},
             {"skipped", sum.skipped},
-            {"rejected", sum.rejected}};
+            {"rejected", sum.rejected},
+            {"locale", locale}};
 }
 
 }  // namespace kelvarin::cli

@@ -8,6 +8,7 @@
 
 #include "frontends/cli/console/Transcript.h"
 #include "pdsformat/PackageNotes.h"
+#include "platform/XmlSchema.h"
 
 namespace kelvarin::cli {
 
@@ -25,16 +26,24 @@ struct FileCheck {
 // whose import did not finish (`imported` false) is rejected too.
 FileCheck summariseCheck(std::string file, Transcript transcript, bool imported);
 
+// The schema's faults as notes at their lines, among the others.
+void addSchemaFaults(FileCheck& check, const std::vector<SchemaFault>& faults);
+
 // Whether the files pass: nothing skipped, nothing rejected.
 bool checksPassed(const std::vector<FileCheck>& checks);
 
 // "FILE:LINE: text" for each message of one file (LINE 0 when no element was being read), each
-// function object's "FILE:LINE: note: text" lines after its messages.
+// function object's "FILE:LINE: note: text" lines after its messages; a note on where the reader
+// stops the file comes before the message at its line. A prompt's reason stands without the
+// prompt's own closing sentence.
 void printCheckMessages(std::ostream& out, const FileCheck& check);
-// One line per file, then the overall line.
-void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks);
+// One line per file, then the overall line, which names the locale the packages were read in.
+void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks,
+                       const std::string& locale);
 // {"files": [{"file", "loaded", "skipped", "rejected", "transcript", "notes"}], "loaded",
-//  "skipped", "rejected"}; messages carry their "line", notes are {"line", "text"}.
-nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks);
+//  "skipped", "rejected", "locale"}; messages carry their "line", notes are {"line", "text"} and
+//  a locale note also "readings": [{"locale", "value", "neutral"}], value null where refused.
+nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks,
+                                    const std::string& locale);
 
 }  // namespace kelvarin::cli

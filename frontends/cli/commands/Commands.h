@@ -49,6 +49,10 @@ struct TopicOptions {
 struct CheckOptions {
     std::vector<std::string> files;
     bool json = false;
+    std::string locale;   // --locale; empty: the process locale
+    std::string locales;  // --locales: more locales a DEFAULT is read under, separated by commas
+    bool strict = false;  // notes count as faults
+    bool schema = false;  // also validate against the published schema
 };
 
 // Each returns the exit status. Faults in the input raise UsageError before anything is shown

@@ -176,8 +176,25 @@ TEST_F(DomQueries, AttributesByExactNameWithValuesAsTheDomGivesThem) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(doc->attribute(e, row.attribute), row.value);
+        // The other ways of reading find the same value: a resolved name, and into a buffer
+        // that holds it (a short one only tells its length).
+        const XmlName name = doc->resolveName(row.attribute);
+        EXPECT_EQ(doc->resolvedAttribute(e, name), row.value);
+        for (const bool resolved : {false, true}) {
+            char16_t buffer[64];
+            const std::optional<std::size_t> length =
+                resolved ? doc->resolvedAttributeInto(e, name, buffer)
+                         : doc->attributeInto(e, row.attribute, buffer);
+            ASSERT_EQ(length.has_value(), row.value.has_value());
+            if (row.value) {
+                EXPECT_EQ(Text(buffer, *length), *row.value);
+                char16_t tiny[1];
+                EXPECT_EQ(doc->resolvedAttributeInto(e, name, tiny), row.value->size());
+            }
+        }
     }
     EXPECT_EQ(doc->attribute(XmlElement{}, u"NAME"), std::nullopt);
+    EXPECT_EQ(doc->resolvedAttribute(XmlElement{}, doc->resolveName(u"NAME")), std::nullopt);
 }
 
 TEST_F(DomQueries, LineOfCountsPastTheSixteenBitLimit) {

@@ -4,9 +4,9 @@
  * match the assembly's version (the first argument). Prints one line per check and exits with the
  * number of failed checks. */
 #define COBJMACROS
-#include <windows.h>
 #include <stdio.h>
 #include <wchar.h>
+#include <windows.h>
 
 #include "Kelvarin.h"
 
@@ -41,8 +41,7 @@ static int fileVersion(HMODULE module, wchar_t* text, size_t size) {
 int wmain(int argc, wchar_t** argv) {
     static const CLSID* const classes[] = {&CLSID_clsWizDlgs, &CLSID_clsFunction,
                                            &CLSID_clsParameter, &CLSID_clsProperty};
-    static const char* const names[] = {"clsWizDlgs", "clsFunction", "clsParameter",
-                                        "clsProperty"};
+    static const char* const names[] = {"clsWizDlgs", "clsFunction", "clsParameter", "clsProperty"};
     HRESULT status = CoInitialize(NULL);
     check(SUCCEEDED(status), "CoInitialize", status);
     for (int c = 0; c < 4; ++c) {

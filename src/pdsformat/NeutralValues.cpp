@@ -1,12 +1,12 @@
 // Numbers through the standard form's digits, dates through a fixed year-first pattern.
-#include "pdswrite/NeutralValues.h"
+#include "pdsformat/NeutralValues.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "automation/Conversions.h"
 
-namespace kelvarin::pdswrite {
+namespace kelvarin::pds {
 namespace {
 
 // Longest run of digits written out in full rather than with an exponent: the standard form's
@@ -80,4 +80,4 @@ Text neutralDefault(enumPropType propType, const Text& value, const LocaleInfo& 
     }
 }
 
-}  // namespace kelvarin::pdswrite
+}  // namespace kelvarin::pds

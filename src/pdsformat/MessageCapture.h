@@ -7,7 +7,7 @@
 #include "automation/Text.h"
 #include "platform/MessageBoxService.h"
 
-namespace kelvarin::pdswrite {
+namespace kelvarin::pds {
 
 // While it lives, this thread's message boxes are recorded and answered OK (skip the function,
 // never stop); the previous service comes back when it ends.
@@ -29,4 +29,4 @@ class MessageCapture {
     std::shared_ptr<MessageBoxService> m_previous;
 };
 
-}  // namespace kelvarin::pdswrite
+}  // namespace kelvarin::pds

@@ -6,7 +6,7 @@
 #include "automation/Variant.h"
 #include "model/Enumerations.h"
 
-namespace kelvarin::pdswrite {
+namespace kelvarin::pds {
 
 // A number as ASCII digits with an optional leading minus and an exponent ("15E-1" for 1.5,
 // "-25", "1E300"): no decimal or thousands separator, which locales read differently (a
@@ -25,4 +25,4 @@ Text neutralDate(OleDate value);
 // value is not of its type under locale.
 Text neutralDefault(enumPropType propType, const Text& value, const LocaleInfo& locale);
 
-}  // namespace kelvarin::pdswrite
+}  // namespace kelvarin::pds

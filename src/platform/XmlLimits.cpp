@@ -1,10 +1,36 @@
-// The forms are the ones libxml2 detects from the first bytes. The common case, no NUL in an 8-bit
+// The limits' texts and the byte-level checks every DOM adapter shares. The NUL finder reads the
+// encoding forms parsers detect from the first bytes; the common case, no NUL in an 8-bit
 // document, costs one memchr over the bytes.
-#include "adapters/libxml2/NulCharacter.h"
+#include "platform/XmlLimits.h"
 
 #include <cstring>
 
-namespace kelvarin::libxml2 {
+namespace kelvarin {
+
+std::string fileTooLargeReason(std::uint64_t size) {
+    return "The file is too large: " + std::to_string(size) + " bytes, the limit is " +
+           std::to_string(kMaxDocumentBytes) + " bytes.";
+}
+
+std::size_t utf8Length(std::u16string_view text) noexcept {
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit < 0x80) {
+            bytes += 1;
+        } else if (unit < 0x800) {
+            bytes += 2;
+        } else if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() &&
+                   text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
 namespace {
 
 struct Form {
@@ -104,4 +130,10 @@ std::optional<TruncatedCharacter> findTruncatedCharacter(std::string_view bytes)
                               encoding};
 }
 
-}  // namespace kelvarin::libxml2
+std::string truncatedCharacterReason(const TruncatedCharacter& cut) {
+    return std::string("Input is not proper ") + (cut.unitBytes == 2 ? "UTF-16" : "UTF-32") +
+           ": the document ends inside a character (" + std::to_string(cut.strayBytes) +
+           " of its " + std::to_string(cut.unitBytes) + " bytes)";
+}
+
+}  // namespace kelvarin

@@ -1,10 +1,10 @@
 // A recording message box service swapped into this thread's bundle.
-#include "pdswrite/MessageCapture.h"
+#include "pdsformat/MessageCapture.h"
 
 #include "model/SkipPrompt.h"
 #include "platform/Services.h"
 
-namespace kelvarin::pdswrite {
+namespace kelvarin::pds {
 
 class MessageCapture::Recorder final : public MessageBoxService {
   public:
@@ -45,4 +45,4 @@ Text MessageCapture::takeReason() {
     return reason;
 }
 
-}  // namespace kelvarin::pdswrite
+}  // namespace kelvarin::pds
