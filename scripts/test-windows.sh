@@ -34,9 +34,10 @@ windows_build() (
   # renderer's tests, and the UI client's scenarios against Kelvarin.dll from a VBScript host at
   # 96, 120 and 144 dpi (about 90 s on two cores with new prefixes, 45 s with made ones).
   ctest --preset "$preset" -L display
-  # The SDK it installs, a C host built from that alone and run registration-free, and the
-  # per-user registration.
-  bash tests/windows/run-sdk.sh "build/$preset"
+  # The SDK it installs, the C test host and the C++ example host built from that alone and run
+  # registration-free (the example's import shows its summary box), and the per-user
+  # registration.
+  xvfb-run -a bash tests/windows/run-sdk.sh "build/$preset"
 )
 
 windows_build win32 win32

@@ -121,6 +121,22 @@ for package in examples/packages/*.pds; do
   fi
 done
 
+# The JScript example host (examples/host-win32/host.js), which imports with LoadPDSFile: only
+# the summary box to answer.
+echo "== examples/host-win32/host.js"
+printf 'Load PDS results\tok\tNumber of functions loaded: 5\\nNumber of functions skipped: 0\n' \
+  >"$work/host-js.boxes"
+wine "$driver" "$(winepath -w "$work/host-js.boxes")" "$(winepath -w "$work/host-js.log")" 20 &
+driver_pid=$!
+status=0
+wine cscript //nologo "$(winepath -w examples/host-win32/host.js)" \
+  "$(winepath -w examples/packages/all-features.pds)" >"$work/host-js.out" || status=$?
+wait "$driver_pid" || fail "examples/host-win32/host.js: its boxes"
+cat "$work/host-js.out"
+((status == 0)) || fail "examples/host-win32/host.js: exit status $status"
+grep -q '^ExportPDS: [0-9]* characters' "$work/host-js.out" ||
+  fail "examples/host-win32/host.js did not export the functions"
+
 # The host script of the documentation, answered as a user would.
 echo "== docs/host-script.vbs"
 package=$(winepath -w examples/packages/all-features.pds)

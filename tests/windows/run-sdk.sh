@@ -5,6 +5,9 @@
 # assembly manifest (registration-free); then registers the DLL for the current user alone
 # (regsvr32 /n /i:user) and checks which keys that wrote and that /u /n /i:user removes them.
 #
+# The C++ example examples/host-win32/host.cpp runs the same way, on a display (xvfb-run) for the
+# import's summary box.
+#
 #   tests/windows/run-sdk.sh [WINDOWS_BUILD]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -40,12 +43,18 @@ source tests/windows/wine.sh
 
 host=$work/host
 mkdir -p "$host"
-sed -e "s/@ARCH@/$architecture/g" -e "s/@VERSION@/$version/" "$sources/sdk-host.exe.manifest.in" \
-  >"$host/sdk-host.exe.manifest"
+# Both hosts embed the example's manifest, which depends on the assembly Kelvarin.
+example=examples/host-win32
+sed -e "s/@ARCH@/$architecture/g" -e "s/@VERSION@/$version/" "$example/host.exe.manifest.in" \
+  >"$host/host.exe.manifest"
 "$target-windres" --include-dir="$host" -O coff -o "$host/sdk-host.res" "$sources/sdk-host.rc"
 "$target-gcc-posix" -std=c11 -Wall -Wextra -Werror -municode -I"$sdk/include" \
   "$sources/sdk-host.c" "$sdk/include/Kelvarin_i.c" "$host/sdk-host.res" -o "$host/sdk-host.exe" \
   -static -lole32 -loleaut32 -luuid -lversion
+"$target-windres" --include-dir="$host" -O coff -o "$host/host.res" "$example/host.rc"
+"$target-g++-posix" -std=c++20 -Wall -Wextra -Werror -municode -I"$sdk/include" \
+  "$example/host.cpp" "$sdk/include/Kelvarin_i.c" "$host/host.res" -o "$host/host.exe" \
+  -static -lole32 -loleaut32 -luuid
 cp "$sdk/bin/Kelvarin.dll" "$manifest" "$host/"
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -53,14 +62,38 @@ wineboot -i >/dev/null 2>&1
 if wine reg query 'HKCR\Kelvarin.clsWizDlgs' >/dev/null 2>&1; then fail "the prefix has Kelvarin registered"; fi
 echo "== sdk-host.exe ($architecture, Kelvarin $version, nothing registered)"
 status=0
-wine "$host/sdk-host.exe" "$version" | tr -d '\r' >"$work/host.out" || status=$?
+# No display for it: the box its clsFunction raises with no dictionary stored (Class_Initialize's
+# error 91, as designed) is not shown, so nothing waits for an answer.
+DISPLAY= wine "$host/sdk-host.exe" "$version" | tr -d '\r' >"$work/host.out" || status=$?
 cat "$work/host.out"
 [[ $(tail -n 1 "$work/host.out") == "0 failed" ]] || fail "sdk-host.exe: exit status $status"
+# The C++ example, registration-free too, on a display for the import's summary box, which the
+# box driver answers.
+driver=$build/tests/windows/kelvarin_box_driver.exe
+if [[ -n ${DISPLAY:-} && -f $driver ]]; then
+  echo "== examples/host-win32/host.exe"
+  printf 'Load PDS results\tok\tNumber of functions loaded: 5\\nNumber of functions skipped: 0\n' \
+    >"$work/host.boxes"
+  wine "$driver" "$(winepath -w "$work/host.boxes")" "$(winepath -w "$work/host.log")" 20 &
+  driver_pid=$!
+  status=0
+  wine "$host/host.exe" "$(winepath -w examples/packages/all-features.pds)" \
+    "$(winepath -w "$work/exported.pds")" | tr -d '\r' >"$work/example.out" || status=$?
+  wait "$driver_pid" || fail "examples/host-win32/host.exe: its boxes"
+  cat "$work/example.out"
+  ((status == 0)) || fail "examples/host-win32/host.exe: exit status $status"
+  grep -q '^MovingSum: 3 parameters, 1 properties' "$work/example.out" ||
+    fail "examples/host-win32/host.exe did not list the imported functions"
+  head -c 5 "$work/exported.pds" | grep -q '<?xml' || fail "host.exe wrote no package"
+else
+  fail "no display or no $driver for examples/host-win32/host.exe: run under xvfb-run"
+fi
+
 # Without the assembly's manifest beside it the same host finds no class: the classes above came
 # through the manifest, not from a registration.
 mkdir -p "$work/bare"
 cp "$host/sdk-host.exe" "$host/Kelvarin.dll" "$work/bare/"
-if wine "$work/bare/sdk-host.exe" "$version" >"$work/bare.out" 2>&1; then
+if DISPLAY= wine "$work/bare/sdk-host.exe" "$version" >"$work/bare.out" 2>&1; then
   fail "sdk-host.exe created the classes without Kelvarin.manifest"
 fi
 
