@@ -17,6 +17,7 @@ windows_build() (
   export WINEARCH=$2 WINEDEBUG=-all
   source tests/windows/wine.sh
   echo "== $preset ($WINEARCH)"
+  local started=$SECONDS
   cmake --preset "$preset"
   cmake --build --preset "$preset"
   # A prefix of the build's own, made before the suites start several Wine processes at once.
@@ -38,6 +39,7 @@ windows_build() (
   # registration-free (the example's import shows its summary box), and the per-user
   # registration.
   xvfb-run -a bash tests/windows/run-sdk.sh "build/$preset"
+  echo "== $preset: built and tested in $((SECONDS - started)) s"
 )
 
 windows_build win32 win32

@@ -116,10 +116,9 @@ int run(const wchar_t* package, const wchar_t* output) {
     const long count = number(dictionary.p, L"FuncCount");
     for (long i = 1; i <= count; ++i) {
         const std::wstring n = std::to_wstring(i);
-        std::wprintf(L"%ls: %ld parameters, %ld properties\n",
-                     text(dictionary.p, L"FuncName" + n).c_str(),
-                     number(dictionary.p, L"ParamCount" + n),
-                     number(dictionary.p, L"PropCount" + n));
+        std::wprintf(
+            L"%ls: %ld parameters, %ld properties\n", text(dictionary.p, L"FuncName" + n).c_str(),
+            number(dictionary.p, L"ParamCount" + n), number(dictionary.p, L"PropCount" + n));
     }
 
     short iFunction = 0;  // every function
@@ -133,8 +132,8 @@ int run(const wchar_t* package, const wchar_t* output) {
     bool written = false;
     if (output) {
         // The text is the package; written as UTF-8, as its declaration says.
-        const int bytes = WideCharToMultiByte(CP_UTF8, 0, exported, SysStringLen(exported),
-                                              nullptr, 0, nullptr, nullptr);
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, exported, SysStringLen(exported), nullptr,
+                                              0, nullptr, nullptr);
         std::string utf8(static_cast<size_t>(bytes), '\0');
         WideCharToMultiByte(CP_UTF8, 0, exported, SysStringLen(exported), utf8.data(), bytes,
                             nullptr, nullptr);
