@@ -1,8 +1,12 @@
-// The second version of the entry object's interface: both versions answered by one object, and
-// ExportPDS through the vtable with the host's own dictionary, its refusals as one error.
+// The second version of the entry object's interface: both versions answered by one object, each
+// importing through its own vtable slots, and ExportPDS with the host's own dictionary, its
+// refusals as one error.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "adapters/windows/ComRef.h"
 #include "adapters/windows/DispatchDictionary.h"
@@ -10,11 +14,29 @@
 #include "adapters/windows/WindowsApi.h"
 #include "frontends/com/ClassFactory.h"
 #include "frontends/com/Kelvarin_h.h"
+#include "platform/Services.h"
 
 namespace kelvarin::com {
 namespace {
 
 using windows::ComRef;
+
+// The suite has no display: the import's boxes are answered and kept here, and the file dialog
+// answers the path it is given.
+class Boxes final : public MessageBoxService {
+  public:
+    MsgAnswer show(const MessageBoxRequest& request) override {
+        shown.push_back(request.title + u": " + request.text);
+        return MsgAnswer::Ok;
+    }
+    std::vector<Text> shown;
+};
+
+class Chooser final : public FileDialogService {
+  public:
+    Text showOpen(const FileOpenRequest&) override { return path; }
+    Text path;
+};
 
 class WizDlgs2 : public ::testing::Test {
   protected:
@@ -75,6 +97,60 @@ TEST_F(WizDlgs2, OneObjectAnswersBothVersionsAndScriptsSeeTheNewMembers) {
         LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
         EXPECT_HRESULT_SUCCEEDED(wizard->GetIDsOfNames(IID_NULL, names, 1, 0, &id)) << name;
     }
+}
+
+// The members of both versions through their own vtables: LoadPDS where a client of the first
+// version finds it, LoadPDSFile in the new slot after the first four, with no file dialog.
+TEST_F(WizDlgs2, BothVersionsImportThroughTheirOwnSlots) {
+    const auto boxes = std::make_shared<Boxes>();
+    const auto chooser = std::make_shared<Chooser>();
+    services().messageBox = boxes;
+    services().fileDialog = chooser;
+    wchar_t folder[MAX_PATH];
+    ASSERT_NE(GetTempPathW(MAX_PATH, folder), 0U);
+    const std::wstring package = std::wstring(folder) + L"kelvarin-wizdlgs2.pds";
+    std::ofstream(package.c_str())
+        << "<QORPACKAGE><QOROBJECT TYPE=\"Function\" NAME=\"A\"><FUNCTIONDEF A_TYPE=\"2\" "
+           "INPARAMETERCOUNT=\"1\" OUTPARAMETERCOUNT=\"1\"/><PARAMETERTYPE INDEX=\"1\" "
+           "NAME=\"x\" TYPE=\"1\" INPARAMETER=\"true\"/><PARAMETERTYPE INDEX=\"1\" NAME=\"y\" "
+           "TYPE=\"1\" INPARAMETER=\"false\"/></QOROBJECT></QORPACKAGE>\n";
+    const std::wstring missing = std::wstring(folder) + L"kelvarin-no-such.pds";
+    const Text summary =
+        u"Load PDS results: Number of functions loaded: 1\r\nNumber of functions "
+        u"skipped: 0";
+    const ComRef<_clsWizDlgs> first = wizard.query<_clsWizDlgs>(IID__clsWizDlgs);
+    ASSERT_TRUE(first);
+    struct Row {
+        const char* name;
+        const std::wstring& path;
+        bool viaDialog;
+        bool loads;
+    };
+    for (const Row& row : {Row{"LoadPDS through _clsWizDlgs", package, true, true},
+                           Row{"LoadPDSFile through _clsWizDlgs2", package, false, true},
+                           Row{"LoadPDSFile of a missing file", missing, false, false}}) {
+        SCOPED_TRACE(row.name);
+        boxes->shown.clear();
+        dictionary->removeAll();
+        IDispatch* oSD = host.get();
+        VARIANT result;
+        VariantInit(&result);
+        if (row.viaDialog) {
+            chooser->path = Text(row.path.begin(), row.path.end());
+            ASSERT_HRESULT_SUCCEEDED(first->LoadPDS(&oSD, &result));
+        } else {
+            chooser->path.clear();
+            BSTR path = SysAllocString(row.path.c_str());
+            ASSERT_HRESULT_SUCCEEDED(wizard->LoadPDSFile(&oSD, &path, &result));
+            SysFreeString(path);
+        }
+        EXPECT_EQ(V_VT(&result), VT_EMPTY);
+        EXPECT_EQ(dictionary->exists(Variant(u"OK")), row.loads);
+        const Text notFound =
+            u"Kelvarin: File '" + Text(row.path.begin(), row.path.end()) + u"' not found.";
+        EXPECT_EQ(boxes->shown, std::vector<Text>{row.loads ? summary : notFound});
+    }
+    DeleteFileW(package.c_str());
 }
 
 TEST_F(WizDlgs2, ExportPDSGivesThePackageTextAndOnlyReadsTheDictionary) {
