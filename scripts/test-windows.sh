@@ -33,7 +33,8 @@ windows_build() (
   xvfb-run -a bash tests/windows/run-clients.sh "build/$preset" build/dev/frontends/cli/kelvarin
   # The native editor on a virtual display and a prefix of its own (the display label): the
   # renderer's tests, and the UI client's scenarios against Kelvarin.dll from a VBScript host at
-  # 96, 120 and 144 dpi (about 90 s on two cores with new prefixes, 45 s with made ones).
+  # 96, 120 and 144 dpi in one prefix, one test at a time (about two and a half minutes with the
+  # prefix made, on a machine shared with other builds).
   ctest --preset "$preset" -L display
   # The SDK it installs, the C test host and the C++ example host built from that alone and run
   # registration-free (the example's import shows its summary box), and the per-user

@@ -28,12 +28,16 @@ Variant fromUnsigned(uint64_t number) {
 
 // What a reference stands for, as the platform reads one: at most one level of
 // VT_BYREF|VT_VARIANT, whose target may hold a typed reference but no further VARIANT one, so
-// that a chain or a VARIANT that refers to itself is a type mismatch, never a loop.
+// that a chain or a VARIANT that refers to itself is a type mismatch, never a loop. A reference
+// to nothing is one too: the platform's copy would read through it.
 const VARIANT& referencedVariant(const VARIANT& value) {
-    if (V_VT(&value) != (VT_BYREF | VT_VARIANT))
-        return value;
-    const VARIANT* target = V_VARIANTREF(&value);
-    if (!target || V_VT(target) == (VT_BYREF | VT_VARIANT))
+    const VARIANT* target = &value;
+    if (V_VT(&value) == (VT_BYREF | VT_VARIANT)) {
+        target = V_VARIANTREF(&value);
+        if (!target || V_VT(target) == (VT_BYREF | VT_VARIANT))
+            throw AutomationError::standard(err::kTypeMismatch);
+    }
+    if ((V_VT(target) & VT_BYREF) && !V_BYREF(target))
         throw AutomationError::standard(err::kTypeMismatch);
     return *target;
 }

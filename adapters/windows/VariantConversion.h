@@ -31,8 +31,8 @@ class ComObjectValue final : public AutomationObject {
 Variant fromVariant(const VARIANT& value);
 
 // The VARIANT a value stands for: itself, or the target of one VT_BYREF|VT_VARIANT. A null
-// reference and a reference to another VT_BYREF|VT_VARIANT (a chain, or one that refers to
-// itself) raise error 13.
+// reference of any type, also as that target, and a reference to another VT_BYREF|VT_VARIANT
+// (a chain, or one that refers to itself) raise error 13.
 const VARIANT& referencedVariant(const VARIANT& value);
 
 // Fills out (which must be cleared or fresh) with the value in its exact subtype. An object

@@ -186,7 +186,9 @@ HRESULT invokeByReference(void* instance, ITypeInfo* info, DISPID member, WORD f
                           UINT* argError) {
     if (!info)
         return E_UNEXPECTED;
-    if (!params)
+    // Counts the arrays do not back are refused before any argument is read.
+    if (!params || params->cNamedArgs > params->cArgs || (params->cArgs > 0 && !params->rgvarg) ||
+        (params->cNamedArgs > 0 && !params->rgdispidNamedArgs))
         return E_INVALIDARG;
     const FunctionDescription found(info, member, flags);
     const FUNCDESC* function = found.get();

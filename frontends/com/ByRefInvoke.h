@@ -13,8 +13,9 @@ namespace kelvarin::com {
 // it left alone is not touched. One level of VT_BYREF|VT_VARIANT is followed, as the platform
 // does. An argument that does not coerce (a deeper chain of references among them) fails with
 // DISP_E_TYPEMISMATCH and its position in argError, before anything is called. A missing optional
-// argument gets its default. Runs inside the caller's boundary (atDispatchBoundary), which turns
-// what it throws into the call's failure.
+// argument gets its default. Argument lists whose counts their arrays do not back (more names
+// than arguments, a count without its array) fail with E_INVALIDARG. Runs inside the caller's
+// boundary (atDispatchBoundary), which turns what it throws into the call's failure.
 HRESULT invokeByReference(void* instance, ITypeInfo* info, DISPID member, WORD flags,
                           DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
                           UINT* argError);

@@ -72,10 +72,16 @@ bool clsPDS::GetXMLAttributeInt(XmlElement node, const Text& funcName, TextView 
         TextView text;
         if (!GetXMLAttributeView(node, attributeName, text, defaultValue, buffer, spill))
             return false;
-        // Error 6 outside 16 bits ends the import.
         std::optional<int16_t> number = pds::plainSmallInteger(text);
-        if (!number)
-            number = pds::integerAttribute(text, userLocale());
+        if (!number) {
+            try {
+                number = pds::integerAttribute(text, userLocale());
+            } catch (...) {
+                // Error 6 outside 16 bits ends the import: its box stands at the attribute.
+                enterAttribute(node, attributeName);
+                throw;
+            }
+        }
         if (number) {
             value = *number;
             return true;

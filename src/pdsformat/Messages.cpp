@@ -148,6 +148,8 @@ constexpr std::array<TextView, kNoteCount> kNoteTexts = [] {
     set(kAllowedDataTypes, u"TYPE '%1' of DATATYPE is not one of the allowed values: %2");
     set(kAllowedPropTypes,
         u"TYPE '%1' of FUNC_PROPERTY is not one of the allowed names, in any letter case: %2");
+    set(kPropTypeMissing,
+        u"FUNC_PROPERTY has no TYPE: write one of the allowed names, in any letter case: %1");
     set(kCodeMeaning, u"%1 (%2)");
     set(kNameAliases, u"%1 (or %2)");
     set(kSurplusDataType,
@@ -156,6 +158,9 @@ constexpr std::array<TextView, kNoteCount> kNoteTexts = [] {
     set(kOneParameter, u"%1 parameter");
     set(kParameters, u"%1 parameters");
     set(kStopsTheFile, u"the reader stops the whole file here, not only function '%1': %2");
+    set(kStopsTheFileLater,
+        u"once the faults before it are gone, the reader will stop the whole file here, not only "
+        u"function '%1': %2");
     set(kStopNoParameter, u"DATATYPE %1 describes no parameter (0x9: Subscript out of range)");
     set(kStopOverflow, u"%1 '%2' is outside -32768 to 32767 (0x6: Overflow)");
     set(kBrokenName, u"NAME '%1' of %2 of function '%3' breaks a name rule: %4");

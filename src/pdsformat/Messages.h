@@ -88,12 +88,14 @@ enum class Note : int32_t {
     kAllowedParamTypes,  // value, the allowed values
     kAllowedDataTypes,   // value, the allowed values
     kAllowedPropTypes,   // value, the allowed names
+    kPropTypeMissing,    // the allowed names
     kCodeMeaning,        // code, meaning
     kNameAliases,        // name, aliases
     kSurplusDataType,    // place, function, the parameters (kOneParameter or kParameters)
     kOneParameter,       // count
     kParameters,         // count
     kStopsTheFile,       // function, why (kStopNoParameter or kStopOverflow)
+    kStopsTheFileLater,  // function, why (kStopNoParameter or kStopOverflow)
     kStopNoParameter,    // place
     kStopOverflow,       // attribute, value
     kBrokenName,         // name, member (kParameterAt or kPropertyAt), function, the rule

@@ -120,14 +120,14 @@ class NoteWalk {
 
   private:
     void note(XmlElement element, Text text) {
-        m_result.notes.push_back({m_doc.lineOf(element), std::move(text), false, {}});
+        m_result.notes.push_back({m_doc.lineOf(element), std::move(text), false, {}, {}});
     }
 
     // A note about one attribute stands at the attribute's own line.
     PackageNote& noteAt(XmlElement element, TextView attribute, Text text) {
         const int32_t line = m_doc.lineOfAttribute(element, attribute);
         m_result.notes.push_back(
-            {line != 0 ? line : m_doc.lineOf(element), std::move(text), false, {}});
+            {line != 0 ? line : m_doc.lineOf(element), std::move(text), false, {}, {}});
         return m_result.notes.back();
     }
 
@@ -140,6 +140,7 @@ class NoteWalk {
         else
             noteAt(element, attribute, std::move(text));
         m_result.notes.back().beforeMessages = true;
+        m_result.notes.back().ifNotReached = noteText(Note::kStopsTheFileLater, {m_function, why});
     }
 
     // Integer attributes outside 16 bits end the import rather than skip the function.
@@ -278,7 +279,9 @@ class NoteWalk {
 
     void checkPropertyType(XmlElement property) {
         const std::optional<Text> type = valueOf(m_doc, property, kTypeAttr);
-        if (type && !propTypeNamed(*type)) {
+        if (!type) {
+            note(property, noteText(Note::kPropTypeMissing, {allowedPropTypeNames()}));
+        } else if (!propTypeNamed(*type)) {
             noteAt(property, kTypeAttr,
                    noteText(Note::kAllowedPropTypes, {*type, allowedPropTypeNames()}));
         }
@@ -388,8 +391,9 @@ class NoteWalk {
         return value ? booleanAttribute(*value) : std::nullopt;
     }
 
-    // Elements past `described` describe no parameter: the reader stops the file at such a
-    // DATATYPE once its INDEX passes, so no INDEX is suggested for it.
+    // Elements past `described` describe no parameter: the reader stops the file at the first
+    // such DATATYPE once its INDEX passes (it never reads one further), so no INDEX is suggested
+    // for any of them.
     void checkIndexes(std::span<const XmlElement> elements, TextView what, Note siblings,
                       std::size_t described) {
         for (std::size_t k = 0; k < elements.size(); ++k) {
@@ -404,7 +408,7 @@ class NoteWalk {
                               {decimalText(place), m_function,
                                noteText(count == 1 ? Note::kOneParameter : Note::kParameters,
                                         {decimalText(count)})}));
-                if (input && index && *index == expectedIndex(*input, place)) {
+                if (k == described && input && index && *index == expectedIndex(*input, place)) {
                     noteStop(elements[k], {},
                              noteText(Note::kStopNoParameter, {decimalText(place)}));
                 }
@@ -471,9 +475,29 @@ PackageNotes packageNotes(const XmlDocument& document, const NoteOptions& option
     }
     PackageNotes result;
     if (equalIgnoringCase(rootName, kPackageElement))
-        result.notes.push_back(
-            {document.lineOf(root), noteText(Note::kRootCaseSlip, {kPackageElement}), false, {}});
+        result.notes.push_back({document.lineOf(root),
+                                noteText(Note::kRootCaseSlip, {kPackageElement}),
+                                false,
+                                {},
+                                {}});
     return result;
+}
+
+void settleStopNotes(PackageNotes& notes, std::span<const int32_t> errorBoxLines) {
+    // Each box answers one stop note: the first at its line, which the reader read first.
+    std::vector<int32_t> unanswered(errorBoxLines.begin(), errorBoxLines.end());
+    for (PackageNote& note : notes.notes) {
+        if (!note.beforeMessages)
+            continue;
+        const auto box = std::find(unanswered.begin(), unanswered.end(), note.line);
+        if (box != unanswered.end()) {
+            unanswered.erase(box);
+            continue;
+        }
+        note.text = std::move(note.ifNotReached);
+        note.ifNotReached.clear();
+        note.beforeMessages = false;
+    }
 }
 
 PackageNotes packageNotesOfFile(const Text& path, const NoteOptions& options) {

@@ -19,7 +19,7 @@ Text errorReportText(int32_t number, const Text& description) {
 void reportError(TextView operation, const AutomationError& error) noexcept {
     try {
         showMessage(errorReportText(error.number(), error.description()), MsgButtons::Ok,
-                    MsgIcon::None, u"Error in " + Text(operation));
+                    MsgIcon::None, kErrorReportTitle + Text(operation));
     } catch (...) {  // NOLINT(bugprone-empty-catch): the report box is the last resort
     }
 }

@@ -10,6 +10,9 @@
 
 namespace kelvarin {
 
+// The start of every error report's title; the operation's name follows.
+inline constexpr char16_t kErrorReportTitle[] = u"Error in ";
+
 // "0x" + upper-case hex without leading zeros (negatives as 32-bit two's complement) + ": " + text.
 Text errorReportText(int32_t number, const Text& description);
 

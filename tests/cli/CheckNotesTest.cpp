@@ -187,12 +187,30 @@ constexpr char kSimple[] = R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPA
 <PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
 )";
 
+// A package file of kSimple's function with one property p.
+std::string onePropertyPackage(const std::string& file, const std::string& type,
+                               const std::string& value) {
+    return writeTempFile(
+        file,
+        trapPackage(std::string(kSimple) + "<FUNC_PROPERTYSET><FUNC_PROPERTY NAME=\"p\" TYPE=\"" +
+                    type + "\" DEFAULT=\"" + value + "\"/></FUNC_PROPERTYSET>\n"));
+}
+
+// kSimple's data types as they should be, then `more` past its two parameters.
+std::string surplus(const std::string& more) {
+    return "<FUNC_PATTERNS><FUNC_PATTERN>\n<DATATYPE INDEX=\"1\" TYPE=\"6\" "
+           "INPARAMETER=\"true\"/>\n"
+           "<DATATYPE INDEX=\"1\" TYPE=\"6\" INPARAMETER=\"false\"/>\n" +
+           more + "</FUNC_PATTERN></FUNC_PATTERNS>\n";
+}
+
 // One package per trap, checked under en-US: the lines it prints, messages and notes, in order.
 TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
     struct Row {
         const char* name;
         std::string body;
         std::vector<std::string> expected;
+        std::vector<std::string> absent = {};  // nowhere in the output
     };
     const std::string simple = kSimple;
     const Row rows[] = {
@@ -211,6 +229,21 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
 )",
          {":6: note: DEFAULT 'January 25, 2001' of property 'd' reads differently by locale: "
           "en-US 1/25/2001, de-DE refuses it; written as '2001-01-25' (the en-US value)"}},
+        {"a day-first date and a time",
+         simple + R"(<FUNC_PROPERTYSET>
+<FUNC_PROPERTY NAME="d" TYPE="date" DEFAULT="12/1/2001 8:30:00"/>
+</FUNC_PROPERTYSET>
+)",
+         {":7: note: DEFAULT '12/1/2001 8:30:00' of property 'd' reads differently by locale: "
+          "en-US 12/1/2001 8:30:00 AM, de-DE 12.01.2001 08:30:00; written as '2001-12-01 "
+          "08:30:00' (the en-US value) or '2001-01-12 08:30:00' (the de-DE value), it reads "
+          "alike in every locale"}},
+        {"a thousands separator in a whole number",
+         simple + R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="n" TYPE="long" DEFAULT="1,000"/>
+</FUNC_PROPERTYSET>
+)",
+         {":6: note: DEFAULT '1,000' of property 'n' reads differently by locale: en-US 1000, "
+          "de-DE 1; written as '1000' (the en-US value) or '1' (the de-DE value)"}},
         {"values that read alike get no note",
          simple + R"(<FUNC_PROPERTYSET>
 <FUNC_PROPERTY NAME="p" TYPE="double" DEFAULT="5E-1"/>
@@ -218,7 +251,8 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
 <FUNC_PROPERTY NAME="n" TYPE="long" DEFAULT="-300"/>
 </FUNC_PROPERTYSET>
 )",
-         {":0: Number of functions loaded: 1 / Number of functions skipped: 0\n"}},
+         {":0: Number of functions loaded: 1 / Number of functions skipped: 0\n"},
+         {"note:"}},
         {"an unknown A_TYPE",
          R"(<FUNCTIONDEF A_TYPE="4" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
 )",
@@ -248,28 +282,49 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
           ":6: note: TYPE 'text' of FUNC_PROPERTY is not one of the allowed names, in any letter "
           "case: byte, short, long (or int, integer), float, double, string (or bstr), boolean "
           "(or bool), date"}},
-        {"a surplus DATATYPE whose INDEX passes stops the file",
-         simple + R"(<FUNC_PATTERNS><FUNC_PATTERN>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="false"/>
-<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
-</FUNC_PATTERN></FUNC_PATTERNS>
+        {"a property without a type",
+         simple + R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="p" DEFAULT="1"/>
+</FUNC_PROPERTYSET>
 )",
+         {":6: Function 'F' defines an unsupported 'TYPE' () for the 'FUNC_PROPERTY'",
+          ":6: note: FUNC_PROPERTY has no TYPE: write one of the allowed names, in any letter "
+          "case: byte, short, long (or int, integer), float, double, string (or bstr), boolean "
+          "(or bool), date"}},
+        {"a surplus DATATYPE whose INDEX passes stops the file",
+         simple + surplus(R"(<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
+)"),
          {":9: note: the reader stops the whole file here, not only function 'F': DATATYPE 3 "
           "describes no parameter (0x9: Subscript out of range)",
           ":9: 0x9: Subscript out of range",
           ":9: note: DATATYPE 3 is surplus: function 'F' has 2 parameters, and the k-th DATATYPE "
           "describes the k-th parameter; remove this one"}},
         {"a surplus DATATYPE gets no INDEX past the parameters",
-         simple + R"(<FUNC_PATTERNS><FUNC_PATTERN>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="false"/>
-<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
-</FUNC_PATTERN></FUNC_PATTERNS>
-)",
+         simple + surplus(R"(<DATATYPE INDEX="1" TYPE="6" INPARAMETER="true"/>
+)"),
          {":9: 'DATATYPE' elements for function 'F' do not appear to be in order.\n",
           ":9: note: DATATYPE 3 is surplus: function 'F' has 2 parameters",
-          ":0: Number of functions loaded: 0 / Number of functions skipped: 1"}},
+          ":0: Number of functions loaded: 0 / Number of functions skipped: 1"},
+         {"INDEX of this DATATYPE should be", "stop"}},
+        {"the reader stops at the first surplus DATATYPE, never at a later one",
+         simple + surplus(R"(<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
+<DATATYPE INDEX="4" TYPE="6" INPARAMETER="true"/>
+)"),
+         {":9: note: the reader stops the whole file here", ":9: 0x9: Subscript out of range",
+          ":10: note: DATATYPE 4 is surplus: function 'F' has 2 parameters"},
+         {":10: note: the reader", ":10: note: once"}},
+        {"a surplus DATATYPE in a function skipped before it",
+         R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="2" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="1" NAME="x" TYPE="1" INPARAMETER="true"/>
+<PARAMETERTYPE INDEX="1" NAME="y" TYPE="1" INPARAMETER="false"/>
+)" + surplus(R"(<DATATYPE INDEX="3" TYPE="6" INPARAMETER="true"/>
+)"),
+         {":2: Actual parameter counts must equal specified values",
+          ":9: note: DATATYPE 3 is surplus: function 'F' has 2 parameters",
+          ":9: note: once the faults before it are gone, the reader will stop the whole file "
+          "here, not only function 'F': DATATYPE 3 describes no parameter (0x9: Subscript out of "
+          "range)",
+          ":0: Number of functions loaded: 0 / Number of functions skipped: 1"},
+         {"the reader stops the whole file here"}},
         {"an INDEX outside 16 bits stops the file",
          R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
 <PARAMETERTYPE INDEX="40000" NAME="x" TYPE="1" INPARAMETER="true"/>
@@ -277,6 +332,35 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
          {":4: note: the reader stops the whole file here, not only function 'F': INDEX '40000' "
           "is outside -32768 to 32767 (0x6: Overflow)",
           ":4: 0x6: Overflow"}},
+        {"an overflow on a line of its own: the note and the error both stand there",
+         R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE NAME="x" TYPE="1"
+ INDEX="1E6"
+ INPARAMETER="true"/>
+)",
+         {":5: note: the reader stops the whole file here, not only function 'F': INDEX '1E6' is "
+          "outside -32768 to 32767 (0x6: Overflow)",
+          ":5: 0x6: Overflow"},
+         {":4: 0x6"}},
+        {"two overflows in one line: the reader stops at the first it reads",
+         R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="40000" NAME="x" TYPE="50000" INPARAMETER="true"/>
+)",
+         {":4: note: the reader stops the whole file here, not only function 'F': INDEX '40000'",
+          ":4: 0x6: Overflow",
+          ":4: note: once the faults before it are gone, the reader will stop the whole file "
+          "here, not only function 'F': TYPE '50000'"}},
+        {"an overflow past a fault that skips the function",
+         R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
+<PARAMETERTYPE INDEX="1" NAME="x" TYPE="9" INPARAMETER="true"/>
+<PARAMETERTYPE INDEX="40000" NAME="y" TYPE="1" INPARAMETER="false"/>
+)",
+         {":4: Function 'F' defines an unsupported 'TYPE' for the 'PARAMETERTYPE'",
+          ":4: note: TYPE '9' of PARAMETERTYPE is not one of the allowed values",
+          ":5: note: once the faults before it are gone, the reader will stop the whole file "
+          "here, not only function 'F': INDEX '40000' is outside -32768 to 32767 (0x6: Overflow)",
+          ":0: Number of functions loaded: 0 / Number of functions skipped: 1"},
+         {"the reader stops the whole file here"}},
         {"a parameter name with a blank",
          R"(<FUNCTIONDEF A_TYPE="2" INPARAMETERCOUNT="1" OUTPARAMETERCOUNT="1"/>
 <PARAMETERTYPE INDEX="1"
@@ -301,18 +385,15 @@ TEST(CheckNotes, EachTrapGetsItsNotesInOrder) {
         const std::string package = writeTempFile("trap.pds", trapPackage(row.body));
         const RunResult run = runKelvarin({"check", "--locale", "en-US", package});
         expectInOrder(run.out, row.expected);
+        for (const std::string& text : row.absent)
+            EXPECT_EQ(run.out.find(text), std::string::npos) << text << "\n" << run.out;
     }
 }
 
 // A locale note carries what each locale makes of the value; --locales adds locales to ask,
 // and --locale is the one the import and the summary use.
 TEST(CheckNotes, JsonGivesTheReadingsOfEachLocale) {
-    const std::string package = writeTempFile(
-        "readings.pds",
-        trapPackage(std::string(kSimple) +
-                    R"(<FUNC_PROPERTYSET><FUNC_PROPERTY NAME="p" TYPE="double" DEFAULT="1,5"/>
-</FUNC_PROPERTYSET>
-)"));
+    const std::string package = onePropertyPackage("readings.pds", "double", "1,5");
     const RunResult run =
         runKelvarin({"check", "--locale", "de-DE", "--locales", "en-GB", package, "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -326,10 +407,43 @@ TEST(CheckNotes, JsonGivesTheReadingsOfEachLocale) {
     EXPECT_EQ(readings[2]["locale"], "en-GB");
 }
 
+// The import reads as a user of the chosen locale would, and the summary says which it was:
+// 25.01.2001 is a date under de-DE only.
+TEST(CheckNotes, TheSummaryNamesTheLocaleHoweverItWasChosen) {
+    const std::string package = onePropertyPackage("dotted-date.pds", "date", "25.01.2001");
+    struct Row {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<std::string> environment;
+        std::string summary;
+    } rows[] = {
+        {"the process locale", {}, {"LC_ALL=de_DE.UTF-8"}, "under de-DE: 1 function loaded"},
+        {"the C locale", {}, {"LC_ALL=C"}, "under en-US: 0 functions loaded, 1 skipped"},
+        {"--locale over the process locale",
+         {"--locale", "en-US"},
+         {"LC_ALL=de_DE.UTF-8"},
+         "under en-US: 0 functions loaded, 1 skipped"},
+        {"--locale in the process's spelling",
+         {"--locale", "de_DE.UTF-8"},
+         {"LC_ALL=C"},
+         "under de-DE: 1 function loaded"},
+        {"--locale from ICU's data", {"--locale", "fr-FR"}, {}, "under fr-FR: 0 functions loaded"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = {"check"};
+        args.insert(args.end(), row.options.begin(), row.options.end());
+        args.push_back(package);
+        const RunResult run = runKelvarin(args, {}, row.environment);
+        EXPECT_NE(run.out.find("\n1 file checked " + row.summary), std::string::npos) << run.out;
+    }
+}
+
 TEST(CheckNotes, StrictMakesANoteAFailureAndAnUnknownLocaleIsAUsageError) {
     const std::string noted =
         writeTempFile("noted.pds", trapPackage(std::string(kSimple) + "<EXTRA/>\n"));
     const std::string clean = writeTempFile("clean.pds", trapPackage(kSimple));
+    const std::string localeBound = onePropertyPackage("half.pds", "double", "0.5");
     struct Row {
         const char* name;
         std::vector<std::string> args;
@@ -337,6 +451,9 @@ TEST(CheckNotes, StrictMakesANoteAFailureAndAnUnknownLocaleIsAUsageError) {
     } rows[] = {
         {"a note alone passes", {"check", noted}, 0},
         {"a note fails under --strict", {"check", "--strict", noted}, 1},
+        {"a locale note passes", {"check", "--locale", "de-DE", localeBound}, 0},
+        {"a locale note fails under --strict", {"check", "--strict", localeBound}, 1},
+        {"--strict in JSON too", {"check", "--strict", "--json", localeBound}, 1},
         {"no note passes under --strict", {"check", "--strict", clean}, 0},
         {"an unknown locale", {"check", "--locale", "xx-QQ", clean}, 2},
     };
@@ -345,6 +462,13 @@ TEST(CheckNotes, StrictMakesANoteAFailureAndAnUnknownLocaleIsAUsageError) {
         const RunResult run = runKelvarin(row.args);
         EXPECT_EQ(run.status, row.status) << run.out << run.err;
     }
+    // The summary says why a file without skipped functions fails.
+    const std::string summary =
+        runKelvarin({"check", "--strict", "--locale", "en-US", noted, clean}).out;
+    EXPECT_NE(summary.find("2 files checked under en-US: 2 functions loaded, 0 skipped, 0 files "
+                           "rejected, 1 note (--strict)\n"),
+              std::string::npos)
+        << summary;
 }
 
 // The schema's faults all in one run, each at its line, beside the reader's first one.

@@ -107,9 +107,9 @@ TEST(CheckReport, AStopNoteComesBeforeTheMessageAtItsLine) {
                                     MsgButtons::Ok, MsgIcon::Exclamation, MsgAnswer::Ok, 12});
     FileCheck check = summariseCheck("a.pds", transcript, false);
     check.notes.objectLines = {2, 10};
-    check.notes.notes = {{5, u"after the prompt", false, {}},
-                         {12, u"surplus", false, {}},
-                         {12, u"stops here", true, {}}};
+    check.notes.notes = {{5, u"after the prompt", false, {}, {}},
+                         {12, u"surplus", false, {}, {}},
+                         {12, u"stops here", true, {}, u"would stop here"}};
     std::ostringstream out;
     printCheckMessages(out, check);
     EXPECT_EQ(out.str(),

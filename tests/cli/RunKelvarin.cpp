@@ -82,7 +82,8 @@ std::string writeTempFile(const std::string& name, const std::string& content) {
     return path.string();
 }
 
-RunResult runKelvarin(const std::vector<std::string>& args, const std::string& input) {
+RunResult runKelvarin(const std::vector<std::string>& args, const std::string& input,
+                      const std::vector<std::string>& environment) {
     static int runs = 0;
     const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(++runs);
     const std::string in = writeTempFile("stdin-" + tag, input);
@@ -99,6 +100,11 @@ RunResult runKelvarin(const std::vector<std::string>& args, const std::string& i
     std::vector<std::string> argv{KELVARIN_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = headlessEnvironment();
+    for (const std::string& entry : environment) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(env, [&](const std::string& e) { return e.rfind(name, 0) == 0; });
+        env.push_back(entry);
+    }
     auto argvPointers = pointers(argv);
     auto envPointers = pointers(env);
 

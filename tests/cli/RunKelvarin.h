@@ -13,8 +13,10 @@ struct RunResult {
 };
 
 // Runs the binary with `args`, `input` on standard input (not a terminal) and the environment of
-// the test minus any display, so every run is headless.
-RunResult runKelvarin(const std::vector<std::string>& args, const std::string& input = {});
+// the test minus any display, so every run is headless; each "NAME=value" of `environment` takes
+// the place of the test's own NAME.
+RunResult runKelvarin(const std::vector<std::string>& args, const std::string& input = {},
+                      const std::vector<std::string>& environment = {});
 
 // Writes a file into a folder of the test program's own, removed when the program ends.
 std::string writeTempFile(const std::string& name, const std::string& content);

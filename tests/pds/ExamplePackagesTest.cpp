@@ -1,6 +1,6 @@
 // The example packages say what they do: every function of all-features.pds loads, each
-// function of typical-faults.pds but one gives its own prompt, and they load alike in every
-// locale but for locale-bound.pds, which is so on purpose.
+// function of typical-faults.pds but one gives its own prompt, and every package the examples
+// ship loads alike in every locale but for locale-bound.pds, which is so on purpose.
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,17 +12,17 @@
 namespace kelvarin::test {
 namespace {
 
-std::string example(const char* name) {
-    std::ifstream in(std::string(KELVARIN_SOURCE_DIR) + "/examples/packages/" + name,
-                     std::ios::binary);
+// A package under examples/, by its path there.
+std::string example(const char* path) {
+    std::ifstream in(std::string(KELVARIN_SOURCE_DIR) + "/examples/" + path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    EXPECT_FALSE(bytes.str().empty()) << name;
+    EXPECT_FALSE(bytes.str().empty()) << path;
     return bytes.str();
 }
 
 TEST_F(PdsTest, EveryFunctionOfTheFeaturePackageLoads) {
-    const auto oPDS = parse(example("all-features.pds"));
+    const auto oPDS = parse(example("packages/all-features.pds"));
     EXPECT_EQ(shown(), std::vector{summary(5, 0)});
     const auto functions = loaded(*oPDS);
     ASSERT_EQ(functions.size(), 5U);
@@ -46,7 +46,7 @@ TEST_F(PdsTest, EveryFunctionOfTheFeaturePackageLoads) {
 
 TEST_F(PdsTest, EachFaultOfTheFaultPackageHasItsOwnPrompt) {
     const std::vector<MsgAnswer> okToAll(29, MsgAnswer::Ok);
-    const auto oPDS = parse(example("typical-faults.pds"), okToAll);
+    const auto oPDS = parse(example("packages/typical-faults.pds"), okToAll);
     std::set<Text> prompts;
     for (const auto& m : shown()) {
         if (m.buttons == MsgButtons::OkCancel && m.text != kSentence)
@@ -81,9 +81,11 @@ TEST_F(PdsTest, TheShippedExamplesLoadAlikeUnderEnUsAndDeDe) {
         int prompts[2];  // under en-US and de-DE, each answered OK
         bool alike;
     } rows[] = {
-        {"all-features.pds", {0, 0}, true},
-        {"typical-faults.pds", {29, 29}, true},
-        {"locale-bound.pds", {0, 1}, false},
+        {"packages/all-features.pds", {0, 0}, true},
+        {"packages/typical-faults.pds", {29, 29}, true},
+        {"packages/locale-bound.pds", {0, 1}, false},
+        {"host-cpp/sample.pds", {1, 1}, true},
+        {"dictionaries/clashing-names.pds", {0, 0}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.file);

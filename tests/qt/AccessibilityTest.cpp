@@ -1,6 +1,6 @@
 // What assistive technology reads of the Qt widgets, through the interfaces Qt's accessibility
 // bridge uses: the grid's table, its cells, headers, selection and focus, and the names of the
-// other controls.
+// other controls, on a small form and on the editor.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -9,6 +9,8 @@
 
 #include "frontends/qt/GridWidget.h"
 #include "tests/qt/DialogRunner.h"
+#include "tests/qt/EditorSession.h"
+#include "tests/qt/HostFunction.h"
 #include "tests/support/AccessibleTestForm.h"
 
 namespace kelvarin::qt {
@@ -96,6 +98,33 @@ TEST(Accessibility, OtherControlsAreNamedByTheirCaptionsOrLabels) {
             {"chkR", "R Function"},
             {"txtCount", "Repeat Count:"},
             {"udCount", "Repeat Count:"},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.widget);
+            QAccessibleInterface* control =
+                QAccessible::queryAccessibleInterface(&child<QWidget>(dialog, row.widget));
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->text(QAccessible::Name), row.name);
+        }
+    });
+}
+
+// The editor itself: the grids read as their frames' captions, the spinner as its text box.
+TEST(Accessibility, TheEditorsControlsReadAsTheirCaptionsLabelsAndFrames) {
+    test::EditorSession session;
+    session.editFunction(test::smoothSeries());
+    session.run([&](QDialog& dialog) {
+        const struct {
+            const char* widget;
+            const char* name;
+        } rows[] = {
+            {"txtFuncName", "Name:"},
+            {"cbxRFunc", "R Function"},
+            {"radAgg", "Aggregation: Process table with dimensionality"},
+            {"grdParams", "Parameter List"},
+            {"udRepCnt", "Repeat Count:"},
+            {"grdProps", "Property List"},
+            {"cmdHelp", "Help"},
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(row.widget);

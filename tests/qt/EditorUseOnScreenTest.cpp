@@ -1,6 +1,7 @@
-// The editor on screen as people use it, with real keys and clicks: the grids from the keyboard,
-// Enter on a focused button, clicks beside the cells, in-cell editors inside their grid, a
-// rejected value selected again, typed list entries, and the focus the form knows and shows.
+// The editor on screen as people use it, with real keys and clicks: the grids from the keyboard
+// (Delete on the row the keys reached), F1, Enter on a focused button, clicks beside the cells,
+// in-cell editors inside their grid, a rejected value selected again, typed list entries, and the
+// focus the form knows and shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "component/ComponentState.h"
 #include "component/KeyScheme.h"
 #include "editor/frmFuncDlg.h"
 #include "tests/qt/EditorSession.h"
@@ -84,6 +86,60 @@ TEST_F(EditorUseOnScreen, TheGridsKeysMoveTheCellAndOpenItsEditor) {
             EXPECT_EQ(inDialog(edit, dialog).topLeft(),
                       cellInDialog(params, 3, kNameCol, dialog).topLeft());
         });
+    }
+}
+
+// The row the keys reach is the one Delete acts on, not the one a click marked before.
+TEST_F(EditorUseOnScreen, DeleteActsOnTheRowTheGridKeysReached) {
+    struct Row {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int16_t reached;
+        const char16_t* deleted;
+    };
+    const Row rows[] = {
+        {"down", Qt::Key_Down, {}, 2, u"weights"},
+        {"page down", Qt::Key_PageDown, {}, 4, u"mean"},
+        {"ctrl+end", Qt::Key_End, Qt::ControlModifier, 4, u"mean"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        session.run([&](QDialog& dialog) {
+            GridWidget& params = gridWidget(dialog, "grdParams");
+            params.setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(editor().grdParams.row(), 1);
+            press(row.key, row.modifiers);
+            EXPECT_EQ(editor().grdParams.row(), row.reached);
+            EXPECT_EQ(editor().grdParams.text(row.reached, 0), u">>") << "the marker followed";
+            EXPECT_FALSE(child<QLineEdit>(dialog, "edtGrid").isVisible()) << "no editor opens";
+            QTest::mouseClick(&child<QPushButton>(dialog, "cmdDelParam"), Qt::LeftButton);
+            ASSERT_EQ(editor().state().oFunc->paramCnt(), 3);
+            for (int16_t r = 1; r <= 3; ++r)
+                EXPECT_NE(editor().grdParams.text(r, kNameCol), row.deleted);
+        });
+    }
+}
+
+// F1 asks for the editor's help topic wherever the focus is, as the Help button does.
+TEST_F(EditorUseOnScreen, F1AsksForTheHelpTopicWhereverTheFocusIs) {
+    const char* const focused[] = {"txtFuncName", "grdParams", "OKButton"};
+    for (const char* name : focused) {
+        SCOPED_TRACE(name);
+        session.fakes.transcript->clear();
+        session.run([&](QDialog& dialog) {
+            // After the entry object's creation, which forgets the help file.
+            gbHelpAvailable(true);
+            gsHelpFile(u"/v/FunctionPluginHelp.chm");
+            child<QWidget>(dialog, name).setFocus(Qt::TabFocusReason);
+            press(Qt::Key_F1);
+            EXPECT_TRUE(dialog.isVisible());
+        });
+        ASSERT_EQ(session.fakes.transcript->entries().size(), 1U);
+        const auto* help =
+            std::get_if<kelvarin::test::HelpShown>(&session.fakes.transcript->entries()[0]);
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->context, 1011) << "the topic for editing a function";
     }
 }
 

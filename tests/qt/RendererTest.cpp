@@ -198,18 +198,34 @@ TEST_F(Renderer, TheComboBoxIsPickedByKeyboardAndTypedInto) {
 
 // As the platform's own combo box takes it: the list closes, the form never sees the key.
 TEST_F(Renderer, EscapeOnADroppedListClosesOnlyTheList) {
+    struct Row {
+        const char* name;
+        void (*drop)(QComboBox& kind);
+    };
+    const Row rows[] = {
+        {"Alt+Down",
+         [](QComboBox& kind) { QTest::keyClick(&kind, Qt::Key_Down, Qt::AltModifier); }},
+        {"its arrow", [](QComboBox& kind) { kind.showPopup(); }},
+    };
     runInDialog(f.form, [&](QDialog& dialog) {
         auto& kind = child<QComboBox>(dialog, "cboKind");
-        kind.setFocus();
-        kind.showPopup();
         QWidget* list = kind.view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
-        QTest::keyClick(list, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
-        EXPECT_TRUE(f.form.isLoaded());
-        EXPECT_TRUE(dialog.isVisible());
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            kind.setFocus();
+            row.drop(kind);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+            f.log.clear();
+            QTest::keyClick(list, Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }));
+            EXPECT_TRUE(f.form.isLoaded());
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(f.log, Log{}) << "the form never saw the key";
+        }
+        QTest::keyClick(&kind, Qt::Key_Escape);
+        EXPECT_FALSE(f.form.isLoaded()) << "with the list closed, Escape is the form's again";
     });
-    EXPECT_EQ(f.log, (Log{"Unload close box"}));
+    EXPECT_EQ(f.log, (Log{"KeyDown 27,0", "Unload code"}));
 }
 
 TEST_F(Renderer, ArrowKeysAmongOptionButtonsChooseOnce) {

@@ -86,7 +86,7 @@ touch FunctionPluginHelp.chm  # so that Help opens a topic
 "$kelvarin" --root "$work/" edit --dict "$source/examples/dictionaries/new-function.json" --script script.txt --json >edited.json || true
 "$kelvarin" import "$source/examples/packages/typical-faults.pds" --answers ok,ok,cancel --json >cancelled.json || true
 "$kelvarin" check "$source/examples/packages/all-features.pds" "$source/examples/packages/typical-faults.pds" \
-  missing.pds --json >checked.json || true
+  "$source/examples/packages/locale-bound.pds" missing.pds --locales fr-FR --schema --json >checked.json || true
 "$kelvarin" --root "$work/" topic 1010 --json >topic.json
 "$kelvarin" topic 1011 --json >no-help.json || true
 inputs=()
@@ -97,6 +97,7 @@ python3 "$here/validate_json.py" "$schema" "${inputs[@]}" output=imported.json o
   output=cancelled.json check=checked.json topic=topic.json topic=no-help.json || fail "a JSON output does not match its schema"
 grep -q '"kind": "state"' edited.json || fail "the edit output holds no state entry"
 grep -q '"kind": "help"' edited.json || fail "the edit output holds no help entry"
+grep -q '"readings"' checked.json || fail "the check output holds no locale note"
 
 if ((faults)); then
   echo "0 passed, $faults failed"

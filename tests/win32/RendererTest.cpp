@@ -473,13 +473,31 @@ TEST_F(Renderer, TheComboBoxIsPickedByKeyboardAndTypedInto) {
 // As the platform's own combo box takes it: the list closes, the form never sees the key.
 TEST_F(Renderer, EscapeOnADroppedListClosesOnlyTheList) {
     const HWND kind = hwnd(f.cboKind);
-    SetFocus(kind);
     const HWND field = static_cast<ComboBoxWindow*>(renderer->window(f.cboKind))->editField();
-    SendMessageW(kind, CB_SHOWDROPDOWN, TRUE, 0);
-    ASSERT_NE(SendMessageW(kind, CB_GETDROPPEDSTATE, 0, 0), 0);
-    key(field, VK_ESCAPE);
-    EXPECT_EQ(SendMessageW(kind, CB_GETDROPPEDSTATE, 0, 0), 0);
-    EXPECT_TRUE(f.form.isLoaded());
+    struct Row {
+        const char* name;
+        void (*drop)(HWND kind, HWND field);
+    };
+    const Row rows[] = {
+        {"Alt+Down",
+         [](HWND, HWND field) {
+             PostMessageW(field, WM_SYSKEYDOWN, VK_DOWN, 0x20000001);
+             PostMessageW(field, WM_SYSKEYUP, VK_DOWN, 0xE0000001);
+         }},
+        {"its arrow", [](HWND kind, HWND) { SendMessageW(kind, CB_SHOWDROPDOWN, TRUE, 0); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetFocus(field);
+        row.drop(kind, field);
+        pump();
+        ASSERT_NE(SendMessageW(kind, CB_GETDROPPEDSTATE, 0, 0), 0);
+        f.log.clear();
+        key(field, VK_ESCAPE);
+        EXPECT_EQ(SendMessageW(kind, CB_GETDROPPEDSTATE, 0, 0), 0);
+        EXPECT_TRUE(f.form.isLoaded());
+        EXPECT_EQ(f.log, Log{}) << "the form never saw the key";
+    }
     key(field, VK_ESCAPE);
     EXPECT_FALSE(f.form.isLoaded()) << "with the list closed, Escape is the form's again";
     EXPECT_EQ(f.log, (Log{"KeyDown 27,0", "Unload code"}));

@@ -1,7 +1,8 @@
 // A UI client of the native editor, driving it from another process as a person would: it finds
 // the dialog and its controls by caption and class, clicks at their places and at grid cells'
 // rectangles, types characters, picks from the drop-down list, presses keys, answers message
-// boxes by title, and takes screenshots. Nothing but window messages and the screen.
+// boxes by title, reads what a screen reader reads and takes screenshots. Nothing but window
+// messages, the screen and Active Accessibility.
 //
 //   kelvarin_ui_client SCRIPT [SCREENSHOT-FOLDER]
 //
@@ -10,14 +11,16 @@
 //   box TITLE | TEXT   wait for a message box with that title, check its text (\r and \n stand
 //                      for CR and LF, as the kelvarin program's JSON writes them), press its OK
 //   files TITLE        wait for a file dialog with that title owned by the editor, cancel it
-//   shot FILE          check that no control's caption is clipped and no two controls overlap,
-//                      then save the dialog's picture as FILE.png in SCREENSHOT-FOLDER, if given
+//   shot FILE          check that no control's caption is clipped and no two controls overlap
+//                      and that a screen reader reads each control's name, then save the
+//                      dialog's picture as FILE.png in SCREENSHOT-FOLDER, if given
 // It waits for the editor's dialog, runs the script and then waits for the dialog to close;
 // the exit status is 0 when every step was done, 1 otherwise.
 #include <windows.h>
 // after windows.h, whose types they use
 #include <commctrl.h>
 #include <gdiplus.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -76,6 +79,38 @@ std::wstring textOf(HWND window) {
     SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer),
                         SMTO_ABORTIFHUNG, 2000, nullptr);
     return buffer;
+}
+
+// A caption as it reads, without its access-key marks.
+std::wstring withoutAccessMarks(const std::wstring& caption) {
+    std::wstring shown;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == L'&' && i + 1 < caption.size())
+            ++i;
+        shown.push_back(caption[i]);
+    }
+    return shown;
+}
+
+// The name a screen reader reads for a window, through the editor's process.
+std::optional<std::wstring> accessibleNameOf(HWND window) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object))) ||
+        object == nullptr)
+        return std::nullopt;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT read = object->get_accName(self, &name);
+    object->Release();
+    std::wstring text = name != nullptr ? std::wstring(name, SysStringLen(name)) : L"";
+    SysFreeString(name);
+    if (FAILED(read))
+        return std::nullopt;
+    return text;
 }
 
 std::wstring classOf(HWND window) {
@@ -140,6 +175,7 @@ constexpr Locator kLocators[] = {
     {"txtFuncName", L"Edit", nullptr, L"&Name:", nullptr, false, L'n'},
     {"txtFuncDesc", L"Edit", nullptr, L"D&escription:", nullptr, false, L'e'},
     {"txtRepCnt", L"Edit", nullptr, L"Repeat Count:", nullptr, false, 0},
+    {"udRepCnt", UPDOWN_CLASSW, nullptr, L"Repeat Count:", nullptr, false, 0},
     {"edtGrid", L"Edit", nullptr, nullptr, nullptr, true, 0},
     {"cbGrid", L"ComboBox", nullptr, nullptr, nullptr, true, 0},
     {"grdParams", GridWindow::kClassName, nullptr, nullptr, L"Parameter List", false, 0},
@@ -261,6 +297,7 @@ class Client {
             cancelFileDialog(widen(line.substr(line.find(' ') + 1)));
         } else if (verb == "shot") {
             checkLayout();
+            checkNames();
             if (!m_shots.empty())
                 screenshot(widen(name));
         } else {
@@ -527,6 +564,32 @@ class Client {
                           " px text:" + problems);
     }
 
+    // Each control shown is named by what a person reads for it: its caption, the label before
+    // it, or for a grid its frame's caption.
+    void checkNames() const {
+        std::string problems;
+        for (const Locator& where : kLocators) {
+            if (where.hosted)
+                continue;
+            const HWND w = lookUp(where);
+            if (w == nullptr)
+                continue;
+            const wchar_t* shown = where.caption != nullptr ? where.caption
+                                   : where.label != nullptr ? where.label
+                                                            : where.frame;
+            const std::wstring expected = withoutAccessMarks(shown);
+            const std::optional<std::wstring> name = accessibleNameOf(w);
+            if (!name) {
+                problems += std::string("\n  ") + where.name + ": no accessible object";
+            } else if (*name != expected) {
+                problems += std::string("\n  ") + where.name + ": named \"" + narrow(*name) +
+                            "\", not \"" + narrow(expected) + "\"";
+            }
+        }
+        if (!problems.empty())
+            throw Failure("accessible names:" + problems);
+    }
+
     void screenshot(const std::wstring& file) const {
         const RECT r = screenRect(m_dialog);
         const int width = r.right - r.left;
@@ -573,6 +636,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "kelvarin_ui_client: cannot read %s\n", narrow(argv[1]).c_str());
         return 2;
     }
+    // Accessible objects of the editor's process reach this one through COM.
+    CoInitialize(nullptr);
     Client client(argc > 2 ? argv[2] : L"");
     try {
         client.run(script);

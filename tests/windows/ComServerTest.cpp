@@ -241,6 +241,17 @@ TEST(ComServer, HostileByReferenceArgumentsAreRefusedOrLeftAlone) {
          [](VARIANT& a, VARIANT&) { V_VT(&a) = VT_BYREF | VT_VARIANT, V_VARIANTREF(&a) = nullptr; },
          DISP_E_TYPEMISMATCH,
          {}},
+        {"a typed reference to nothing",
+         [](VARIANT& a, VARIANT&) { V_VT(&a) = VT_BYREF | VT_I4, V_I4REF(&a) = nullptr; },
+         DISP_E_TYPEMISMATCH,
+         {}},
+        {"a reference to a typed reference to nothing",
+         [](VARIANT& a, VARIANT& store) {
+             V_VT(&store) = VT_BYREF | VT_BSTR, V_BSTRREF(&store) = nullptr;
+             V_VT(&a) = VT_BYREF | VT_VARIANT, V_VARIANTREF(&a) = &store;
+         },
+         DISP_E_TYPEMISMATCH,
+         {}},
         {"an object with a default property",
          [&object](VARIANT& a, VARIANT& store) {
              V_VT(&store) = VT_DISPATCH, V_DISPATCH(&store) = &object;
@@ -270,6 +281,34 @@ TEST(ComServer, HostileByReferenceArgumentsAreRefusedOrLeftAlone) {
             << "the caller's variable is as it was: same type, same value, same object";
     }
     EXPECT_EQ(object.references, 1U) << "no reference to the caller's object is kept or lost";
+    parameter->Release();
+}
+
+// Argument lists whose counts and arrays disagree, as a careless host builds them: refused before
+// any argument is read.
+TEST(ComServer, ArgumentListsThatContradictThemselvesAreRefused) {
+    IDispatch* parameter = create(CLSID_clsParameter);
+    ASSERT_TRUE(parameter);
+    VARIANT value;
+    V_VT(&value) = VT_I4, V_I4(&value) = 1;
+    DISPID put = DISPID_PROPERTYPUT;
+    struct Row {
+        const char* name;
+        DISPPARAMS params;
+    };
+    const Row rows[] = {
+        {"more names than arguments", {nullptr, &put, 0, 1}},
+        {"arguments without their array", {nullptr, &put, 1, 1}},
+        {"names without their array", {&value, nullptr, 1, 1}},
+    };
+    for (Row row : rows) {
+        SCOPED_TRACE(row.name);
+        UINT argError = 99;
+        EXPECT_EQ(parameter->Invoke(idOf(parameter, L"paramName"), IID_NULL, 0,
+                                    DISPATCH_PROPERTYPUT, &row.params, nullptr, nullptr, &argError),
+                  E_INVALIDARG);
+        EXPECT_EQ(get(parameter, L"paramName"), Variant(Text())) << "nothing was put";
+    }
     parameter->Release();
 }
 

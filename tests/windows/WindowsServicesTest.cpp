@@ -138,6 +138,8 @@ TEST(VariantConversion, OneLevelOfVariantReferenceIsReadAndDeeperOnesAreRefused)
     V_VT(&toNumber) = VT_BYREF | VT_VARIANT, V_VARIANTREF(&toNumber) = &number;
     static VARIANT toItself;
     V_VT(&toItself) = VT_BYREF | VT_VARIANT, V_VARIANTREF(&toItself) = &toItself;
+    static VARIANT typedToNothing;
+    V_VT(&typedToNothing) = VT_BYREF | VT_BSTR, V_BSTRREF(&typedToNothing) = nullptr;
     struct Row {
         const char* name;
         VARIANT* target;               // what the VT_BYREF|VT_VARIANT value refers to
@@ -148,6 +150,7 @@ TEST(VariantConversion, OneLevelOfVariantReferenceIsReadAndDeeperOnesAreRefused)
         {"to a typed reference", &typedReference, Variant(int32_t{4})},
         {"to a reference to a value", &toNumber, std::nullopt},
         {"to a reference to itself", &toItself, std::nullopt},
+        {"to a typed reference to nothing", &typedToNothing, std::nullopt},
         {"to nothing", nullptr, std::nullopt},
     };
     for (const Row& row : rows) {
@@ -166,8 +169,9 @@ TEST(VariantConversion, OneLevelOfVariantReferenceIsReadAndDeeperOnesAreRefused)
             EXPECT_EQ(e.number(), err::kTypeMismatch);
         }
     }
-    // The host returning a VARIANT that refers to itself.
+    // The host returning a VARIANT that refers to itself, or a typed reference to nothing.
     EXPECT_THROW(fromVariant(toItself), AutomationError);
+    EXPECT_THROW(fromVariant(typedToNothing), AutomationError);
 }
 
 // The host's own dictionary, as a script host creates it.

@@ -81,6 +81,7 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
         noteOptions.locales = noteLocales(more, used);
         FileCheck& check = checks.back();
         check.notes = pds::packageNotesOfFile(names[i], noteOptions);
+        pds::settleStopNotes(check.notes, errorReportLines(check.transcript));
         if (options.schema && check.notes.loaded) {
             libxml2::Libxml2SchemaValidator validator;
             addSchemaFaults(check, validator.validate(names[i], packageSchema()));
@@ -91,11 +92,10 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
     if (options.json) {
         host.out << checksToJson(checks, localeName).dump(2) << "\n";
     } else {
-        printCheckSummary(host.out, checks, localeName);
+        printCheckSummary(host.out, checks, localeName, options.strict);
     }
-    const bool noted = std::any_of(checks.begin(), checks.end(),
-                                   [](const FileCheck& c) { return !c.notes.notes.empty(); });
-    return checksPassed(checks) && !(options.strict && noted) ? kExitSuccess : kExitFailure;
+    return checksPassed(checks) && !(options.strict && anyNotes(checks)) ? kExitSuccess
+                                                                         : kExitFailure;
 }
 
 }  // namespace kelvarin::cli

@@ -8,6 +8,7 @@
 #include "frontends/cli/console/ReadableOutput.h"
 #include "model/SkipPrompt.h"
 #include "pdsformat/Messages.h"
+#include "platform/ErrorReport.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -78,10 +79,20 @@ FileCheck summariseCheck(std::string file, Transcript transcript, bool imported)
     return check;
 }
 
+std::vector<int32_t> errorReportLines(const Transcript& transcript) {
+    std::vector<int32_t> lines;
+    for (const auto& entry : transcript.entries()) {
+        const auto* message = std::get_if<MessageRecord>(&entry);
+        if (message && message->title.starts_with(kErrorReportTitle))
+            lines.push_back(message->sourceLine);
+    }
+    return lines;
+}
+
 void addSchemaFaults(FileCheck& check, const std::vector<SchemaFault>& faults) {
     std::vector<pds::PackageNote>& notes = check.notes.notes;
     for (const SchemaFault& fault : faults)
-        notes.push_back({fault.line, u"schema: " + fault.message, false, {}});
+        notes.push_back({fault.line, u"schema: " + fault.message, false, {}, {}});
     std::stable_sort(
         notes.begin(), notes.end(),
         [](const pds::PackageNote& a, const pds::PackageNote& b) { return a.line < b.line; });
@@ -144,7 +155,7 @@ void printCheckMessages(std::ostream& out, const FileCheck& check) {
 }
 
 void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks,
-                       const std::string& locale) {
+                       const std::string& locale, bool strict) {
     for (const auto& check : checks) {
         out << printable(check.file) << ": " << (check.rejected ? "rejected, " : "") << check.loaded
             << " loaded, " << check.skipped << " skipped\n";
@@ -152,7 +163,19 @@ void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks,
     const Totals sum = totals(checks);
     out << plural(static_cast<int>(checks.size()), "file", "files") << " checked under "
         << printable(locale) << ": " << plural(sum.loaded, "function", "functions") << " loaded, "
-        << sum.skipped << " skipped, " << plural(sum.rejected, "file", "files") << " rejected\n";
+        << sum.skipped << " skipped, " << plural(sum.rejected, "file", "files") << " rejected";
+    if (strict) {
+        std::size_t notes = 0;
+        for (const auto& check : checks)
+            notes += check.notes.notes.size();
+        out << ", " << plural(static_cast<int>(notes), "note", "notes") << " (--strict)";
+    }
+    out << "\n";
+}
+
+bool anyNotes(const std::vector<FileCheck>& checks) {
+    return std::any_of(checks.begin(), checks.end(),
+                       [](const FileCheck& c) { return !c.notes.notes.empty(); });
 }
 
 nlohmann::ordered_json checksToJson(const std::vector<FileCheck>& checks,

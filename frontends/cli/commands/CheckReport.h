@@ -26,6 +26,9 @@ struct FileCheck {
 // whose import did not finish (`imported` false) is rejected too.
 FileCheck summariseCheck(std::string file, Transcript transcript, bool imported);
 
+// The lines of the error reports ("Error in ..." boxes): where the reader stopped the file.
+std::vector<int32_t> errorReportLines(const Transcript& transcript);
+
 // The schema's faults as notes at their lines, among the others.
 void addSchemaFaults(FileCheck& check, const std::vector<SchemaFault>& faults);
 
@@ -37,9 +40,13 @@ bool checksPassed(const std::vector<FileCheck>& checks);
 // stops the file comes before the message at its line. A prompt's reason stands without the
 // prompt's own closing sentence.
 void printCheckMessages(std::ostream& out, const FileCheck& check);
-// One line per file, then the overall line, which names the locale the packages were read in.
+// One line per file, then the overall line, which names the locale the packages were read in
+// and, when notes count as faults (`strict`), how many notes there were.
 void printCheckSummary(std::ostream& out, const std::vector<FileCheck>& checks,
-                       const std::string& locale);
+                       const std::string& locale, bool strict = false);
+
+// Whether any file got a note.
+bool anyNotes(const std::vector<FileCheck>& checks);
 // {"files": [{"file", "loaded", "skipped", "rejected", "transcript", "notes"}], "loaded",
 //  "skipped", "rejected", "locale"}; messages carry their "line", notes are {"line", "text"} and
 //  a locale note also "readings": [{"locale", "value", "neutral"}], value null where refused.

@@ -22,6 +22,13 @@ Sub Expect(number, what)
     Err.Clear
 End Sub
 
+' An object whose default property is a text.
+Class DefaultText
+    Public Default Property Get Value
+        Value = "from the default"
+    End Property
+End Class
+
 Dim p, q, pr, f, n, idx, s, ok, t
 Dim progIds : progIds = Array("Kelvarin.clsWizDlgs", "Kelvarin.clsParameter", "Kelvarin.clsProperty")
 Dim id
@@ -49,6 +56,13 @@ Expect 9, "display text outside its table raises 9"
 On Error GoTo 0
 n = "1" : p.paramType = n
 Check p.paramType = 1 And p.ParamTypeStr() = "Vector", "numeric text coerces to the enumeration"
+Check VarType(n) = vbString And n = "1", "a variable the member only read keeps its text"
+Dim given : Set given = CreateObject("Kelvarin.clsParameter")
+n = 5 : given.paramName = n
+Check given.paramName = "5" And VarType(n) = vbInteger And n = 5, "a number given for a text stays a number"
+Dim named : Set named = New DefaultText
+given.paramName = named
+Check given.paramName = "from the default" And IsObject(named), "an object given for a text stays the object"
 On Error Resume Next
 p.paramType = "many"
 Expect 13, "text that is no number raises 13"
