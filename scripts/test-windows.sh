@@ -7,7 +7,8 @@
 # clients compare package imports with the Linux build's kelvarin, so the dev preset is built
 # first.
 #
-#   scripts/test-windows.sh        (after scripts/setup.sh and the dev build)
+#   scripts/test-windows.sh [x86|x64]     (after scripts/setup.sh and the dev build; both halves
+#                                         when none is named)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,7 +44,9 @@ windows_build() (
   echo "== $preset: built and tested in $((SECONDS - started)) s"
 )
 
-windows_build win32 win32
+halves=${1:-x86 x64}
+[[ $halves == *x86* ]] && windows_build win32 win32
 # The 64-bit DLL as it ships: the release build, whose optimiser the Debug build above does not
 # meet.
-windows_build win64-release win64
+[[ $halves == *x64* ]] && windows_build win64-release win64
+true

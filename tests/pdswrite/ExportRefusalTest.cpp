@@ -175,9 +175,9 @@ TEST_F(ExportRefusal, EveryRefusedFunctionOfAnImportIsListedAndNothingIsWritten)
     EXPECT_EQ(result.refusals[1].function, 4);
     EXPECT_EQ(result.refusals[1].name, u"9C");
     // What a host reads as the error's description: one line per refusal, number and name first.
-    EXPECT_EQ(refusalsText(result.refusals),
-              u"function 3 ('A'): " + result.refusals[0].reason + u"\nfunction 4 ('9C'): " +
-                  result.refusals[1].reason);
+    EXPECT_EQ(refusalsText(result.refusals), u"function 3 ('A'): " + result.refusals[0].reason +
+                                                 u"\nfunction 4 ('9C'): " +
+                                                 result.refusals[1].reason);
     EXPECT_TRUE(ExportPDS(*oSD, 2).succeeded());
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the script clients against a Windows build (32- or 64-bit) in a fresh Wine prefix: registers Kelvarin.dll,
-# runs each VBScript and JScript client with the box driver answering its boxes and dialogs,
-# compares the package imports with what the Linux build's kelvarin gives, and unregisters.
+# Runs the script clients against a Windows build (32- or 64-bit) in a fresh Wine prefix of its
+# width: registers Kelvarin.dll, runs each VBScript and JScript client (and the JScript example
+# host) with the box driver answering its boxes and dialogs, compares the package imports with
+# what the Linux build's kelvarin gives, and unregisters.
 # Needs a display for the boxes: run it under xvfb-run.
 #
 #   tests/windows/run-clients.sh [WINDOWS_BUILD] [LINUX_KELVARIN]
