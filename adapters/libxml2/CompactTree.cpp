@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
 constexpr std::string_view kAmpersand = "&#38;";
+constexpr std::size_t kShortValue = 32;
 
 }  // namespace
 
@@ -47,7 +48,17 @@ const char* CompactTree::copyValue(const xmlChar* value, const xmlChar* end, uin
     if (raw.size() >= UINT32_MAX)
         throw std::bad_alloc();
     auto* copy = static_cast<char*>(allocate(raw.size() + 1, 1));
-    if (std::memchr(raw.data(), '&', raw.size()) == nullptr) {
+    // Most values are a few bytes: copied and searched in one pass, without two library calls.
+    if (raw.size() <= kShortValue) {
+        std::size_t i = 0;
+        for (; i < raw.size() && raw[i] != '&'; ++i)
+            copy[i] = raw[i];
+        if (i == raw.size()) {
+            copy[i] = '\0';
+            length = static_cast<uint32_t>(i);
+            return copy;
+        }
+    } else if (std::memchr(raw.data(), '&', raw.size()) == nullptr) {
         std::memcpy(copy, raw.data(), raw.size());
         copy[raw.size()] = '\0';
         length = static_cast<uint32_t>(raw.size());

@@ -190,20 +190,39 @@ const Libxml2Document::InternedName& Libxml2Document::interned(TextView name) co
     return known;
 }
 
-std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, TextView name) const {
-    std::vector<XmlElement> found;
+template <class Visit>
+void Libxml2Document::forEachChildNamed(XmlElement element, TextView name, Visit visit) const {
     const CompactElement* parent = elementOf(element);
     if (parent == nullptr)
-        return found;
+        return;
     const InternedName& wanted = interned(name);
     if (wanted.local == nullptr || wanted.prefix != nullptr)
-        return found;
+        return;
     for (const CompactElement* child = parent->firstChild; child != nullptr;
          child = child->nextSibling) {
         if (child->name == wanted.local && !child->inNamespace)
-            found.push_back(XmlElement{child});
+            visit(child);
     }
+}
+
+std::vector<XmlElement> Libxml2Document::selectChildren(XmlElement element, TextView name) const {
+    // Counted first, so the list is allocated once instead of growing through its sizes.
+    std::vector<XmlElement> found;
+    found.reserve(selectChildrenInto(element, name, {}));
+    forEachChildNamed(element, name,
+                      [&](const CompactElement* child) { found.push_back(XmlElement{child}); });
     return found;
+}
+
+std::size_t Libxml2Document::selectChildrenInto(XmlElement element, TextView name,
+                                                std::span<XmlElement> first) const {
+    std::size_t count = 0;
+    forEachChildNamed(element, name, [&](const CompactElement* child) {
+        if (count < first.size())
+            first[count] = XmlElement{child};
+        ++count;
+    });
+    return count;
 }
 
 const CompactAttribute* Libxml2Document::find(XmlElement element, TextView name) const {
@@ -222,10 +241,7 @@ const CompactAttribute* Libxml2Document::find(XmlElement element, TextView name)
 }
 
 std::optional<Text> Libxml2Document::attribute(XmlElement element, TextView name) const {
-    const CompactAttribute* attr = find(element, name);
-    if (attr == nullptr)
-        return std::nullopt;
-    return textOf(std::string_view(attr->value, attr->length));
+    return resolvedAttribute(element, XmlName{name});
 }
 
 XmlName Libxml2Document::resolveName(TextView name) const {
@@ -267,10 +283,7 @@ std::optional<std::size_t> Libxml2Document::resolvedAttributeInto(
 
 std::optional<std::size_t> Libxml2Document::attributeInto(XmlElement element, TextView name,
                                                           std::span<char16_t> buffer) const {
-    const CompactAttribute* attr = find(element, name);
-    if (attr == nullptr)
-        return std::nullopt;
-    return valueInto(*attr, buffer);
+    return resolvedAttributeInto(element, XmlName{name}, buffer);
 }
 
 int32_t Libxml2Document::lineOfAttribute(XmlElement element, TextView name) const {

@@ -33,6 +33,8 @@ class Libxml2Document final : public XmlDocument {
     XmlElement documentElement() const override;
     Text baseName(XmlElement element) const override;
     std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const override;
+    std::size_t selectChildrenInto(XmlElement element, TextView name,
+                                   std::span<XmlElement> first) const override;
     std::optional<Text> attribute(XmlElement element, TextView name) const override;
     std::optional<std::size_t> attributeInto(XmlElement element, TextView name,
                                              std::span<char16_t> buffer) const override;
@@ -56,6 +58,9 @@ class Libxml2Document final : public XmlDocument {
     const InternedName& interned(TextView name) const;
     const CompactAttribute* find(XmlElement element, TextView name) const;
     const CompactAttribute* find(XmlElement element, const XmlName& name) const;
+    // visit(child) for each direct child that selectChildren finds, in document order.
+    template <class Visit>
+    void forEachChildNamed(XmlElement element, TextView name, Visit visit) const;
 
     std::unique_ptr<CompactTree> m_tree;
     // The reader asks for the same few names again and again: each is remembered in a slot

@@ -2,6 +2,7 @@
 #include "frontends/com/ThreadSession.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "adapters/windows/WindowsServices.h"
 #include "automation/AutomationError.h"
@@ -17,6 +18,30 @@ namespace {
 // Trivially destructible on purpose: the session itself is owned by its holds, and nothing
 // runs for it when the thread exits.
 thread_local ThreadSession* tSession = nullptr;
+
+// The library is read once for the process (again only if the module's file changes): reading it
+// was most of a session's start, which a host that creates and releases a lone object per call
+// pays each time. A failure is not kept, so the next session tries again. Never given back (nor
+// the lock destroyed): a static's destructor would run under the loader lock.
+HRESULT processLibrary(windows::ComRef<ITypeLib>& library) {
+    static auto* const guard = new std::mutex();                  // NOLINT(*-owning-memory)
+    static auto* const loaded = new windows::ComRef<ITypeLib>();  // NOLINT(*-owning-memory)
+    static auto* const loadedFrom = new std::wstring();           // NOLINT(*-owning-memory)
+    const std::lock_guard lock(*guard);
+    const std::wstring path = modulePath();
+    if (!*loaded || *loadedFrom != path) {
+        *loadedFrom = path;
+        const HRESULT status = path.empty()
+                                   ? TYPE_E_CANTLOADLIBRARY
+                                   : LoadTypeLibEx(path.c_str(), REGKIND_NONE, loaded->out());
+        if (FAILED(status) || !*loaded) {
+            loaded->reset();
+            return FAILED(status) ? status : TYPE_E_CANTLOADLIBRARY;
+        }
+    }
+    library = *loaded;
+    return S_OK;
+}
 
 }  // namespace
 
@@ -44,13 +69,9 @@ void ThreadSession::leave() noexcept {
 ThreadSession::ThreadSession() {
     // Without its type library no object of the thread could answer IDispatch: their creation
     // fails with the loader's HRESULT instead. Loaded before anything is installed.
-    const std::wstring path = modulePath();
-    const HRESULT loaded = path.empty()
-                               ? TYPE_E_CANTLOADLIBRARY
-                               : LoadTypeLibEx(path.c_str(), REGKIND_NONE, m_library.out());
-    if (FAILED(loaded) || !m_library)
-        throw AutomationError(FAILED(loaded) ? loaded : TYPE_E_CANTLOADLIBRARY,
-                              u"The type library of Kelvarin.dll cannot be loaded");
+    const HRESULT loaded = processLibrary(m_library);
+    if (FAILED(loaded))
+        throw AutomationError(loaded, u"The type library of Kelvarin.dll cannot be loaded");
     // The editor runs as a native dialog; its boxes and file dialog belong to its window.
     installServices(windows::windowsServices(&win32::activeFormWindow));
     ui::installModalHost(std::make_shared<win32::Win32ModalHost>());

@@ -1,8 +1,7 @@
 // The dialog window from an empty in-memory template, its message loop and its owner.
 #include "frontends/win32/FormWindow.h"
 
-#include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "automation/AutomationError.h"
 #include "frontends/win32/WideText.h"
@@ -34,7 +33,8 @@ void mapAgainIfIconified(HWND window) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | kStateChanged);
 }
 
-thread_local std::vector<HWND> tlsRunning;
+// Trivially destructible on purpose: nothing runs for it when the thread exits.
+thread_local FormWindow* tlsLastShown = nullptr;
 
 struct EmptyTemplate {
     DLGTEMPLATE dialog;
@@ -55,7 +55,7 @@ bool isInput(const MSG& message) {
 }  // namespace
 
 HWND activeFormWindow() {
-    return tlsRunning.empty() ? nullptr : tlsRunning.back();
+    return tlsLastShown ? tlsLastShown->hwnd() : nullptr;
 }
 
 FormWindow::FormWindow() {
@@ -80,7 +80,12 @@ FormWindow::FormWindow() {
 }
 
 FormWindow::~FormWindow() {
-    std::erase(tlsRunning, m_hwnd);
+    for (FormWindow** link = &tlsLastShown; m_listed && *link; link = &(*link)->m_shownBefore) {
+        if (*link == this) {
+            *link = m_shownBefore;
+            break;
+        }
+    }
     // The owner takes the activation back before the dialog goes, as when a dialog ends.
     DestroyWindow(m_hwnd);
     DestroyWindow(m_owner);
@@ -111,8 +116,10 @@ void FormWindow::centreOnScreen() {
 }
 
 void FormWindow::show() {
-    if (std::find(tlsRunning.begin(), tlsRunning.end(), m_hwnd) == tlsRunning.end())
-        tlsRunning.push_back(m_hwnd);
+    if (!m_listed) {
+        m_shownBefore = std::exchange(tlsLastShown, this);
+        m_listed = true;
+    }
     SendMessageW(m_hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL),
                  0);
     ShowWindow(m_hwnd, SW_SHOW);

@@ -60,6 +60,9 @@ class FormWindow {
     HWND m_hwnd = nullptr;
     FormWindowEvents* m_events = nullptr;
     bool m_finished = false;
+    // The thread's shown forms, newest first, linked through the forms themselves.
+    FormWindow* m_shownBefore = nullptr;
+    bool m_listed = false;
     UINT m_iconifyCheckDelay = 0;  // milliseconds to the next look, after losing the activation
 };
 

@@ -216,19 +216,22 @@ const char16_t* Dictionary::storeKeyText(TextView key) {
     if (key.size() > std::numeric_limits<uint32_t>::max())
         throw AutomationError::standard(err::kOutOfMemory);
     if (key.size() > kKeyBlockUnits / 4) {
-        m_longKeys.emplace_back(new char16_t[key.size() + 1]);
-        key.copy(m_longKeys.back().get(), key.size());
+        std::unique_ptr<char16_t[]> own(new char16_t[key.size() + 1]);
+        key.copy(own.get(), key.size());
+        m_longKeys.push_back(std::move(own));
         return m_longKeys.back().get();
     }
+    // A new block is in place before the arena moves on to it, so a failed allocation leaves the
+    // arena as it was.
     if (m_keyBlocks.empty() || m_keyBlockUsed + key.size() + 1 > kKeyBlockUnits) {
-        if (!m_keyBlocks.empty())
-            ++m_keyBlock;
-        if (m_keyBlock == m_keyBlocks.size())
-            m_keyBlocks.emplace_back(new char16_t[kKeyBlockUnits]);
+        const std::size_t next = m_keyBlocks.empty() ? 0 : m_keyBlock + 1;
+        if (next == m_keyBlocks.size())
+            m_keyBlocks.push_back(std::unique_ptr<char16_t[]>(new char16_t[kKeyBlockUnits]));
+        m_keyBlock = next;
         m_keyBlockUsed = 0;
     }
     char16_t* stored = m_keyBlocks[m_keyBlock].get() + m_keyBlockUsed;
-    key.copy(stored, key.size());
+    std::copy_n(key.data(), key.size(), stored);  // without the range check of key.copy()
     m_keyBlockUsed += key.size() + 1;  // one unit more keeps an empty key's place its own
     return stored;
 }

@@ -38,6 +38,19 @@ constexpr TextView baseName(const char16_t (&name)[N]) {
     return {name, N - 1};
 }
 
+constexpr std::size_t kMaxDigits = 11;  // of a 32-bit number with its sign
+
+// A number's decimal digits, written once for the many keys of one function.
+class DecimalText {
+  public:
+    explicit DecimalText(int32_t n) : m_size(decimalLength(n)) { writeDecimal(m_text + m_size, n); }
+    TextView view() const { return {m_text, m_size}; }
+
+  private:
+    char16_t m_text[kMaxDigits];
+    std::size_t m_size;
+};
+
 // A numbered key of one of the scheme's base names, built in place: a read keeps no key, so it
 // needs no allocation unless the key is missing.
 class KeyText {
@@ -45,9 +58,11 @@ class KeyText {
     KeyText(TextView base, int32_t n) : m_size(start(base) + decimalLength(n)) {
         writeDecimal(m_text + m_size, n);
     }
-    KeyText(TextView base, int32_t i, int32_t j) {
-        const std::size_t iEnd = start(base) + decimalLength(i);
-        writeDecimal(m_text + iEnd, i);
+    KeyText(TextView base, int32_t i, int32_t j) : KeyText(base, DecimalText(i).view(), j) {}
+    // i's digits written already.
+    KeyText(TextView base, TextView i) : m_size(append(start(base), i)) {}
+    KeyText(TextView base, TextView i, int32_t j) {
+        const std::size_t iEnd = append(start(base), i);
         m_text[iEnd] = u'_';
         m_size = iEnd + 1 + decimalLength(j);
         writeDecimal(m_text + m_size, j);
@@ -61,11 +76,13 @@ class KeyText {
     std::size_t start(TextView base) {
         if (base.size() > kMaxBase)
             throw std::length_error("not a base name of the key scheme");
-        base.copy(m_text, base.size());
+        std::copy_n(base.data(), base.size(), m_text);
         return base.size();
     }
-
-    static constexpr std::size_t kMaxDigits = 11;  // of a 32-bit number with its sign
+    std::size_t append(std::size_t at, TextView digits) {
+        std::copy_n(digits.data(), std::min(digits.size(), kMaxDigits), m_text + at);
+        return at + std::min(digits.size(), kMaxDigits);
+    }
 
     char16_t m_text[kMaxBase + 2 * kMaxDigits + 1];
     std::size_t m_size = 0;
@@ -92,6 +109,7 @@ class KeyReader {
 // keyOf builds a parameter or property key from a base name and j, as a KeyText.
 template <class KeyOf>
 void readParameters(const KeyReader& read, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
+    oFunc.reserveParams(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
     for (int32_t j = 1; j <= count; ++j) {
         auto oParam = std::make_shared<clsParameter>();
         oParam->paramName(read.text(keyOf(baseName(keys::kParamName), j)));
@@ -106,6 +124,7 @@ void readParameters(const KeyReader& read, clsFunction& oFunc, int16_t count, Ke
 // AddProp marks the function as an R function when the reserved property arrives.
 template <class KeyOf>
 void readProperties(const KeyReader& read, clsFunction& oFunc, int16_t count, KeyOf keyOf) {
+    oFunc.reserveProps(static_cast<std::size_t>(std::max<int16_t>(count, 0)));
     for (int32_t j = 1; j <= count; ++j) {
         auto oProp = std::make_shared<clsProperty>();
         oProp->propName(read.text(keyOf(baseName(keys::kPropName), j)));
@@ -134,23 +153,22 @@ void readFunctionKeys(HostDictionary& oSD, clsFunction& oFunc, FnKey fnKey, KeyO
 template <class KeyOf>
 void addParams(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.paramCnt(); ++j) {
-        const auto oParam = oFunc.GetParam(static_cast<int16_t>(j));
-        oSD.addText(keyOf(baseName(keys::kParamName), j), oParam->paramName());
-        oSD.addText(keyOf(baseName(keys::kParamType), j),
-                    static_cast<int32_t>(oParam->paramType()));
-        oSD.addText(keyOf(baseName(keys::kDataType), j), static_cast<int32_t>(oParam->dataType()));
-        oSD.addText(keyOf(baseName(keys::kIOType), j), static_cast<int32_t>(oParam->ioType()));
+        const clsParameter& oParam = oFunc.param(static_cast<int16_t>(j));
+        oSD.addText(keyOf(baseName(keys::kParamName), j), oParam.paramName());
+        oSD.addText(keyOf(baseName(keys::kParamType), j), static_cast<int32_t>(oParam.paramType()));
+        oSD.addText(keyOf(baseName(keys::kDataType), j), static_cast<int32_t>(oParam.dataType()));
+        oSD.addText(keyOf(baseName(keys::kIOType), j), static_cast<int32_t>(oParam.ioType()));
     }
 }
 
 template <class KeyOf>
 void addProps(HostDictionary& oSD, const clsFunction& oFunc, KeyOf keyOf) {
     for (int32_t j = 1; j <= oFunc.propCnt(); ++j) {
-        const auto oProp = oFunc.GetProp(static_cast<int16_t>(j));
-        oSD.addText(keyOf(baseName(keys::kPropName), j), oProp->propName());
-        oSD.addText(keyOf(baseName(keys::kPropType), j), static_cast<int32_t>(oProp->propType()));
-        oSD.addText(keyOf(baseName(keys::kDefValue), j), oProp->defValue());
-        oSD.addText(keyOf(baseName(keys::kPropDesc), j), oProp->propDesc());
+        const clsProperty& oProp = oFunc.prop(static_cast<int16_t>(j));
+        oSD.addText(keyOf(baseName(keys::kPropName), j), oProp.propName());
+        oSD.addText(keyOf(baseName(keys::kPropType), j), static_cast<int32_t>(oProp.propType()));
+        oSD.addText(keyOf(baseName(keys::kDefValue), j), oProp.defValue());
+        oSD.addText(keyOf(baseName(keys::kPropDesc), j), oProp.propDesc());
     }
 }
 
@@ -190,7 +208,7 @@ enumFuncObjType funcObjType(enumFuncMode eFuncMode, bool bNumeric) {
 
 bool allParamsDouble(const clsFunction& oFunc) {
     for (int32_t j = 1; j <= oFunc.paramCnt(); ++j) {
-        if (oFunc.GetParam(static_cast<int16_t>(j))->dataType() != daDouble)
+        if (oFunc.param(static_cast<int16_t>(j)).dataType() != daDouble)
             return false;
     }
     return true;
@@ -203,9 +221,10 @@ void readFunction(HostDictionary& oSD, clsFunction& oFunc) {
 }
 
 void readImportedFunction(HostDictionary& oSD, int16_t i, clsFunction& oFunc) {
+    const DecimalText digits(i);
     readFunctionKeys(
-        oSD, oFunc, [i](TextView base) { return KeyText(base, i); },
-        [i](TextView base, int32_t j) { return KeyText(base, i, j); });
+        oSD, oFunc, [&](TextView base) { return KeyText(base, digits.view()); },
+        [&](TextView base, int32_t j) { return KeyText(base, digits.view(), j); });
 }
 
 DictionaryForm dictionaryForm(const HostDictionary& oSD) {
@@ -270,8 +289,11 @@ void writeImportedFunctions(HostDictionary& oSD,
         const std::shared_ptr<clsFunction> held =
             std::move(colFuncs[static_cast<std::size_t>(i - 1)]);
         const clsFunction& oFunc = *held;
-        const auto keyOf = [i](TextView base, int32_t j) { return KeyText(base, i, j); };
-        const auto fnKey = [i](TextView base) { return KeyText(base, i); };
+        const DecimalText digits(i);
+        const auto keyOf = [&](TextView base, int32_t j) {
+            return KeyText(base, digits.view(), j);
+        };
+        const auto fnKey = [&](TextView base) { return KeyText(base, digits.view()); };
         oSD.addText(fnKey(baseName(keys::kFuncName)), oFunc.funcName());
         oSD.addText(fnKey(baseName(keys::kFuncDesc)), oFunc.funcDesc());
         oSD.addText(fnKey(baseName(keys::kIsOrderSig)), oFunc.isOrderSig());

@@ -51,8 +51,43 @@ std::optional<double> parseFinite(const Text& value, const LocaleInfo& locale) {
     }
 }
 
+constexpr bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// True when the value is already in the standard form that formatDouble would give it: an
+// optional minus, an integer part without leading zeros, and an optional fraction after the
+// locale's decimal separator with no trailing zero; at most 15 significant digits, and no
+// fraction of a zero integer part that starts with a zero (its form may be scientific). Most
+// defaults are written so, and keep their text without a round trip through the formatter.
+bool inStandardForm(TextView value, const LocaleInfo& locale) {
+    const TextView separator = locale.decimalSeparator;
+    if (separator.empty() || isDigit(separator[0]))
+        return false;
+    std::size_t pos = value.starts_with(u'-') ? 1 : 0;
+    const std::size_t wholeStart = pos;
+    while (pos < value.size() && isDigit(value[pos]))
+        ++pos;
+    const std::size_t whole = pos - wholeStart;
+    if (whole == 0 || (whole > 1 && value[wholeStart] == u'0'))
+        return false;
+    const bool zeroWhole = value[wholeStart] == u'0';
+    if (pos == value.size())
+        return !(zeroWhole && wholeStart == 1) && whole <= 15;  // "-0" becomes "0"
+    if (value.substr(pos, separator.size()) != separator)
+        return false;
+    pos += separator.size();
+    const std::size_t fractionStart = pos;
+    while (pos < value.size() && isDigit(value[pos]))
+        ++pos;
+    const std::size_t fraction = pos - fractionStart;
+    return pos == value.size() && fraction > 0 && value[pos - 1] != u'0' &&
+           (zeroWhole ? value[fractionStart] != u'0' && fraction <= 15 : whole + fraction <= 15);
+}
+
 int16_t checkNumber(Text& value, enumPropType type, const LocaleInfo& locale) {
-    if (!conv::isNumeric(value, locale))
+    const bool standard = inStandardForm(value, locale);
+    if (!standard && !conv::isNumeric(value, locale))
         return msg::kIncompatibleValue;
     const NumericRange range = rangeOf(type);
     const std::optional<double> v = parseFinite(value, locale);
@@ -60,7 +95,8 @@ int16_t checkNumber(Text& value, enumPropType type, const LocaleInfo& locale) {
         value = u"0";
         return range.failureCode;
     }
-    value = conv::formatDouble(*v, locale);
+    if (!standard)
+        value = conv::formatDouble(*v, locale);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/TextRules.h"
+#include "platform/ErrorReport.h"
 #include "platform/MessageBoxService.h"
 
 namespace kelvarin {
@@ -76,7 +77,7 @@ Text ErrorMessageText(msg::Code code) {
 }
 
 void ShowErrorMessage(msg::Code code, const Text& title) {
-    showMessage(ErrorMessageText(code), MsgButtons::Ok, MsgIcon::None, u"Error in " + title);
+    showMessage(ErrorMessageText(code), MsgButtons::Ok, MsgIcon::None, kErrorReportTitle + title);
 }
 
 }  // namespace kelvarin

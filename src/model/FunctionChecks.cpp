@@ -12,8 +12,8 @@ namespace kelvarin {
 
 bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminateParsing,
                        const std::function<void()>& beforeDescription) {
-    const Text name = oFunc.funcName();
-    const Text desc = oFunc.funcDesc();
+    const Text& name = oFunc.funcName();
+    const Text& desc = oFunc.funcDesc();
     const auto fail = [&](msg::Code code, const Text& reason) {
         if (bParsingPDS) {
             ShowSkipPrompt(reason, bTerminateParsing);
@@ -48,6 +48,10 @@ bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminatePar
                                            kForbiddenTextChars);
     }
     return true;
+}
+
+bool NameIsPlainlyValid(const Text& name, const clsFunction& oFunc) {
+    return !name.empty() && name.size() <= kMaxNameLength && PassesNameRules(name, oFunc.isRFunc());
 }
 
 bool NameIsValid(const Text& name, bool bIsParam, clsFunction& oFunc, bool bParsingPDS,

@@ -24,5 +24,7 @@ bool CheckFuncNameDesc(clsFunction& oFunc, bool bParsingPDS, bool& bTerminatePar
 // first failure is shown and gives false. No handler of its own.
 bool NameIsValid(const Text& name, bool bIsParam, clsFunction& oFunc, bool bParsingPDS,
                  bool& bTerminateParsing);
+// True when NameIsValid passes name without showing anything; nothing is shown here.
+bool NameIsPlainlyValid(const Text& name, const clsFunction& oFunc);
 
 }  // namespace kelvarin

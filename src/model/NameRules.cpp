@@ -30,6 +30,26 @@ void showInvalidForR(const Text& name) {
                 MsgButtons::Ok, MsgIcon::None, Text(u"IsInvalidForR"));
 }
 
+bool beginsBadly(const Text& name, bool bRRules) {
+    return !name.empty() && (bRRules ? kRFirstSet : kGeneralFirstSet).contains(name.front());
+}
+
+bool holdsForbidden(const Text& name, bool bRRules) {
+    return containsAnyOf(name, bRRules ? kRForbiddenSet : kGeneralForbiddenSet);
+}
+
+// The R rules' verdict, without its message.
+bool breaksRRules(const Text& name) {
+    const auto& reserved = gRReservedWords();
+    if (std::find(reserved.begin(), reserved.end(), name) != reserved.end())
+        return true;
+    if (charAt(name, 1) != u'.')
+        return false;
+    if (isDigit(charAt(name, 2)) || name == u".")
+        return true;
+    return (charAt(name, 2) == u'.' && isDigit(charAt(name, 3))) || name == u"..";
+}
+
 }  // namespace
 
 bool HasBadChar(const Text& name, bool bRRules) {
@@ -41,7 +61,7 @@ bool HasBadChar(const Text& name, bool bRRules) {
         const TextView firstChars = bRRules ? charSet(kRFirstChars) : charSet(kGeneralFirstChars);
         const TextView forbidden =
             bRRules ? charSet(kRForbiddenChars) : charSet(kGeneralForbiddenChars);
-        if ((bRRules ? kRFirstSet : kGeneralFirstSet).contains(name.front())) {
+        if (beginsBadly(name, bRRules)) {
             bBad = true;
             showMessage(u"The name '" + name +
                             u"' cannot begin with any of the following characters:\r\n\r\n" +
@@ -49,7 +69,7 @@ bool HasBadChar(const Text& name, bool bRRules) {
                         MsgButtons::Ok, MsgIcon::None, Text(u"HasBadChar"));
             return;
         }
-        if (containsAnyOf(name, bRRules ? kRForbiddenSet : kGeneralForbiddenSet)) {
+        if (holdsForbidden(name, bRRules)) {
             bBad = true;
             showMessage(u"The name '" + name +
                             u"' cannot contain any of the following characters:\r\n\r\n" +
@@ -61,24 +81,15 @@ bool HasBadChar(const Text& name, bool bRRules) {
 }
 
 bool IsInvalidForR(const Text& name, bool bRFunc) {
-    if (!bRFunc)
+    if (!bRFunc || !breaksRRules(name))
         return false;
-    const auto& reserved = gRReservedWords();
-    if (std::find(reserved.begin(), reserved.end(), name) != reserved.end()) {
-        showInvalidForR(name);
-        return true;
-    }
-    if (charAt(name, 1) != u'.')
-        return false;
-    if (isDigit(charAt(name, 2)) || name == u".") {
-        showInvalidForR(name);
-        return true;
-    }
-    if ((charAt(name, 2) == u'.' && isDigit(charAt(name, 3))) || name == u"..") {
-        showInvalidForR(name);
-        return true;
-    }
-    return false;
+    showInvalidForR(name);
+    return true;
+}
+
+bool PassesNameRules(const Text& name, bool bRFunc) {
+    return !beginsBadly(name, bRFunc) && !holdsForbidden(name, bRFunc) &&
+           !(bRFunc && breaksRRules(name));
 }
 
 }  // namespace kelvarin

@@ -16,4 +16,8 @@ bool HasBadChar(const Text& name, bool bRRules);
 // "IsInvalidForR" has then been shown. No handler of its own.
 bool IsInvalidForR(const Text& name, bool bRFunc);
 
+// True when name passes both HasBadChar and IsInvalidForR, found without a message: for a
+// caller that checks many names and needs to prepare a report only for a bad one.
+bool PassesNameRules(const Text& name, bool bRFunc);
+
 }  // namespace kelvarin

@@ -14,4 +14,8 @@ inline constexpr char16_t kSkipPromptSentence[] =
 // The caller treats the function as not loaded either way. No handler of its own.
 void ShowSkipPrompt(const Text& reason, bool& bTerminateParsing);
 
+// Takes the empty line and the sentence off the end of a prompt's text, leaving its reason;
+// false, with text untouched, when text does not end that way (a bare sentence does not).
+bool removeSkipPromptClosing(TextView& text);
+
 }  // namespace kelvarin

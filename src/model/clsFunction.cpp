@@ -115,8 +115,20 @@ std::shared_ptr<clsProperty> clsFunction::GetProp(int16_t index) const {
     return m_colProps[slotOf(m_colProps, index)];
 }
 
+const clsParameter& clsFunction::param(int16_t index) const {
+    return *m_colParams[slotOf(m_colParams, index)];
+}
+
+clsParameter& clsFunction::param(int16_t index) {
+    return *m_colParams[slotOf(m_colParams, index)];
+}
+
+const clsProperty& clsFunction::prop(int16_t index) const {
+    return *m_colProps[slotOf(m_colProps, index)];
+}
+
 bool clsFunction::IsRScriptProp(int16_t iIndex) const {
-    return GetProp(iIndex)->IsRScriptProp();
+    return prop(iIndex).IsRScriptProp();
 }
 
 }  // namespace kelvarin

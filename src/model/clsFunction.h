@@ -1,6 +1,7 @@
 // One function definition: its information, options and ordered parameter and property lists.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,9 +22,9 @@ namespace kelvarin {
 // 1 <= index <= count. Members are in interface slot order.
 class clsFunction {
   public:
-    Text funcName() const { return m_funcName; }
+    const Text& funcName() const { return m_funcName; }
     void funcName(Text sFuncName) { m_funcName = std::move(sFuncName); }
-    Text funcDesc() const { return m_funcDesc; }
+    const Text& funcDesc() const { return m_funcDesc; }
     void funcDesc(Text sFuncDesc) { m_funcDesc = std::move(sFuncDesc); }
     enumFuncMode funcMode() const { return m_funcMode; }
     void funcMode(enumFuncMode eFuncMode) { m_funcMode = eFuncMode; }
@@ -45,6 +46,10 @@ class clsFunction {
     int16_t nextPropIndex();
     bool funcIsNumeric() const { return m_funcIsNumeric; }
     void funcIsNumeric(bool bNumeric) { m_funcIsNumeric = bNumeric; }
+    // Room for this many parameters (properties) in all, for a reader that knows how many it
+    // will add; a hint only.
+    void reserveParams(std::size_t count) { m_colParams.reserve(count); }
+    void reserveProps(std::size_t count) { m_colProps.reserve(count); }
     // A null object raises error 91 and leaves the list unchanged.
     void AddParam(std::shared_ptr<clsParameter> oPaObj);
     // Lowest position of the reserved "RScriptFile" property, 0 when there is none.
@@ -62,6 +67,10 @@ class clsFunction {
     void DelProp(int16_t index);
     std::shared_ptr<clsParameter> GetParam(int16_t index) const;
     std::shared_ptr<clsProperty> GetProp(int16_t index) const;
+    // The same objects by reference, for readers that keep none of them.
+    const clsParameter& param(int16_t index) const;
+    clsParameter& param(int16_t index);
+    const clsProperty& prop(int16_t index) const;
     // Whether name equals (exactly) another parameter's or property's name; the two share one
     // name space. Skips the parameter (bIsParam) or property at index; 0 skips nothing. With
     // bDispErr, shows message 12 or 13 titled "Error in NameConflict". No handler of its own.

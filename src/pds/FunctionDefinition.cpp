@@ -15,7 +15,7 @@ bool clsPDS::ParseFuncDef(XmlElement element, clsFunction& oFunc, int16_t& decla
                           int16_t& declaredOutputs) {
     return runStopping(u"ParseFuncDef", mbTerminateParsing, [&] {
         enterElement(element);
-        const Text name = oFunc.funcName();
+        const Text& name = oFunc.funcName();
         int16_t aType = 0;
         bool bOrderSig = false;
         int16_t repeated = 0;
@@ -48,7 +48,7 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
     return runStopping(u"ParseParamType", mbTerminateParsing, [&] {
         enterElement(element);
         auto oParam = std::make_shared<clsParameter>();
-        const Text name = oFunc.funcName();
+        const Text& name = oFunc.funcName();
         int16_t index = 0;
         Text paramName;
         int16_t type = 0;
@@ -74,11 +74,12 @@ bool clsPDS::ParseParamType(XmlElement element, clsFunction& oFunc, bool& bIsInp
             enterAttribute(element, kTypeAttr);
             return rejectFunction(messageText(Message::kUnsupportedParamType, {name, paramName}));
         }
-        oParam->paramName(paramName);
+        oParam->paramName(std::move(paramName));
         oParam->paramType(*paramType);
         oParam->ioType(bIsInput ? ioInput : ioOutput);
+        const clsParameter& added = *oParam;
         oFunc.AddParam(std::move(oParam));
-        m_memberNames.insert(std::move(paramName));
+        m_memberNames.insert(added.paramName());
         return true;
     });
 }
@@ -99,7 +100,7 @@ bool clsPDS::ParseFuncPattern(XmlElement element, clsFunction& oFunc) {
 bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t position) {
     return runStopping(u"ParseDataObjType", mbTerminateParsing, [&] {
         enterElement(element);
-        const Text name = oFunc.funcName();
+        const Text& name = oFunc.funcName();
         int16_t index = 0;
         int16_t type = 0;
         bool bIsInput = false;
@@ -115,14 +116,14 @@ bool clsPDS::ParseDataObjType(XmlElement element, clsFunction& oFunc, int16_t po
         }
         // The k-th DATATYPE describes the k-th parameter whatever its direction; one past the
         // last parameter raises error 9, which ends the import.
-        const auto oParam = oFunc.GetParam(position);
+        clsParameter& oParam = oFunc.param(position);
         const std::optional<enumDataType> dataType = dataTypeOfCode(type);
         if (!dataType) {
             enterAttribute(element, kTypeAttr);
             return rejectFunction(
-                messageText(Message::kUnsupportedDataType, {name, oParam->paramName()}));
+                messageText(Message::kUnsupportedDataType, {name, oParam.paramName()}));
         }
-        oParam->dataType(*dataType);
+        oParam.dataType(*dataType);
         if (*dataType != daDouble)
             oFunc.funcIsNumeric(false);
         return true;

@@ -26,31 +26,35 @@ bool clsPDS::ParseFuncProp(XmlElement element, clsFunction& oFunc) {
             !GetXMLAttribute(element, pds::kDescriptionAttr, description, {})) {
             return false;
         }
-        const Text name = oFunc.funcName();
+        const Text& name = oFunc.funcName();
         if (m_memberNames.contains(propName)) {
             enterAttribute(element, pds::kNameAttr);
             return rejectFunction(
                 pds::messageText(pds::Message::kPropNameConflict, {name, propName}));
         }
-        oProp->propName(propName);
+        oProp->propName(std::move(propName));
         oProp->propDesc(std::move(description));
         const std::optional<enumPropType> type = pds::propTypeNamed(typeText);
         if (!type) {
             enterAttribute(element, pds::kTypeAttr);
-            return rejectFunction(
-                pds::messageText(pds::Message::kUnsupportedPropType, {name, typeText, propName}));
+            return rejectFunction(pds::messageText(pds::Message::kUnsupportedPropType,
+                                                   {name, typeText, oProp->propName()}));
         }
         oProp->propType(*type);
-        Text value = defaultText;
+        Text value = std::move(defaultText);
         if (const int16_t code = CheckValue(value, *oProp); code != 0) {
+            // The check replaced the value; the message quotes it as written.
+            if (!GetXMLAttribute(element, pds::kDefaultAttr, defaultText, {}))
+                return false;
             enterAttribute(element, pds::kDefaultAttr);
             return rejectFunction(pds::messageText(
-                pds::Message::kBadDefaultValue,
-                {defaultText, propName, name, ErrorMessageText(static_cast<msg::Code>(code))}));
+                pds::Message::kBadDefaultValue, {defaultText, oProp->propName(), name,
+                                                 ErrorMessageText(static_cast<msg::Code>(code))}));
         }
         oProp->defValue(std::move(value));
+        const clsProperty& added = *oProp;
         oFunc.AddProp(std::move(oProp));  // the R script property makes this an R function
-        m_memberNames.insert(std::move(propName));
+        m_memberNames.insert(added.propName());
         return true;
     });
 }

@@ -1,5 +1,7 @@
 // Loading the document, walking its function objects, and the structure, count and name rules
 // of one function object; the definition parts are read by FunctionDefinition.cpp.
+#include <array>
+
 #include "automation/AutomationError.h"
 #include "component/ComponentState.h"
 #include "model/FunctionChecks.h"
@@ -11,7 +13,7 @@
 #include "pdsformat/Rules.h"
 #include "pdsformat/Vocabulary.h"
 #include "platform/MessageBoxService.h"
-#include "platform/SourceLine.h"
+#include "platform/Services.h"
 
 namespace kelvarin {
 
@@ -24,23 +26,51 @@ void showDocumentError(const Text& text) {
     showMessage(text, MsgButtons::Ok, MsgIcon::Exclamation, Text(kSkipPromptTitle));
 }
 
-struct SourceLineReset {
-    SourceLineReset() = default;
-    SourceLineReset(const SourceLineReset&) = delete;
-    SourceLineReset& operator=(const SourceLineReset&) = delete;
-    ~SourceLineReset() { setCurrentSourceLine(0); }
+// The context's boxes, each request stamped with the line being read.
+class SourceLineBoxes final : public MessageBoxService {
+  public:
+    SourceLineBoxes(std::shared_ptr<MessageBoxService> inner, const int32_t& line)
+        : m_inner(std::move(inner)), m_line(line) {}
+    MsgAnswer show(const MessageBoxRequest& request) override {
+        MessageBoxRequest stamped = request;
+        stamped.sourceLine = m_line;
+        return m_inner->show(stamped);
+    }
+
+  private:
+    std::shared_ptr<MessageBoxService> m_inner;
+    const int32_t& m_line;
+};
+
+// Puts the stamping boxes in place of the context's for the length of a read, if it has any.
+class SourceLineScope {
+  public:
+    explicit SourceLineScope(const int32_t& line) : m_boxes(services().messageBox) {
+        if (m_boxes)
+            services().messageBox = std::make_shared<SourceLineBoxes>(m_boxes, line);
+    }
+    ~SourceLineScope() {
+        if (m_boxes)
+            services().messageBox = std::move(m_boxes);
+    }
+    SourceLineScope(const SourceLineScope&) = delete;
+    SourceLineScope& operator=(const SourceLineScope&) = delete;
+
+  private:
+    std::shared_ptr<MessageBoxService> m_boxes;
 };
 
 }  // namespace
 
 void clsPDS::ParsePDS(const Text& path) {
-    const SourceLineReset lineReset;
+    m_sourceLine = 0;
+    const SourceLineScope stamping(m_sourceLine);
     const bool completed = runReported(u"ParsePDS", [&] {
         if (!CreateDOM())
             return;
         const XmlLoadResult loaded = moDOM->load(path);
         if (!loaded.loaded()) {
-            setCurrentSourceLine(loaded.error.line);
+            m_sourceLine = loaded.error.line;
             showDocumentError(messageText(Message::kXmlParseError, {GetDomError(loaded.error)}));
             return;
         }
@@ -82,7 +112,7 @@ bool clsPDS::ParseQORPackage(XmlElement root) {
                     return;
             }
         }
-        setCurrentSourceLine(0);
+        m_sourceLine = 0;
         showMessage(messageText(Message::kLoadResults, {decimalText(loaded), decimalText(skipped)}),
                     MsgButtons::Ok, MsgIcon::Information, messageText(Message::kLoadResultsTitle));
         completed = true;
@@ -108,16 +138,21 @@ bool clsPDS::NamesAreValid(clsFunction& oFunc, std::span<const XmlElement> param
                            std::span<const XmlElement> properties) {
     bool bValid = false;
     runReported(u"NamesAreValid(clsFunction)", [&] {
+        // The line of a name is set only for one that is refused: it is the message's line.
         for (std::size_t i = 0; i < params.size(); ++i) {
+            const Text& name = oFunc.paramName(static_cast<int16_t>(i + 1));
+            if (NameIsPlainlyValid(name, oFunc))
+                continue;
             enterAttribute(params[i], kNameAttr);
-            if (!NameIsValid(oFunc.paramName(static_cast<int16_t>(i + 1)), true, oFunc, true,
-                             mbTerminateParsing))
+            if (!NameIsValid(name, true, oFunc, true, mbTerminateParsing))
                 return;
         }
         for (std::size_t i = 0; i < properties.size(); ++i) {
+            const Text& name = oFunc.propName(static_cast<int16_t>(i + 1));
+            if (NameIsPlainlyValid(name, oFunc))
+                continue;
             enterAttribute(properties[i], kNameAttr);
-            if (!NameIsValid(oFunc.propName(static_cast<int16_t>(i + 1)), false, oFunc, true,
-                             mbTerminateParsing))
+            if (!NameIsValid(name, false, oFunc, true, mbTerminateParsing))
                 return;
         }
         bValid = true;
@@ -147,18 +182,20 @@ bool clsPDS::ParseQORObject(XmlElement element) {
         if (!ValidateFuncName(name))
             return false;
 
-        const std::vector<XmlElement> definitions = moDOM->selectChildren(element, kFuncDefElement);
-        if (definitions.size() != 1) {
+        // The elements expected once are counted in place, with the first two kept.
+        std::array<XmlElement, 2> once{};
+        if (moDOM->selectChildrenInto(element, kFuncDefElement, once) != 1) {
             return rejectFunction(messageText(Message::kMultipleFuncDefs, {name}));
         }
         int16_t declaredInputs = 0;
         int16_t declaredOutputs = 0;
-        if (!ParseFuncDef(definitions.front(), *oFunc, declaredInputs, declaredOutputs))
+        if (!ParseFuncDef(once[0], *oFunc, declaredInputs, declaredOutputs))
             return false;
 
         int16_t actualInputs = 0;
         int16_t actualOutputs = 0;
         const std::vector<XmlElement> params = moDOM->selectChildren(element, kParamTypeElement);
+        oFunc->reserveParams(params.size());
         for (const XmlElement param : params) {
             bool bIsInput = false;
             if (!ParseParamType(param, *oFunc, bIsInput))
@@ -173,35 +210,33 @@ bool clsPDS::ParseQORObject(XmlElement element) {
                              decimalText(actualInputs), decimalText(actualOutputs)}));
         }
 
-        const std::vector<XmlElement> patternSets =
-            moDOM->selectChildren(element, kPatternsElement);
-        if (patternSets.size() > 1) {
-            enterElement(patternSets[1]);
+        const std::size_t patternSets = moDOM->selectChildrenInto(element, kPatternsElement, once);
+        if (patternSets > 1) {
+            enterElement(once[1]);
             return rejectFunction(
                 messageText(Message::kMultipleElements, {name, kPatternsElement}));
         }
-        if (patternSets.size() == 1) {
-            enterElement(patternSets.front());
-            const std::vector<XmlElement> patterns =
-                moDOM->selectChildren(patternSets.front(), kPatternElement);
-            if (patterns.size() != 1) {
+        if (patternSets == 1) {
+            enterElement(once[0]);
+            if (moDOM->selectChildrenInto(once[0], kPatternElement, once) != 1) {
                 return rejectFunction(
                     messageText(Message::kMultipleElements, {name, kPatternElement}));
             }
-            if (!ParseFuncPattern(patterns.front(), *oFunc))
+            if (!ParseFuncPattern(once[0], *oFunc))
                 return false;
         }
 
-        const std::vector<XmlElement> propertySets =
-            moDOM->selectChildren(element, kPropertySetElement);
-        if (propertySets.size() > 1) {
-            enterElement(propertySets[1]);
+        const std::size_t propertySets =
+            moDOM->selectChildrenInto(element, kPropertySetElement, once);
+        if (propertySets > 1) {
+            enterElement(once[1]);
             return rejectFunction(
                 messageText(Message::kMultipleElements, {name, kPropertySetElement}));
         }
         std::vector<XmlElement> properties;
-        if (propertySets.size() == 1) {
-            properties = moDOM->selectChildren(propertySets.front(), kPropertyElement);
+        if (propertySets == 1) {
+            properties = moDOM->selectChildren(once[0], kPropertyElement);
+            oFunc->reserveProps(properties.size());
             for (const XmlElement property : properties) {
                 if (!ParseFuncProp(property, *oFunc))
                     return false;

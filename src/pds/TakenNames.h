@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 #include "automation/HostDictionary.h"
 #include "automation/Text.h"
@@ -24,6 +25,24 @@ class HostFunctionNames {
     std::optional<int16_t> m_count;
     int16_t m_read = 0;
     std::unordered_set<Text> m_names;
+};
+
+// A set of names held elsewhere, by view: for the few names of one function, without a node
+// or a copy of each. The caller keeps every name inserted alive and unchanged until clear(),
+// which keeps the table for the next function. Exact comparison.
+class NameViews {
+  public:
+    bool contains(TextView name) const;
+    // A name not yet in the set.
+    void insert(TextView name);
+    void clear();
+
+  private:
+    // The slot holding name, or the empty slot where it would go.
+    std::size_t slotOf(TextView name) const;
+
+    std::vector<TextView> m_slots;  // a null view marks an empty slot; a name's is never null
+    std::size_t m_count = 0;
 };
 
 }  // namespace kelvarin::pds

@@ -9,7 +9,6 @@
 #include "pdsformat/Vocabulary.h"
 #include "platform/ErrorReport.h"
 #include "platform/Services.h"
-#include "platform/SourceLine.h"
 
 namespace kelvarin {
 
@@ -37,7 +36,7 @@ std::vector<std::shared_ptr<clsFunction>> clsPDS::TakeFuncs() {
     if (mcolFuncs)
         taken = std::exchange(*mcolFuncs, {});
     m_loadedNames = {};
-    m_memberNames = {};
+    m_memberNames.clear();
     return taken;
 }
 
@@ -72,7 +71,7 @@ bool clsPDS::rejectFunction(Text reason) {
 namespace {
 
 // Every attribute the reader asks for, by the vocabulary's own constants.
-constexpr const char16_t* kReadAttributes[] = {
+constexpr TextView kReadAttributes[] = {
     pds::kIndexAttr,        pds::kTypeAttr,          pds::kInParameterAttr,   pds::kNameAttr,
     pds::kDefaultAttr,      pds::kDescriptionAttr,   pds::kATypeAttr,         pds::kIsOrderSigAttr,
     pds::kInParamCountAttr, pds::kOutParamCountAttr, pds::kRepeatedParamAttr,
@@ -82,7 +81,7 @@ constexpr const char16_t* kReadAttributes[] = {
 
 void clsPDS::resolveAttributeNames() {
     m_attributeNames.clear();
-    for (const char16_t* name : kReadAttributes)
+    for (const TextView name : kReadAttributes)
         m_attributeNames.push_back(moDOM->resolveName(name));
 }
 
@@ -95,12 +94,12 @@ XmlName clsPDS::resolved(TextView attributeName) const {
 }
 
 void clsPDS::enterElement(XmlElement element) const {
-    setCurrentSourceLine(moDOM->lineOf(element));
+    m_sourceLine = moDOM->lineOf(element);
 }
 
 void clsPDS::enterAttribute(XmlElement element, TextView name) const {
     const int32_t line = moDOM->lineOfAttribute(element, name);
-    setCurrentSourceLine(line != 0 ? line : moDOM->lineOf(element));
+    m_sourceLine = line != 0 ? line : moDOM->lineOf(element);
 }
 
 }  // namespace kelvarin

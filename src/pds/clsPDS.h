@@ -99,6 +99,8 @@ class clsPDS {
     void enterAttribute(XmlElement element, TextView name) const;
 
     std::unique_ptr<XmlDocument> moDOM;
+    // The line of the element being read, which every box shown while reading carries.
+    mutable int32_t m_sourceLine = 0;
     // The vocabulary's attribute names, resolved once the document has loaded.
     std::vector<XmlName> m_attributeNames;
     // Absent once released by a stopped import.
@@ -111,8 +113,9 @@ class clsPDS {
     std::unordered_set<Text> m_loadedNames;
     // Every parameter and property name of the function being read. Since that function was
     // born empty and grows only through ParseParamType and ParseFuncProp, membership here is
-    // exactly its NameConflict(name, 0, ...) answer, found without a scan.
-    std::unordered_set<Text> m_memberNames;
+    // exactly its NameConflict(name, 0, ...) answer, found without a scan. The views are of
+    // the names that function holds.
+    pds::NameViews m_memberNames;
 };
 
 }  // namespace kelvarin

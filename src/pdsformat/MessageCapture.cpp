@@ -2,6 +2,7 @@
 #include "pdsformat/MessageCapture.h"
 
 #include "model/SkipPrompt.h"
+#include "platform/ErrorReport.h"
 #include "platform/Services.h"
 
 namespace kelvarin::pds {
@@ -25,7 +26,6 @@ MessageCapture::~MessageCapture() {
 }
 
 Text MessageCapture::takeReason() {
-    const Text closing = Text(u"\r\n\r\n") + kSkipPromptSentence;
     Text reason;
     for (const MessageBoxRequest& box : m_recorder->boxes) {
         TextView part = box.text;
@@ -33,9 +33,7 @@ Text MessageCapture::takeReason() {
             continue;
         if (!reason.empty())
             reason += u"\r\n";
-        if (part.ends_with(closing)) {
-            part.remove_suffix(closing.size());
-        } else if (box.title.starts_with(u"Error in ")) {
+        if (!removeSkipPromptClosing(part) && box.title.starts_with(kErrorReportTitle)) {
             reason += box.title;
             reason += u": ";
         }

@@ -35,16 +35,16 @@ bool equalIgnoringCase(TextView a, TextView b) {
 }
 
 // The known name that `name` matches only when letter case is ignored.
-const char16_t* caseSlipOf(TextView name, std::span<const char16_t* const> known) {
-    for (const char16_t* candidate : known) {
+const TextView* caseSlipOf(TextView name, std::span<const TextView> known) {
+    for (const TextView& candidate : known) {
         if (name != candidate && equalIgnoringCase(name, candidate))
-            return candidate;
+            return &candidate;
     }
     return nullptr;
 }
 
-bool isKnown(TextView name, std::span<const char16_t* const> known) {
-    for (const char16_t* candidate : known) {
+bool isKnown(TextView name, std::span<const TextView> known) {
+    for (const TextView candidate : known) {
         if (name == candidate)
             return true;
     }
@@ -144,8 +144,8 @@ class NoteWalk {
     }
 
     // Integer attributes outside 16 bits end the import rather than skip the function.
-    void checkOverflows(XmlElement element, std::initializer_list<const char16_t*> attributes) {
-        for (const char16_t* attribute : attributes) {
+    void checkOverflows(XmlElement element, std::initializer_list<TextView> attributes) {
+        for (const TextView attribute : attributes) {
             const std::optional<Text> value = valueOf(m_doc, element, attribute);
             if (value && overflows(*value))
                 noteStop(element, attribute, noteText(Note::kStopOverflow, {attribute, *value}));
@@ -180,9 +180,9 @@ class NoteWalk {
         for (const Text& attribute : m_doc.attributeNames(element)) {
             if (isKnown(attribute, shape.attributes))
                 continue;
-            if (const char16_t* meant = caseSlipOf(attribute, shape.attributes)) {
+            if (const TextView* meant = caseSlipOf(attribute, shape.attributes)) {
                 noteAt(element, attribute,
-                       noteText(Note::kAttributeCaseSlip, {meant, attribute, shape.name}));
+                       noteText(Note::kAttributeCaseSlip, {*meant, attribute, shape.name}));
             } else if (m_ignoredAttributes.insert(Text(shape.name) + u" " + attribute).second) {
                 noteAt(element, attribute,
                        noteText(Note::kIgnoredAttribute, {attribute, shape.name}));
@@ -197,8 +197,8 @@ class NoteWalk {
             const Text name = m_doc.baseName(child);
             if (isKnown(name, shape.children))
                 continue;
-            if (const char16_t* meant = caseSlipOf(name, shape.children)) {
-                note(child, noteText(Note::kElementCaseSlip, {meant, name}));
+            if (const TextView* meant = caseSlipOf(name, shape.children)) {
+                note(child, noteText(Note::kElementCaseSlip, {*meant, name}));
             } else if (m_ignoredElements.insert(name).second) {
                 note(child, noteText(Note::kIgnoredElement, {name, shape.name}));
             }

@@ -6,7 +6,7 @@
 namespace kelvarin::pds {
 namespace {
 
-using Names = const char16_t* const;
+using Names = const TextView;
 
 constexpr Names kObjectAttributes[] = {kTypeAttr, kNameAttr, kDescriptionAttr};
 constexpr Names kObjectChildren[] = {kFuncDefElement, kParamTypeElement, kPatternsElement,

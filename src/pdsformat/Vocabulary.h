@@ -9,32 +9,32 @@
 
 namespace kelvarin::pds {
 
-inline constexpr char16_t kPackageElement[] = u"QORPACKAGE";
-inline constexpr char16_t kObjectElement[] = u"QOROBJECT";
-inline constexpr char16_t kFuncDefElement[] = u"FUNCTIONDEF";
-inline constexpr char16_t kParamTypeElement[] = u"PARAMETERTYPE";
-inline constexpr char16_t kPatternsElement[] = u"FUNC_PATTERNS";
-inline constexpr char16_t kPatternElement[] = u"FUNC_PATTERN";
-inline constexpr char16_t kDataTypeElement[] = u"DATATYPE";
-inline constexpr char16_t kPropertySetElement[] = u"FUNC_PROPERTYSET";
-inline constexpr char16_t kPropertyElement[] = u"FUNC_PROPERTY";
+inline constexpr TextView kPackageElement = u"QORPACKAGE";
+inline constexpr TextView kObjectElement = u"QOROBJECT";
+inline constexpr TextView kFuncDefElement = u"FUNCTIONDEF";
+inline constexpr TextView kParamTypeElement = u"PARAMETERTYPE";
+inline constexpr TextView kPatternsElement = u"FUNC_PATTERNS";
+inline constexpr TextView kPatternElement = u"FUNC_PATTERN";
+inline constexpr TextView kDataTypeElement = u"DATATYPE";
+inline constexpr TextView kPropertySetElement = u"FUNC_PROPERTYSET";
+inline constexpr TextView kPropertyElement = u"FUNC_PROPERTY";
 
-inline constexpr char16_t kTypeAttr[] = u"TYPE";
-inline constexpr char16_t kNameAttr[] = u"NAME";
-inline constexpr char16_t kDescriptionAttr[] = u"DESCRIPTION";
-inline constexpr char16_t kATypeAttr[] = u"A_TYPE";
-inline constexpr char16_t kIsOrderSigAttr[] = u"ISORDERSIG";
-inline constexpr char16_t kInParamCountAttr[] = u"INPARAMETERCOUNT";
-inline constexpr char16_t kOutParamCountAttr[] = u"OUTPARAMETERCOUNT";
-inline constexpr char16_t kRepeatedParamAttr[] = u"REPEATEDPARAMETER";
-inline constexpr char16_t kIndexAttr[] = u"INDEX";
-inline constexpr char16_t kInParameterAttr[] = u"INPARAMETER";
-inline constexpr char16_t kDefaultAttr[] = u"DEFAULT";
+inline constexpr TextView kTypeAttr = u"TYPE";
+inline constexpr TextView kNameAttr = u"NAME";
+inline constexpr TextView kDescriptionAttr = u"DESCRIPTION";
+inline constexpr TextView kATypeAttr = u"A_TYPE";
+inline constexpr TextView kIsOrderSigAttr = u"ISORDERSIG";
+inline constexpr TextView kInParamCountAttr = u"INPARAMETERCOUNT";
+inline constexpr TextView kOutParamCountAttr = u"OUTPARAMETERCOUNT";
+inline constexpr TextView kRepeatedParamAttr = u"REPEATEDPARAMETER";
+inline constexpr TextView kIndexAttr = u"INDEX";
+inline constexpr TextView kInParameterAttr = u"INPARAMETER";
+inline constexpr TextView kDefaultAttr = u"DEFAULT";
 
 // Only objects of this TYPE are functions; the comparison is exact.
-inline constexpr char16_t kFunctionObjectType[] = u"Function";
-inline constexpr char16_t kTrue[] = u"true";
-inline constexpr char16_t kFalse[] = u"false";
+inline constexpr TextView kFunctionObjectType = u"Function";
+inline constexpr TextView kTrue = u"true";
+inline constexpr TextView kFalse = u"false";
 
 // FUNCTIONDEF A_TYPE values.
 inline constexpr int16_t kATypeTable = 1;
@@ -70,9 +70,9 @@ inline constexpr CodeMeaning kDataTypeCodes[] = {
 
 // What the reader reads of one element: its attributes and its child elements.
 struct ElementShape {
-    const char16_t* name;
-    std::span<const char16_t* const> attributes;
-    std::span<const char16_t* const> children;
+    TextView name;
+    std::span<const TextView> attributes;
+    std::span<const TextView> children;
 };
 
 // The shape of the element named `name`; nullptr for a name that is no element of the format

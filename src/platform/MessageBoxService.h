@@ -1,6 +1,7 @@
 // Modal message boxes: text, buttons, icon and title in; the user's answer out.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "automation/Text.h"
@@ -16,6 +17,9 @@ struct MessageBoxRequest {
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     Text title;  // always filled: a box given no title carries kDefaultTitle
+    // The line of the input element being read when the box came up, so a host can place the
+    // message in the file; 0 when no file is being read.
+    int32_t sourceLine = 0;
 };
 
 // The component's name, the title of every box that is given none of its own.

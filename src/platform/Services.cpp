@@ -3,13 +3,9 @@
 
 #include "automation/AutomationError.h"
 #include "automation/ThreadContext.h"
-#include "platform/ThreadExit.h"
 
 namespace kelvarin {
 namespace {
-
-// Links the platform's arrangement for thread exit wherever per-thread state is used.
-[[gnu::used]] const bool* const kThreadExit = &kThreadExitOrdered;
 
 template <class T>
 T& required(const std::shared_ptr<T>& service) {

@@ -1,6 +1,8 @@
 // The XML DOM as the package reader uses it: load a file, walk direct children, read attributes.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,6 +75,15 @@ class XmlDocument {
     virtual Text baseName(XmlElement element) const = 0;
     // The XPath "./NAME": direct element children named NAME that lie in no namespace.
     virtual std::vector<XmlElement> selectChildren(XmlElement element, TextView name) const = 0;
+    // How many children selectChildren finds, the first of them written to `first` (as many as
+    // fit): for a reader that expects one or two, without a list. This one goes through
+    // selectChildren(); an adapter that can counts in place.
+    virtual std::size_t selectChildrenInto(XmlElement element, TextView name,
+                                           std::span<XmlElement> first) const {
+        const std::vector<XmlElement> all = selectChildren(element, name);
+        std::copy_n(all.begin(), std::min(all.size(), first.size()), first.begin());
+        return all.size();
+    }
     // The attribute's value by exact name, or nullopt when absent.
     virtual std::optional<Text> attribute(XmlElement element, TextView name) const = 0;
     // The same value's length in code units, or nullopt when absent, with its units written to

@@ -4,13 +4,11 @@
 #include <sstream>
 
 #include "automation/Dictionary.h"
-#include "automation/ThreadContext.h"
 #include "frontends/cli/UsageError.h"
 #include "frontends/cli/console/ConsoleMessageBoxes.h"
 #include "frontends/cli/console/QueuedFileDialog.h"
 #include "frontends/cli/console/ReadableOutput.h"
 #include "frontends/cli/console/RecordingServices.h"
-#include "platform/SourceLine.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -124,7 +122,6 @@ TEST(QueuedFileDialog, TakesQueuedChoicesThenCancels) {
 }
 
 TEST(RecordingServices, RecordWhatWasShownWithTheSourceLine) {
-    const ThreadContext context;
     auto transcript = std::make_shared<Transcript>();
     auto answers = std::make_shared<AnswerQueue>();
     answers->push(MsgAnswer::Cancel);
@@ -138,9 +135,9 @@ TEST(RecordingServices, RecordWhatWasShownWithTheSourceLine) {
     RecordingFileDialog files(std::make_shared<QueuedFileDialog>(choices), transcript);
     RecordingHelp help(transcript);
 
-    setCurrentSourceLine(12);
-    boxes.show(kPrompt);
-    setCurrentSourceLine(0);
+    MessageBoxRequest prompt = kPrompt;
+    prompt.sourceLine = 12;
+    boxes.show(prompt);
     files.showOpen({u"Select PDS file", u"PDS Files (*.pds)|*.pds|", kOfnHideReadOnly, {}});
     help.showHelp(0, u"/opt/FunctionPluginHelp.chm", 15, -1);
 

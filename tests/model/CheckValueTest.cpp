@@ -47,6 +47,17 @@ TEST_F(CheckValueTest, Numbers) {
             {"blanks and sign", prShort, u" -12 ", kAccepted, u"-12"},
             {"thousands separator", prLong, u"1,000", kAccepted, u"1000"},
             {"exponent", prDouble, u"1e300", kAccepted, u"1E+300"},
+            {"already standard", prDouble, u"-12.75", kAccepted, u"-12.75"},
+            {"zero", prLong, u"0", kAccepted, u"0"},
+            {"negative zero", prDouble, u"-0", kAccepted, u"0"},
+            {"fraction of zero", prDouble, u"-0.5", kAccepted, u"-0.5"},
+            {"small fraction", prDouble, u"0.00001", kAccepted, u"0.00001"},
+            {"tiny fraction", prDouble, u"0.0000000000000001", kAccepted, u"1E-16"},
+            {"fifteen digits", prDouble, u"123456789012.345", kAccepted, u"123456789012.345"},
+            {"sixteen digits", prDouble, u"1234567890123.456", kAccepted, u"1234567890123.46"},
+            {"sixteen whole digits", prDouble, u"1234567890123456", kAccepted,
+             u"1.23456789012346E+15"},
+            {"no fraction digits", prDouble, u"2.", kAccepted, u"2"},
             {"no integrality test", prByte, u"1.5", kAccepted, u"1.5"},
             {"byte top", prByte, u"255", kAccepted, u"255"},
             {"byte above", prByte, u"256", msg::kByteRange, u"0"},
@@ -72,6 +83,8 @@ TEST_F(CheckValueTest, NumbersFollowTheUserLocale) {
     runRows(
         {
             {"decimal comma", prDouble, u"1,50", kAccepted, u"1,5"},
+            {"already standard", prDouble, u"-1,25", kAccepted, u"-1,25"},
+            {"point is not the separator", prDouble, u"1.5", kAccepted, u"15"},
             {"thousands point", prLong, u"1.000", kAccepted, u"1000"},
         },
         fakes);

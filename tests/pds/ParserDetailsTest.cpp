@@ -1,7 +1,6 @@
 // What the parser itself reports: the fields of a parse error and the source line of each
 // message. These read libxml2's own codes, texts and positions, which MSXML 6 under Wine does
 // not give, so the suite builds them natively only.
-#include "platform/SourceLine.h"
 #include "tests/pds/PdsTesting.h"
 
 namespace kelvarin::test {
@@ -73,12 +72,26 @@ TEST_F(PdsTest, EveryMessageCarriesTheLineOfTheElementBeingRead) {
         "</QORPACKAGE>\n";
     parse(xml, {MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::Ok});
     EXPECT_EQ(lines->lines, (std::vector<int32_t>{5, 7, 18, 0}));
-    EXPECT_EQ(currentSourceLine(), 0);
+    EXPECT_EQ(services().messageBox, lines) << "the reader gave the boxes back";
+
+    lines->lines.clear();
+    parse(
+        "<QORPACKAGE>\n"                                                                // 1
+        "<QOROBJECT TYPE=\"Function\" NAME=\"A\">\n"                                    // 2
+        "<FUNCTIONDEF A_TYPE=\"2\" INPARAMETERCOUNT=\"1\" OUTPARAMETERCOUNT=\"1\"/>\n"  // 3
+        "<PARAMETERTYPE INDEX=\"1\" NAME=\"x\" TYPE=\"1\" INPARAMETER=\"true\"/>\n"     // 4
+        "<PARAMETERTYPE INDEX=\"1\" TYPE=\"1\" INPARAMETER=\"false\"\n"                 // 5
+        "  NAME=\"y-z\"/>\n"                                                            // 6
+        "</QOROBJECT>\n"
+        "</QORPACKAGE>\n",
+        {MsgAnswer::Ok});
+    EXPECT_EQ(lines->lines, (std::vector<int32_t>{6, 6, 0}))
+        << "a refused name's messages give the line of that name, past the good ones";
 
     lines->lines.clear();
     parse("<QORPACKAGE>\n<a>\n</b>\n");
     EXPECT_EQ(lines->lines, std::vector<int32_t>{3}) << "a parse error gives its own line";
-    EXPECT_EQ(currentSourceLine(), 0);
+    EXPECT_EQ(services().messageBox, lines) << "the reader gave the boxes back";
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "component/ComponentState.h"
 #include "model/InitGlobals.h"
 #include "model/ModelState.h"
-#include "platform/SourceLine.h"
 
 namespace kelvarin::test {
 
@@ -58,7 +57,7 @@ std::string simplePackage(std::string_view extra) {
 }
 
 MsgAnswer LineRecordingBoxes::show(const MessageBoxRequest& request) {
-    lines.push_back(currentSourceLine());
+    lines.push_back(request.sourceLine);
     return m_inner->show(request);
 }
 

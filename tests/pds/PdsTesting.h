@@ -46,7 +46,7 @@ std::string simpleBody(std::string_view extra = {});
 // A package with one function F of simpleBody(extra).
 std::string simplePackage(std::string_view extra = {});
 
-// Records the current source line as each box is shown.
+// Records the source line each box carries.
 class LineRecordingBoxes final : public MessageBoxService {
   public:
     explicit LineRecordingBoxes(std::shared_ptr<MessageBoxService> inner)

@@ -10,7 +10,6 @@
 #include "frontends/cli/commands/Commands.h"
 #include "frontends/cli/commands/PackageSchema.h"
 #include "pdsformat/PackageNotes.h"
-#include "platform/SourceLine.h"
 
 namespace kelvarin::cli {
 namespace {
@@ -70,7 +69,6 @@ int runCheck(const CheckOptions& options, const HostContext& host) {
         Session session({}, pinned);
         session.choices->push(names[i]);
         const auto dictionary = std::make_shared<Dictionary>();
-        setCurrentSourceLine(0);
         const bool completed =
             runOperation(host, "LoadPDS", [&](clsWizDlgs& wizard) { wizard.LoadPDS(dictionary); });
         checks.push_back(summariseCheck(file, *session.transcript,

@@ -140,14 +140,13 @@ void printCheckMessages(std::ostream& out, const FileCheck& check) {
             print(notes[earlyDue && (!lateDue || early < late) ? early++ : late++]);
         }
     };
-    const Text closing = Text(u"\r\n\r\n") + kSkipPromptSentence;
     for (const auto& entry : check.transcript.entries()) {
         if (const auto* message = std::get_if<MessageRecord>(&entry)) {
             const int32_t line = message->sourceLine;
             flush(objectOf(line), line == 0 ? INT32_MAX : line);
             TextView text = message->text;
-            if (message->title == kSkipPromptTitle && text.ends_with(closing))
-                text.remove_suffix(closing.size());
+            if (message->title == kSkipPromptTitle)
+                removeSkipPromptClosing(text);
             out << printable(check.file) << ":" << line << ": " << oneLine(Text(text)) << "\n";
         }
     }

@@ -1,16 +1,12 @@
 // Transcript recording around the services that show something.
 #include "frontends/cli/console/RecordingServices.h"
 
-#include "platform/SourceLine.h"
-
 namespace kelvarin::cli {
 
 MsgAnswer RecordingMessageBoxes::show(const MessageBoxRequest& request) {
-    // The line is taken before the box is up: answering it must not move the reader on.
-    const int32_t line = currentSourceLine();
     const MsgAnswer answer = m_shown->show(request);
-    m_transcript->record(
-        MessageRecord{request.title, request.text, request.buttons, request.icon, answer, line});
+    m_transcript->record(MessageRecord{request.title, request.text, request.buttons, request.icon,
+                                       answer, request.sourceLine});
     return answer;
 }
 
