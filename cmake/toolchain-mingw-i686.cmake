@@ -13,7 +13,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# WINEARCH only matters when a prefix is made; with a prefix of the other width Wine refuses to
+# start, so a 32-bit test never runs in a 64-bit prefix by mistake.
+set(KELVARIN_WINE_ARCH win32)
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEARCH=${KELVARIN_WINE_ARCH} wine)
 
 # The runtime is linked in, so the DLL and the test programs import only system DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -static")

@@ -18,11 +18,13 @@ packages=(
   xvfb xauth                                     # a display for on-screen runs without one
   fonts-dejavu-core fonts-dejavu-extra           # the dialog font, so screenshots look the same everywhere
 )
-# The 32-bit Windows build and its tests under Wine (i386 packages: wine32 runs the DLL).
+# The 32- and 64-bit Windows builds and their tests under Wine (i386 packages: wine32 runs the
+# 32-bit DLL, wine64 the 64-bit one).
 windows_packages=(
   mingw-w64 g++-mingw-w64-i686-posix             # the cross compilers, posix thread model
+  g++-mingw-w64-x86-64-posix
   googletest                                     # GoogleTest's sources, cross-built with the suites
-  wine wine32:i386 wine64-tools libwine-dev      # Wine, widl and the IDL files it imports
+  wine wine32:i386 wine64 wine64-tools libwine-dev  # Wine, widl and the IDL files it imports
   openbox                                        # a window manager that minimizes the dialog anyway
 )
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets everything up, checks the layering, the formatting and clang-tidy, builds the dev and asan
-# presets, runs every test on both and the Windows build's under Wine, then checks the installed
+# presets, runs every test on both and the Windows builds' under Wine, then checks the installed
 # package of the dev build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +21,8 @@ for preset in dev asan; do
   # The core suites once more under valgrind memcheck (about a minute).
   if [[ $preset == dev ]]; then bash scripts/memcheck.sh build/dev; fi
 done
-# The 32-bit Windows build under Wine: its suites and the script clients (a few minutes).
+# The 32- and 64-bit Windows builds under Wine: their suites, the script clients, the editor's
+# scenarios and the SDK's hosts (see docs/windows.md for the time on two cores).
 bash scripts/test-windows.sh
 # A minute of fuzzing per target (clang build, four at a time: about three minutes in all).
 bash fuzz/run-smoke.sh

@@ -15,8 +15,11 @@
 namespace kelvarin::com {
 
 // Implementation reaches the concrete class behind an interface pointer of ours: QueryInterface
-// with the class's private implementation IID answers the object itself (counted).
-template <class Interface, const IID& InterfaceId, const IID& ImplementationId>
+// with the class's private implementation IID answers the object itself (counted). BaseId is the
+// interface that Interface extends, when it is a later version of one: old clients still ask
+// for it by its IID (IDispatch when there is none).
+template <class Interface, const IID& InterfaceId, const IID& ImplementationId,
+          const IID& BaseId = IID_IDispatch>
 class DispatchObject : public Interface, public ISupportErrorInfo {
   public:
     DispatchObject() : m_session(ThreadSession::enter()) { holdModule(); }
@@ -35,7 +38,7 @@ class DispatchObject : public Interface, public ISupportErrorInfo {
             return E_POINTER;
         *out = nullptr;
         if (iid == IID_IUnknown || iid == IID_IDispatch || iid == InterfaceId ||
-            iid == ImplementationId)
+            iid == ImplementationId || iid == BaseId)
             *out = static_cast<Interface*>(this);
         else if (iid == IID_ISupportErrorInfo)
             *out = static_cast<ISupportErrorInfo*>(this);
@@ -96,7 +99,7 @@ class DispatchObject : public Interface, public ISupportErrorInfo {
 
     // ISupportErrorInfo
     HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID iid) override {
-        return iid == InterfaceId ? S_OK : S_FALSE;
+        return iid == InterfaceId || (iid == BaseId && &BaseId != &IID_IDispatch) ? S_OK : S_FALSE;
     }
 
   protected:

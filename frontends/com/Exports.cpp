@@ -1,4 +1,5 @@
-// The four exports of an in-process server, and the module handle from DllMain. Nothing runs at
+// The four exports of an in-process server, DllInstall for per-user registration, and the
+// module handle from DllMain. Nothing runs at
 // process detach: per-thread state is ended by its owners on their threads (ThreadSession).
 #include "adapters/windows/WindowsApi.h"
 #include "frontends/com/ClassFactory.h"
@@ -29,6 +30,11 @@ STDAPI DllRegisterServer() {
 
 STDAPI DllUnregisterServer() {
     return kelvarin::com::unregisterServer();
+}
+
+// regsvr32 /n /i:user registers for the current user alone, regsvr32 /u /n /i:user removes that.
+STDAPI DllInstall(BOOL install, LPCWSTR commandLine) {
+    return kelvarin::com::installServer(install != FALSE, commandLine);
 }
 
 }  // extern "C"

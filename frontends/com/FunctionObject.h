@@ -7,6 +7,7 @@
 #include "frontends/com/DispatchObject.h"
 // windows.h renames GetProp to GetPropW; here it is the member of the function's interface.
 #undef GetProp
+#include "frontends/com/KelvarinPrivate_h.h"
 #include "frontends/com/Kelvarin_h.h"
 #include "model/clsFunction.h"
 

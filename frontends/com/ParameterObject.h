@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frontends/com/DispatchObject.h"
+#include "frontends/com/KelvarinPrivate_h.h"
 #include "frontends/com/Kelvarin_h.h"
 #include "model/clsParameter.h"
 

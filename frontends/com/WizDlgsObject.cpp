@@ -5,6 +5,7 @@
 
 #include "adapters/windows/DispatchDictionary.h"
 #include "adapters/windows/VariantConversion.h"
+#include "entry/ExportPDS.h"
 #include "frontends/com/Arguments.h"
 #include "frontends/com/ComErrors.h"
 
@@ -16,8 +17,8 @@ namespace {
 // the thread's session and context, stays until the member returns.
 template <class Body>
 HRESULT member(WizDlgsObject& self, Body&& body) noexcept {
-    const auto alive = windows::ComRef<_clsWizDlgs>::hold(self.primary());
-    return atBoundary(IID__clsWizDlgs, std::forward<Body>(body));
+    const auto alive = windows::ComRef<_clsWizDlgs2>::hold(self.primary());
+    return atBoundary(IID__clsWizDlgs2, std::forward<Body>(body));
 }
 
 // Nothing stays null: the operations report a missing dictionary themselves.
@@ -31,6 +32,19 @@ std::shared_ptr<HostDictionary> dictionaryOf(IDispatch** oSD) {
 void setResult(VARIANT* result, const Variant& value) {
     VARIANT& out = required(result);
     windows::toVariant(value, out);
+}
+
+// The package text of ExportPDS, or its refusals as one automation error (5, "Invalid procedure
+// call or argument" in kind) listing each refused function; the dictionary is only read.
+Text exportedPackage(IDispatch** oSD, short* iFunction) {
+    const std::shared_ptr<HostDictionary> dictionary = dictionaryOf(oSD);
+    if (!dictionary)
+        throw AutomationError::standard(err::kObjectNotSet);
+    // An early-bound caller may pass no pointer for the optional number: every function.
+    const PackageExport exported = ExportPDS(*dictionary, iFunction ? *iFunction : int16_t{0});
+    if (!exported.succeeded())
+        throw AutomationError(err::kInvalidCall, refusalsText(exported.refusals));
+    return fromUtf8(exported.document);
 }
 
 }  // namespace
@@ -50,6 +64,19 @@ HRESULT WizDlgsObject::OpenTopic(short* iHelpTopic, VARIANT* result) {
 HRESULT WizDlgsObject::SetHelpFile(BSTR* sVintrelRoot, VARIANT* result) {
     return member(*this,
                   [&] { setResult(result, m_core.SetHelpFile(textArgument(sVintrelRoot))); });
+}
+
+HRESULT WizDlgsObject::ExportPDS(IDispatch** oSD, short* iFunction, BSTR* result) {
+    return member(*this, [&] {
+        BSTR& out = required(result);
+        out = windows::toBstr(exportedPackage(oSD, iFunction));
+    });
+}
+
+HRESULT WizDlgsObject::LoadPDSFile(IDispatch** oSD, BSTR* sPath, VARIANT* result) {
+    return member(*this, [&] {
+        setResult(result, m_core.LoadPDSFile(dictionaryOf(oSD), textArgument(sPath)));
+    });
 }
 
 }  // namespace kelvarin::com

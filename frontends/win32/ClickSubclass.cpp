@@ -31,12 +31,21 @@ LRESULT CALLBACK clickProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
+// mingw-w64's 64-bit comctl32 import library lacks GetWindowSubclass, so it is found by name in
+// the comctl32 that SetWindowSubclass already loaded.
+BOOL getClickSubclass(HWND window, DWORD_PTR* data) {
+    using Lookup = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR*);
+    static const auto lookup = reinterpret_cast<Lookup>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"comctl32.dll"), "GetWindowSubclass")));
+    return lookup && lookup(window, clickProc, kSubclassId, data);
+}
+
 }  // namespace
 
 void onLeftButtonDown(HWND window, std::function<void()> handler) {
     auto owned = std::make_unique<std::function<void()>>(std::move(handler));
     DWORD_PTR old = 0;
-    if (GetWindowSubclass(window, clickProc, kSubclassId, &old))
+    if (getClickSubclass(window, &old))
         delete reinterpret_cast<std::function<void()>*>(old);
     if (SetWindowSubclass(window, clickProc, kSubclassId, reinterpret_cast<DWORD_PTR>(owned.get())))
         owned.release();

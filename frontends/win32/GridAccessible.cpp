@@ -26,6 +26,10 @@ struct GridAccessibility::Shared {
 
 namespace {
 
+// mingw-w64's 64-bit liboleacc.a links IID_IAccessible to an import thunk, whose bytes are code
+// and not the GUID: the header's own GUID instead.
+const IID& kAccessibleIid = __uuidof(IAccessible);
+
 using Shared = GridAccessibility::Shared;
 
 // What a child id names, seen from one object.
@@ -73,7 +77,7 @@ class GridObject final : public IAccessible {
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (out == nullptr)
             return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == kAccessibleIid) {
             *out = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -433,7 +437,7 @@ GridAccessibility::~GridAccessibility() {
 LRESULT GridAccessibility::getObject(WPARAM wParam, LPARAM lParam) {
     if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT)
         return 0;
-    return LresultFromObject(IID_IAccessible, wParam, m_shared->table.get());
+    return LresultFromObject(kAccessibleIid, wParam, m_shared->table.get());
 }
 
 void GridAccessibility::focusArrived() const {

@@ -40,6 +40,10 @@ std::vector<Candidate> candidates(Dictionary& oSD, int16_t iFunction, PackageExp
         result.refusals.push_back({0, {}, std::move(reason)});
         return std::vector<Candidate>{};
     };
+    if (iFunction < 0) {
+        return refuse(u"There is no function " + decimalText(iFunction) +
+                      u": functions count from 1.");
+    }
     std::vector<Candidate> chosen;
     switch (dictionaryForm(oSD)) {
         case DictionaryForm::None:
@@ -111,6 +115,18 @@ PackageExport ExportPDS(const HostDictionary& oSD, int16_t iFunction) {
         result.refusals.push_back({0, {}, errorText(std::current_exception())});
     }
     return result;
+}
+
+Text refusalsText(const std::vector<ExportRefusal>& refusals) {
+    Text text;
+    for (const ExportRefusal& refusal : refusals) {
+        if (!text.empty())
+            text += u'\n';
+        if (refusal.function > 0)
+            text += u"function " + decimalText(refusal.function) + u" ('" + refusal.name + u"'): ";
+        text += refusal.reason;
+    }
+    return text;
 }
 
 }  // namespace kelvarin

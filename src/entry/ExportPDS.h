@@ -27,12 +27,16 @@ struct PackageExport {
 // The functions oSD holds, in the single-function form (the editor's keys) or the
 // multi-function form (an import's keys), as one PDS package that the package reader loads with
 // every key as it was. iFunction 0 exports every function; n > 0 only function n (1 in the
-// single-function form). Each function is first checked as the reader checks it in package mode,
-// and for values the format cannot carry; one refused function means no document at all. Default
-// values are read in this thread's user locale and written in forms every locale reads alike.
-// oSD is only read, and gains no key. Uses this thread's services and tables, filling the tables
-// (as creating clsWizDlgs does) when no entry object has been created on this thread. Never
-// throws: an unexpected error is a refusal whose reason is the "0x...: ..." report.
+// single-function form); a negative n is refused. Each function is first checked as the reader
+// checks it in package mode, and for values the format cannot carry; one refused function means no
+// document at all. Default values are read in this thread's user locale and written in forms every
+// locale reads alike. oSD is only read, and gains no key. Uses this thread's services and tables,
+// filling the tables (as creating clsWizDlgs does) when no entry object has been created on this
+// thread. Never throws: an unexpected error is a refusal whose reason is the "0x...: ..." report.
 PackageExport ExportPDS(const HostDictionary& oSD, int16_t iFunction = 0);
+
+// The refusals as one text, a line each: "function N ('NAME'): REASON", or the reason alone
+// when the dictionary as a whole was refused. What a COM host reads as the error's description.
+Text refusalsText(const std::vector<ExportRefusal>& refusals);
 
 }  // namespace kelvarin

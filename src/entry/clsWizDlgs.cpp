@@ -11,7 +11,8 @@
 namespace kelvarin {
 namespace {
 
-// The entry's part of the thread's context: which of DisplayDialog and LoadPDS is running.
+// The entry's part of the thread's context: which of DisplayDialog, LoadPDS and LoadPDSFile is
+// running.
 struct RunningOperation {
     const char16_t* name = nullptr;
 };
@@ -59,6 +60,13 @@ Variant clsWizDlgs::LoadPDS(std::shared_ptr<HostDictionary> oSD) {
     const OperationScope running(*m_context, u"LoadPDS");
     goSD(oSD);
     ImportPackage(oSD);
+    return {};
+}
+
+Variant clsWizDlgs::LoadPDSFile(std::shared_ptr<HostDictionary> oSD, const Text& sPath) {
+    const OperationScope running(*m_context, u"LoadPDSFile");
+    goSD(oSD);
+    ImportPackageFile(oSD, sPath);
     return {};
 }
 

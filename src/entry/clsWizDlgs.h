@@ -11,7 +11,8 @@
 
 namespace kelvarin {
 
-// Raised by DisplayDialog and LoadPDS when either is already running on the thread.
+// Raised by DisplayDialog, LoadPDS and LoadPDSFile when one of them is already running on the
+// thread.
 inline constexpr int32_t kErrOperationRunning = 17;
 
 // Every operation returns Empty; the host learns the outcome of DisplayDialog and LoadPDS
@@ -29,8 +30,8 @@ class clsWizDlgs {
     Variant DisplayDialog(std::shared_ptr<HostDictionary> oSD);
     // Stores oSD as goSD and imports a package chosen by the user into it.
     Variant LoadPDS(std::shared_ptr<HostDictionary> oSD);
-    // Either of the two, called while one of them runs on the thread (from a host's handler
-    // while a box or a dialog is up, or from inside its dictionary), raises
+    // Either of the two (or LoadPDSFile), called while one of them runs on the thread (from a
+    // host's handler while a box or a dialog is up, or from inside its dictionary), raises
     // kErrOperationRunning and leaves the running one alone.
     // Opens a help topic (the context sign-extended), or says help is not available. Errors
     // are reported as "Error in OpenTopic".
@@ -38,6 +39,12 @@ class clsWizDlgs {
     // Locates the help file beside the host tool (a file path, or a folder ending in a
     // separator). Errors are reported as "Error in SetHelpFile".
     Variant SetHelpFile(const Text& sVintrelRoot);
+
+    // Additions of the second interface.
+    // Stores oSD as goSD and imports the package at sPath as LoadPDS does, without the file
+    // dialog: the same prompts, summary and result; a path that names no file gets the
+    // "File '...' not found." box. Errors are reported as "Error in LoadPDSFile".
+    Variant LoadPDSFile(std::shared_ptr<HostDictionary> oSD, const Text& sPath);
 
   private:
     std::shared_ptr<ThreadContext> m_context = ThreadContext::share();

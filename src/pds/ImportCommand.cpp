@@ -19,10 +19,7 @@ Text choosePackageFile() {
     return chooser.FileName();
 }
 
-void importPackage(const std::shared_ptr<HostDictionary>& oSD) {
-    const Text path = choosePackageFile();
-    if (path.empty())
-        return;
+void importFrom(const Text& path, const std::shared_ptr<HostDictionary>& oSD) {
     if (!fileSystem().fileExists(path)) {
         showMessage(pds::messageText(pds::Message::kFileNotFound, {path}));
         return;
@@ -39,7 +36,15 @@ void importPackage(const std::shared_ptr<HostDictionary>& oSD) {
 }  // namespace
 
 void ImportPackage(std::shared_ptr<HostDictionary> oSD) {
-    runReported(u"LoadPDS", [&] { importPackage(oSD); });
+    runReported(u"LoadPDS", [&] {
+        const Text path = choosePackageFile();
+        if (!path.empty())
+            importFrom(path, oSD);
+    });
+}
+
+void ImportPackageFile(std::shared_ptr<HostDictionary> oSD, const Text& path) {
+    runReported(u"LoadPDSFile", [&] { importFrom(path, oSD); });
 }
 
 }  // namespace kelvarin

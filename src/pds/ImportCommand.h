@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "automation/HostDictionary.h"
+#include "automation/Text.h"
 
 namespace kelvarin {
 
@@ -18,5 +19,9 @@ namespace kelvarin {
 // The import keeps its own reference to oSD to the end; a null one is reported as error 91
 // once a package has loaded.
 void ImportPackage(std::shared_ptr<HostDictionary> oSD);
+
+// The same import of the package at path, with no file dialog; an empty path is a missing file
+// ("File '' not found."). Its errors are reported as "Error in LoadPDSFile".
+void ImportPackageFile(std::shared_ptr<HostDictionary> oSD, const Text& path);
 
 }  // namespace kelvarin

@@ -109,6 +109,10 @@ TEST_F(Reentry, ANestedOperationIsRefusedAndTheOuterOneFinishesOnItsOwnDictionar
         ReenteringDictionary::On on;
         Operation inner;
         std::optional<int32_t> innerError;  // none: the inner call goes through
+        bool outerHasPath = false;          // the outer import needs no file dialog
+    };
+    const Operation loadPDSFile = [this](clsWizDlgs& w, std::shared_ptr<HostDictionary> d) {
+        w.LoadPDSFile(std::move(d), package);
     };
     const Row rows[] = {
         {"LoadPDS inside LoadPDS's write", kLoadPDS, ReenteringDictionary::On::Add, kLoadPDS,
@@ -121,13 +125,20 @@ TEST_F(Reentry, ANestedOperationIsRefusedAndTheOuterOneFinishesOnItsOwnDictionar
          kLoadPDS, kErrOperationRunning},
         {"DisplayDialog inside the editor's load", kDisplayDialog, ReenteringDictionary::On::Item,
          kDisplayDialog, kErrOperationRunning},
+        {"LoadPDSFile inside LoadPDS's write", kLoadPDS, ReenteringDictionary::On::Add, loadPDSFile,
+         kErrOperationRunning},
+        {"LoadPDS inside LoadPDSFile's write", loadPDSFile, ReenteringDictionary::On::Add, kLoadPDS,
+         kErrOperationRunning, true},
+        {"LoadPDSFile inside the editor's load", kDisplayDialog, ReenteringDictionary::On::Item,
+         loadPDSFile, kErrOperationRunning},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const bool importing = row.on == ReenteringDictionary::On::Add;
         auto content = std::make_shared<Dictionary>();
         if (importing) {
-            fakes.files->choose(package);
+            if (!row.outerHasPath)
+                fakes.files->choose(package);
         } else {
             putFunction(*content, validFunction());
             content->setItem(Text(keys::kOperation), int16_t{1});

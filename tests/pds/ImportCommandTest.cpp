@@ -214,5 +214,38 @@ TEST_F(ImportCommand, AFailedWriteIsReportedAndLeavesNoSuccessMarker) {
     EXPECT_EQ(dict->keyNames(), (std::vector<std::string>{"FuncName1", "FuncDesc1"}));
 }
 
+// LoadPDSFile is LoadPDS with the path given: no dialog, the same boxes and the same keys.
+TEST_F(ImportCommand, AGivenPathImportsWithoutTheFileDialog) {
+    const Text path = write("given.pds", kTwoFunctions);
+    fakes.fs->addFile(path);
+    dict->preset(u"FuncName", Text(u"Old"));
+    EXPECT_TRUE(wiz.LoadPDSFile(dict, path).isEmpty());
+    EXPECT_EQ(goSD(), dict);
+    EXPECT_EQ(shown(), std::vector{summary(2, 0)}) << "the summary box, and no file dialog";
+    EXPECT_EQ(dict->value(u"FuncCount"), Variant(int16_t{2}));
+    EXPECT_EQ(dict->value(u"OK"), Variant(Text(u"OK")));
+    EXPECT_FALSE(dict->exists(Text(u"FuncName")))
+        << "the import replaced the dictionary's contents";
+}
+
+TEST_F(ImportCommand, AGivenPathThatNamesNoFileIsTheMissingFileError) {
+    for (const Text& path : {Text(u"/nowhere/pkg.pds"), Text()}) {
+        SCOPED_TRACE(toUtf8(path));
+        fakes.transcript->clear();
+        wiz.LoadPDSFile(dict, path);
+        EXPECT_EQ(shown(), std::vector{okBox(u"Kelvarin", u"File '" + path + u"' not found.")});
+        EXPECT_TRUE(dict->log.empty());
+    }
+}
+
+TEST_F(ImportCommand, AFailedWriteFromAGivenPathIsReportedUnderItsOwnName) {
+    const Text path = write("given.pds", kTwoFunctions);
+    fakes.fs->addFile(path);
+    dict->failAtWrite = 4;
+    wiz.LoadPDSFile(dict, path);
+    EXPECT_EQ(shown(),
+              (std::vector{summary(2, 0), errorBox(u"LoadPDSFile", u"0x5: write failed")}));
+}
+
 }  // namespace
 }  // namespace kelvarin::test

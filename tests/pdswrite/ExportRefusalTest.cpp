@@ -174,6 +174,10 @@ TEST_F(ExportRefusal, EveryRefusedFunctionOfAnImportIsListedAndNothingIsWritten)
               u"Function 'A' conflicts with an another function in the PDS file.");
     EXPECT_EQ(result.refusals[1].function, 4);
     EXPECT_EQ(result.refusals[1].name, u"9C");
+    // What a host reads as the error's description: one line per refusal, number and name first.
+    EXPECT_EQ(refusalsText(result.refusals), u"function 3 ('A'): " + result.refusals[0].reason +
+                                                 u"\nfunction 4 ('9C'): " +
+                                                 result.refusals[1].reason);
     EXPECT_TRUE(ExportPDS(*oSD, 2).succeeded());
 }
 
@@ -193,6 +197,7 @@ TEST_F(ExportRefusal, ADictionaryWithoutAFunctionOrWithoutFunctionNIsRefusedAsAW
          u"\"FuncName1\" with \"ParamCount1\" (the functions of an import)."},
         {"function 2 of one", *single, 2,
          u"The dictionary holds one function, so there is no function 2."},
+        {"a negative number", *single, -1, u"There is no function -1: functions count from 1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,6 +21,10 @@
 namespace kelvarin::win32 {
 namespace {
 
+// mingw-w64's 64-bit liboleacc.a links IID_IAccessible to an import thunk, whose bytes are code
+// and not the GUID: the header's own GUID instead.
+const IID& kAccessibleIid = __uuidof(IAccessible);
+
 using test::AccessibleForm;
 
 VARIANT child(LONG id) {
@@ -68,7 +72,7 @@ using Accessible = windows::ComRef<IAccessible>;
 
 Accessible objectOf(HWND window) {
     Accessible object;
-    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kAccessibleIid,
                                object.outVoid());
     return object;
 }
@@ -139,7 +143,7 @@ TEST_F(Accessibility, TheGridIsATableOfRowsOfCellsNamedByTheirHeadings) {
 
     windows::ComRef<IDispatch> second;
     ASSERT_EQ(table->get_accChild(child(3), second.out()), S_OK) << "child 3 is row 2";
-    const Accessible row = second.query<IAccessible>(IID_IAccessible);
+    const Accessible row = second.query<IAccessible>(kAccessibleIid);
     ASSERT_TRUE(row);
     EXPECT_EQ(roleOf(*row, CHILDID_SELF), ROLE_SYSTEM_ROW);
     long cells = 0;

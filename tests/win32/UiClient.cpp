@@ -37,6 +37,10 @@
 
 namespace {
 
+// mingw-w64's 64-bit liboleacc.a links IID_IAccessible to an import thunk, whose bytes are code
+// and not the GUID: the header's own GUID instead.
+const IID& kAccessibleIid = __uuidof(IAccessible);
+
 using kelvarin::win32::GridWindow;
 using kelvarin::win32::kGridGetCellCorner;
 
@@ -95,7 +99,7 @@ std::wstring withoutAccessMarks(const std::wstring& caption) {
 // The name a screen reader reads for a window, through the editor's process.
 std::optional<std::wstring> accessibleNameOf(HWND window) {
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kAccessibleIid,
                                           reinterpret_cast<void**>(&object))) ||
         object == nullptr)
         return std::nullopt;

@@ -4,6 +4,7 @@
 # first use. DPI (default 96) sets the prefix's dots per inch (LogPixels) for this run; the tests
 # that share a prefix run one at a time.
 set -euo pipefail
+source "$(dirname "$0")/../windows/wine.sh"
 prefix=$1
 shift
 # No .NET or HTML engine: the prefix is made faster without them, and nothing here needs them.

@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "$1" && pwd)
 shots=${2:-}
+source "$root/tests/windows/wine.sh"
 scenarios=$here/scenarios
 dll=$build/frontends/com/Kelvarin.dll
 client=$build/tests/win32/kelvarin_ui_client.exe

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs the script clients against a win32 build in a fresh Wine prefix: registers Kelvarin.dll,
-# runs each VBScript and JScript client with the box driver answering its boxes and dialogs,
-# compares the package imports with what the Linux build's kelvarin gives, and unregisters.
+# Runs the script clients against a Windows build (32- or 64-bit) in a fresh Wine prefix of its
+# width: registers Kelvarin.dll, runs each VBScript and JScript client (and the JScript example
+# host) with the box driver answering its boxes and dialogs, compares the package imports with
+# what the Linux build's kelvarin gives, and unregisters.
 # Needs a display for the boxes: run it under xvfb-run.
 #
-#   tests/windows/run-clients.sh [WIN32_BUILD] [LINUX_KELVARIN]
+#   tests/windows/run-clients.sh [WINDOWS_BUILD] [LINUX_KELVARIN]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/win32}
@@ -16,6 +17,15 @@ for needed in "$dll" "$driver" "$kelvarin"; do
   [[ -f $needed ]] || { echo "run-clients: $needed is missing; build first" >&2; exit 2; }
 done
 [[ -n ${DISPLAY:-} ]] || { echo "run-clients: no display; run under xvfb-run" >&2; exit 2; }
+
+# The prefix has the DLL's width (the PE machine field: 8664 for x64), so a 64-bit DLL meets the
+# 64-bit regsvr32 and cscript.
+pe_header=$(od -An -tu4 -j60 -N4 "$dll")
+case $(od -An -tx2 -j $((pe_header + 4)) -N2 "$dll") in
+  *8664*) export WINEARCH=win64 ;;
+  *) export WINEARCH=win32 ;;
+esac
+source tests/windows/wine.sh
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -75,23 +85,18 @@ run_client $clients/help.vbs $clients/help.boxes "$(winepath -w "$help_folder")\
   "$(winepath -w "$work/elsewhere")\\"
 
 # The Linux import of the same package, every prompt answered OK: its transcript becomes the
-# box driver's script (the same answers, and each box must say the same), its dictionary the
-# expected output.
+# box driver's script (the same answers, and each box must say the same; the client imports with
+# LoadPDSFile, so there is no file dialog to answer), its dictionary the expected output.
 linux_import() {
   local package=$1 json=$work/linux.json boxes=$2 expected=$3
   QT_QPA_PLATFORM=offscreen "$kelvarin" import "$package" --answers "" --json </dev/null >"$json" || true
-  local winpath
-  winpath=$(winepath -w "$package")
   # The pretty-printed JSON has one field per line: kind, title, text, answer of each entry.
-  # The path goes in through the environment: awk -v would take its backslashes as escapes.
-  WINPATH=$winpath awk '
-    BEGIN { path = ENVIRON["WINPATH"] }
+  awk '
     /"transcript"/ { t = 1 } /"dictionary"/ { t = 0; d = 1 }
     function field(line) { sub(/^ *"[a-z]+": "?/, "", line); sub(/"?,?$/, "", line); return line }
     t && /"kind"/ { kind = field($0) }
     t && /"title"/ { title = field($0) }
     t && /"text"/ { text = field($0) }
-    t && /"result"/ && kind == "file-dialog" { print title "	open " path > BOXES }
     t && /"answer"/ && kind == "message" {
       gsub(/\\r\\n|\\r|\\n/, "\\n", text); gsub(/\\"/, "\"", text)
       gsub(/\\\\/, "\\", text)
@@ -107,7 +112,8 @@ shopt -s nullglob
 for package in examples/packages/*.pds; do
   name=$(basename "$package" .pds)
   linux_import "$package" "$work/$name.boxes" "$work/$name.expected"
-  run_client $clients/loadpds.vbs "$work/$name.boxes" "$package" "$(winepath -w "$work/$name.got")"
+  run_client $clients/loadpds.vbs "$work/$name.boxes" "$(winepath -w "$package")" \
+    "$(winepath -w "$work/$name.got")"
   iconv -f UTF-16 -t UTF-8 "$work/$name.got" | tr -d "\r" >"$work/$name.got.txt"
   if diff -u "$work/$name.expected" "$work/$name.got.txt"; then
     echo "   $name: the same $(wc -l <"$work/$name.expected") keys, values and subtypes as on Linux"
@@ -115,6 +121,22 @@ for package in examples/packages/*.pds; do
     fail "$name: the dictionary differs from the Linux import"
   fi
 done
+
+# The JScript example host (examples/host-win32/host.js), which imports with LoadPDSFile: only
+# the summary box to answer.
+echo "== examples/host-win32/host.js"
+printf 'Load PDS results\tok\tNumber of functions loaded: 5\\nNumber of functions skipped: 0\n' \
+  >"$work/host-js.boxes"
+wine "$driver" "$(winepath -w "$work/host-js.boxes")" "$(winepath -w "$work/host-js.log")" 20 &
+driver_pid=$!
+status=0
+wine cscript //nologo "$(winepath -w examples/host-win32/host.js)" \
+  "$(winepath -w examples/packages/all-features.pds)" >"$work/host-js.out" || status=$?
+wait "$driver_pid" || fail "examples/host-win32/host.js: its boxes"
+cat "$work/host-js.out"
+((status == 0)) || fail "examples/host-win32/host.js: exit status $status"
+grep -q '^ExportPDS: [0-9]* characters' "$work/host-js.out" ||
+  fail "examples/host-win32/host.js did not export the functions"
 
 # The host script of the documentation, answered as a user would.
 echo "== docs/host-script.vbs"

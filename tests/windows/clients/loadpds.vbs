@@ -1,7 +1,8 @@
 ' Imports a package through Kelvarin.clsWizDlgs into a real Scripting.Dictionary and writes the
 ' dictionary, key by key with its subtype, to the file named by the second argument, one line
-' "KEY<tab>SUBTYPE<tab>VALUE" with the key and a text value as JSON strings. The box driver
-' chooses the package (the first argument, for the messages only) in the file dialog.
+' "KEY<tab>SUBTYPE<tab>VALUE" with the key and a text value as JSON strings. The package is the
+' first argument, imported with LoadPDSFile (no file dialog); the box driver answers the prompts.
+' Then the imported functions are exported again with ExportPDS, all and the first alone.
 ' Exit status: the number of failed checks.
 Option Explicit
 Dim failures : failures = 0
@@ -59,11 +60,24 @@ Set d = CreateObject("Scripting.Dictionary")
 d.Add "Stale", "from an earlier call"
 Set w = CreateObject("Kelvarin.clsWizDlgs")
 On Error Resume Next
-w.LoadPDS d
-Check Err.Number = 0, "LoadPDS " & package & " [" & Err.Number & ": " & Err.Description & "]"
+w.LoadPDSFile d, package
+Check Err.Number = 0, "LoadPDSFile " & package & " [" & Err.Number & ": " & Err.Description & "]"
 Err.Clear
 On Error GoTo 0
 Check d.Exists("OK") And Not d.Exists("Stale"), "the import replaced the dictionary's contents"
+
+Dim count, exported, first
+count = d.Count
+On Error Resume Next
+exported = w.ExportPDS(d)
+Check Err.Number = 0 And Left(exported, 5) = "<?xml", "ExportPDS of every function [" & Err.Number & ": " & Err.Description & "]"
+Err.Clear
+first = w.ExportPDS(d, 1)
+Check Err.Number = 0 And InStr(first, d("FuncName1")) > 0 And Len(first) <= Len(exported), _
+    "ExportPDS of function 1 [" & Err.Number & ": " & Err.Description & "]"
+Err.Clear
+On Error GoTo 0
+Check d.Count = count, "ExportPDS only read the dictionary"
 
 Set fso = CreateObject("Scripting.FileSystemObject")
 Set out = fso.CreateTextFile(outputPath, True, True)
