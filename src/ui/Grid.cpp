@@ -14,8 +14,8 @@ namespace kelvarin::ui {
 
 Grid::Grid(const ControlSite& site) : Control(site, kKind) {
     m_state.colWidths.assign(2, kDefaultColWidth);
-    m_state.rows.push_back(makeRow(kHeadingRowHeight));
-    m_state.rows.push_back(makeRow(kDataRowHeight));
+    m_state.rowHeights = {kHeadingRowHeight, kDataRowHeight};
+    m_state.cells.resize(4);
     m_state.totalRowHeight = kHeadingRowHeight + kDataRowHeight;
 }
 
@@ -27,10 +27,6 @@ void Grid::recordDesign() {
 void Grid::restoreDesign() {
     Control::restoreDesign();
     m_state = m_design;
-}
-
-Grid::Row Grid::makeRow(Twips height) const {
-    return Row{height, std::vector<Cell>(m_state.colWidths.size())};
 }
 
 void Grid::checkRow(int16_t row) const {
@@ -46,13 +42,13 @@ void Grid::checkCol(int16_t col) const {
 Grid::Cell& Grid::cellAt(int16_t row, int16_t col) {
     checkRow(row);
     checkCol(col);
-    return m_state.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+    return m_state.cells[cellIndex(row, col)];
 }
 
 const Grid::Cell& Grid::cellAt(int16_t row, int16_t col) const {
     checkRow(row);
     checkCol(col);
-    return m_state.rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+    return m_state.cells[cellIndex(row, col)];
 }
 
 void Grid::setRows(int16_t rows) {
@@ -60,16 +56,14 @@ void Grid::setRows(int16_t rows) {
         throw invalidPropertyValue();
     if (rows == this->rows())
         return;
-    auto& all = m_state.rows;
-    all.reserve(static_cast<std::size_t>(rows));
-    while (static_cast<int16_t>(all.size()) > rows) {
-        m_state.totalRowHeight -= all.back().height;
-        all.pop_back();
+    auto& heights = m_state.rowHeights;
+    while (static_cast<int16_t>(heights.size()) > rows) {
+        m_state.totalRowHeight -= heights.back();
+        heights.pop_back();
     }
-    while (static_cast<int16_t>(all.size()) < rows) {
-        all.push_back(makeRow(kDataRowHeight));
-        m_state.totalRowHeight += kDataRowHeight;
-    }
+    m_state.totalRowHeight += (rows - this->rows()) * kDataRowHeight;
+    heights.resize(static_cast<std::size_t>(rows), kDataRowHeight);
+    m_state.cells.resize(static_cast<std::size_t>(rows) * m_state.colWidths.size());
     notify(Change::Layout);
     keepInRange();
 }
@@ -79,9 +73,16 @@ void Grid::setCols(int16_t cols) {
         throw invalidPropertyValue();
     if (cols == this->cols())
         return;
-    m_state.colWidths.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
-    for (Row& row : m_state.rows)
-        row.cells.resize(static_cast<std::size_t>(cols));
+    const std::size_t from = m_state.colWidths.size();
+    const auto to = static_cast<std::size_t>(cols);
+    const std::size_t kept = std::min(from, to);
+    std::vector<Cell> cells(m_state.rowHeights.size() * to);
+    for (std::size_t r = 0; r < m_state.rowHeights.size(); ++r) {
+        Cell* source = m_state.cells.data() + r * from;
+        std::move(source, source + kept, cells.data() + r * to);
+    }
+    m_state.cells = std::move(cells);
+    m_state.colWidths.resize(to, kDefaultColWidth);
     notify(Change::Layout);
     keepInRange();
 }
@@ -93,16 +94,18 @@ void Grid::addItem(const Text& cells, std::optional<int16_t> index) {
     if (rows() == std::numeric_limits<int16_t>::max()) {
         throw AutomationError::standard(err::kOverflow);
     }
-    Row row = makeRow(kDataRowHeight);
+    const auto first = m_state.cells.begin() + static_cast<std::ptrdiff_t>(cellIndex(at, 0));
+    const auto added = m_state.cells.insert(first, m_state.colWidths.size(), Cell{});
     std::size_t col = 0;
-    for (std::size_t start = 0; !cells.empty() && col < row.cells.size(); ++col) {
+    for (std::size_t start = 0; !cells.empty() && col < m_state.colWidths.size(); ++col) {
         const std::size_t tab = cells.find(u'\t', start);
-        row.cells[col].text = cells.substr(start, tab == Text::npos ? Text::npos : tab - start);
+        added[static_cast<std::ptrdiff_t>(col)].text =
+            cells.substr(start, tab == Text::npos ? Text::npos : tab - start);
         if (tab == Text::npos)
             break;
         start = tab + 1;
     }
-    m_state.rows.insert(m_state.rows.begin() + at, std::move(row));
+    m_state.rowHeights.insert(m_state.rowHeights.begin() + at, kDataRowHeight);
     m_state.totalRowHeight += kDataRowHeight;
     notify(Change::Layout);
     keepInRange();
@@ -113,8 +116,10 @@ void Grid::removeItem(int16_t index) {
         throw invalidRowValue();
     if (rows() == kFixedRows + 1)
         throw cannotRemoveLastRow();
-    m_state.totalRowHeight -= m_state.rows[static_cast<std::size_t>(index)].height;
-    m_state.rows.erase(m_state.rows.begin() + index);
+    m_state.totalRowHeight -= m_state.rowHeights[static_cast<std::size_t>(index)];
+    const auto first = m_state.cells.begin() + static_cast<std::ptrdiff_t>(cellIndex(index, 0));
+    m_state.cells.erase(first, first + static_cast<std::ptrdiff_t>(m_state.colWidths.size()));
+    m_state.rowHeights.erase(m_state.rowHeights.begin() + index);
     notify(Change::Layout);
     keepInRange();
 }
@@ -138,7 +143,7 @@ void Grid::setColWidth(int16_t col, Twips width) {
 
 Twips Grid::rowHeight(int16_t row) const {
     checkRow(row);
-    return m_state.rows[static_cast<std::size_t>(row)].height;
+    return m_state.rowHeights[static_cast<std::size_t>(row)];
 }
 
 const Text& Grid::text(int16_t row, int16_t col) const {
@@ -159,14 +164,14 @@ void Grid::setRowTexts(int16_t row, int16_t firstCol,
     checkRow(row);
     checkCol(firstCol);
     checkCol(static_cast<int16_t>(firstCol + static_cast<int16_t>(texts.size()) - 1));
-    std::vector<Cell>& cells = m_state.rows[static_cast<std::size_t>(row)].cells;
+    Cell* cell = &m_state.cells[cellIndex(row, firstCol)];
     auto col = firstCol;
     for (const Text& text : texts) {
-        Cell& cell = cells[static_cast<std::size_t>(col)];
-        if (text != cell.text) {
-            cell.text = text;
+        if (text != cell->text) {
+            cell->text = text;
             notify(Change::Cell, row, col);
         }
+        ++cell;
         ++col;
     }
 }

@@ -62,7 +62,7 @@ class Grid final : public Control {
 
     // Rows and columns. Counts below 2 raise error 380. Rows added get kDataRowHeight, columns
     // kDefaultColWidth. A current cell or scroll position beyond a smaller grid is pulled in.
-    int16_t rows() const { return static_cast<int16_t>(m_state.rows.size()); }
+    int16_t rows() const { return static_cast<int16_t>(m_state.rowHeights.size()); }
     int16_t cols() const { return static_cast<int16_t>(m_state.colWidths.size()); }
     void setRows(int16_t rows);
     void setCols(int16_t cols);
@@ -161,12 +161,11 @@ class Grid final : public Control {
         bool bold = false;
         CellAlignment alignment = CellAlignment::General;
     };
-    struct Row {
-        Twips height = kDataRowHeight;
-        std::vector<Cell> cells;
-    };
+    // The cells row after row in one vector (rows x columns): a grid of many rows costs one
+    // allocation, not one per row.
     struct State {
-        std::vector<Row> rows;
+        std::vector<Twips> rowHeights;
+        std::vector<Cell> cells;
         std::vector<Twips> colWidths;
         Twips totalRowHeight = 0;
         int16_t row = 1;
@@ -207,7 +206,10 @@ class Grid final : public Control {
     template <class AnyText>
     void setCellText(int16_t row, int16_t col, AnyText&& text);
     const Cell& cellAt(int16_t row, int16_t col) const;
-    Row makeRow(Twips height) const;
+    std::size_t cellIndex(int16_t row, int16_t col) const {
+        return static_cast<std::size_t>(row) * m_state.colWidths.size() +
+               static_cast<std::size_t>(col);
+    }
     // After rows, columns or sizes changed: pulls the current cell and the scroll position in.
     void keepInRange();
     void scrollTo(int16_t topRow, int16_t leftCol);

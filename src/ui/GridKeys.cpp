@@ -8,7 +8,7 @@ namespace kelvarin::ui {
 
 void Grid::scrollIntoView(int16_t row, int16_t col) {
     const auto rowHeightAt = [this](int16_t r) {
-        return m_state.rows[static_cast<std::size_t>(r)].height;
+        return m_state.rowHeights[static_cast<std::size_t>(r)];
     };
     const auto colWidthAt = [this](int16_t c) {
         return m_state.colWidths[static_cast<std::size_t>(c)];

@@ -40,7 +40,7 @@ int16_t Grid::rowsInView() const {
     Twips used = 0;
     int16_t count = 0;
     for (int16_t r = m_state.topRow; r < rows(); ++r) {
-        used += m_state.rows[static_cast<std::size_t>(r)].height;
+        used += m_state.rowHeights[static_cast<std::size_t>(r)];
         if (used > room)
             break;
         ++count;
@@ -76,7 +76,7 @@ Rect Grid::clientFormRect() const {
 Twips Grid::fixedHeight() const {
     Twips h = 0;
     for (int16_t r = 0; r < kFixedRows; ++r)
-        h += m_state.rows[static_cast<std::size_t>(r)].height;
+        h += m_state.rowHeights[static_cast<std::size_t>(r)];
     return h;
 }
 
@@ -89,7 +89,7 @@ Twips Grid::fixedWidth() const {
 
 Twips Grid::rowTop(int16_t row) const {
     const auto height = [this](int16_t r) {
-        return m_state.rows[static_cast<std::size_t>(r)].height;
+        return m_state.rowHeights[static_cast<std::size_t>(r)];
     };
     Twips y = kCellInset;
     if (row < kFixedRows) {
@@ -130,7 +130,7 @@ bool Grid::rowIsVisible(int16_t row) const {
         return false;
     Twips y = kCellInset + fixedHeight();
     for (int16_t r = m_state.topRow; r < row && y < bottom; ++r) {
-        y += m_state.rows[static_cast<std::size_t>(r)].height;
+        y += m_state.rowHeights[static_cast<std::size_t>(r)];
     }
     return y < bottom;
 }
@@ -172,11 +172,11 @@ bool Grid::colIsVisible(int16_t col) const {
 int16_t Grid::maxTopRow() const {
     const Twips room = clientRect().bottom() - (kCellInset + fixedHeight());
     auto top = static_cast<int16_t>(rows() - 1);
-    Twips used = m_state.rows[static_cast<std::size_t>(top)].height;
+    Twips used = m_state.rowHeights[static_cast<std::size_t>(top)];
     while (top > kFixedRows &&
-           used + m_state.rows[static_cast<std::size_t>(top - 1)].height <= room) {
+           used + m_state.rowHeights[static_cast<std::size_t>(top - 1)] <= room) {
         --top;
-        used += m_state.rows[static_cast<std::size_t>(top)].height;
+        used += m_state.rowHeights[static_cast<std::size_t>(top)];
     }
     return top;
 }
@@ -197,7 +197,7 @@ Rect Grid::cellRect(int16_t row, int16_t col) const {
     checkRow(row);
     checkCol(col);
     return {colLeft(col), rowTop(row), m_state.colWidths[static_cast<std::size_t>(col)],
-            m_state.rows[static_cast<std::size_t>(row)].height};
+            m_state.rowHeights[static_cast<std::size_t>(row)]};
 }
 
 Rect Grid::cellFormRect(int16_t row, int16_t col) const {
