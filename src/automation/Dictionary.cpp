@@ -26,23 +26,31 @@ uint64_t mix(uint64_t h) noexcept {
     return h;
 }
 
+uint64_t unitsWord(const char16_t* p) noexcept {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
 // Keys are short texts that differ in their last digits; four code units per step, each step
-// multiplied through, then the whole mixed once.
+// multiplied through, then the whole mixed once. The last step reads the last four units, over
+// units already taken when the size is not a multiple of four (the size is hashed in).
 uint64_t textHash(TextView text) noexcept {
     constexpr uint64_t kStep = 0x9E3779B97F4A7C15ULL;
-    uint64_t h = text.size() * kStep;
+    const std::size_t size = text.size();
     const char16_t* p = text.data();
-    std::size_t left = text.size();
-    for (; left >= 4; left -= 4, p += 4) {
-        uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        h = (h ^ word) * kStep;
+    uint64_t h = size * kStep;
+    if (size < 4) {
+        uint64_t tail = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            tail |= static_cast<uint64_t>(p[i]) << (16 * i);
+        return mix(h ^ tail);
+    }
+    for (std::size_t i = 0; i + 4 < size; i += 4) {
+        h = (h ^ unitsWord(p + i)) * kStep;
         h ^= h >> 29;
     }
-    uint64_t tail = 0;
-    for (std::size_t i = 0; i < left; ++i)
-        tail |= static_cast<uint64_t>(p[i]) << (16 * i);
-    return mix(h ^ tail);
+    return mix(h ^ unitsWord(p + size - 4));
 }
 
 // Keys compare as the host's dictionary compares them: text exactly, every numeric subtype by
@@ -110,9 +118,19 @@ uint64_t fullHash(const Variant& key) {
     return mix(salt);
 }
 
-// Equal code units; the bytes are compared at once, not unit by unit.
+// Equal code units, four at a time in line (keys are short, and a call to memcmp cost more than
+// the comparison), the last four overlapping as in textHash.
 bool sameText(TextView a, TextView b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0;
+    const std::size_t size = a.size();
+    if (size != b.size())
+        return false;
+    if (size < 4)
+        return std::equal(a.begin(), a.end(), b.begin());
+    for (std::size_t i = 0; i + 4 < size; i += 4) {
+        if (unitsWord(a.data() + i) != unitsWord(b.data() + i))
+            return false;
+    }
+    return unitsWord(a.data() + size - 4) == unitsWord(b.data() + size - 4);
 }
 
 bool sameKey(const Variant& a, const Variant& b) {
