@@ -187,72 +187,55 @@ class GridObject final : public IAccessible {
         return S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (role == nullptr)
-            return E_POINTER;
-        VariantInit(role);
-        if (!connected())
-            return RPC_E_DISCONNECTED;
-        const std::optional<Element> e = resolve(child);
-        if (!e)
-            return E_INVALIDARG;
-        role->vt = VT_I4;
-        switch (e->kind) {
-            case Element::Kind::Table:
-                role->lVal = ROLE_SYSTEM_TABLE;
-                break;
-            case Element::Kind::Row:
-                role->lVal = ROLE_SYSTEM_ROW;
-                break;
-            case Element::Kind::Cell:
-                role->lVal = e->row < ui::Grid::kFixedRows   ? ROLE_SYSTEM_COLUMNHEADER
-                             : e->col < ui::Grid::kFixedCols ? ROLE_SYSTEM_ROWHEADER
-                                                             : ROLE_SYSTEM_CELL;
-                break;
-        }
-        return S_OK;
+        return answerNumber(child, role, [](const Element& e) -> LONG {
+            switch (e.kind) {
+                case Element::Kind::Table:
+                    return ROLE_SYSTEM_TABLE;
+                case Element::Kind::Row:
+                    return ROLE_SYSTEM_ROW;
+                case Element::Kind::Cell:
+                    return e.row < ui::Grid::kFixedRows   ? ROLE_SYSTEM_COLUMNHEADER
+                           : e.col < ui::Grid::kFixedCols ? ROLE_SYSTEM_ROWHEADER
+                                                          : ROLE_SYSTEM_CELL;
+            }
+            return ROLE_SYSTEM_CELL;
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        if (state == nullptr)
-            return E_POINTER;
-        VariantInit(state);
-        if (!connected())
-            return RPC_E_DISCONNECTED;
-        const std::optional<Element> e = resolve(child);
-        if (!e)
-            return E_INVALIDARG;
-        LONG bits = 0;
-        if (!IsWindowVisible(hwnd()))
-            bits |= STATE_SYSTEM_INVISIBLE;
-        if (!IsWindowEnabled(hwnd()))
-            bits |= STATE_SYSTEM_UNAVAILABLE;
-        const bool focused = GetFocus() == hwnd();
-        const int16_t markedRow = marked(grid());
-        switch (e->kind) {
-            case Element::Kind::Table:
-                bits |= STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0);
-                break;
-            case Element::Kind::Row:
-                bits |= STATE_SYSTEM_SELECTABLE | (e->row == markedRow ? STATE_SYSTEM_SELECTED : 0);
-                if (!grid().rowIsVisible(e->row))
-                    bits |= STATE_SYSTEM_OFFSCREEN;
-                break;
-            case Element::Kind::Cell:
-                bits |= STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
-                if (focused && e->row == grid().row() && e->col == grid().col())
-                    bits |= STATE_SYSTEM_FOCUSED;
-                // The marker column shows which row is the current one.
-                if (e->col < ui::Grid::kFixedCols && e->row >= ui::Grid::kFixedRows) {
-                    bits |= STATE_SYSTEM_SELECTABLE;
-                    if (e->row == markedRow)
-                        bits |= STATE_SYSTEM_SELECTED;
-                }
-                if (!grid().rowIsVisible(e->row) || !grid().colIsVisible(e->col))
-                    bits |= STATE_SYSTEM_OFFSCREEN;
-                break;
-        }
-        state->vt = VT_I4;
-        state->lVal = bits;
-        return S_OK;
+        return answerNumber(child, state, [&](const Element& e) -> LONG {
+            LONG bits = 0;
+            if (!IsWindowVisible(hwnd()))
+                bits |= STATE_SYSTEM_INVISIBLE;
+            if (!IsWindowEnabled(hwnd()))
+                bits |= STATE_SYSTEM_UNAVAILABLE;
+            const bool focused = GetFocus() == hwnd();
+            const int16_t markedRow = marked(grid());
+            switch (e.kind) {
+                case Element::Kind::Table:
+                    bits |= STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0);
+                    break;
+                case Element::Kind::Row:
+                    bits |=
+                        STATE_SYSTEM_SELECTABLE | (e.row == markedRow ? STATE_SYSTEM_SELECTED : 0);
+                    if (!grid().rowIsVisible(e.row))
+                        bits |= STATE_SYSTEM_OFFSCREEN;
+                    break;
+                case Element::Kind::Cell:
+                    bits |= STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
+                    if (focused && e.row == grid().row() && e.col == grid().col())
+                        bits |= STATE_SYSTEM_FOCUSED;
+                    // The marker column shows which row is the current one.
+                    if (e.col < ui::Grid::kFixedCols && e.row >= ui::Grid::kFixedRows) {
+                        bits |= STATE_SYSTEM_SELECTABLE;
+                        if (e.row == markedRow)
+                            bits |= STATE_SYSTEM_SELECTED;
+                    }
+                    if (!grid().rowIsVisible(e.row) || !grid().colIsVisible(e.col))
+                        bits |= STATE_SYSTEM_OFFSCREEN;
+                    break;
+            }
+            return bits;
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         if (focus == nullptr)
@@ -369,6 +352,22 @@ class GridObject final : public IAccessible {
         if (cell < 0 || row >= grid().rows() || col >= grid().cols())
             return std::nullopt;
         return Element{Element::Kind::Cell, static_cast<int16_t>(row), static_cast<int16_t>(col)};
+    }
+
+    // A number about a child (its role, its state) as VT_I4.
+    template <class Number>
+    HRESULT answerNumber(const VARIANT& child, VARIANT* out, Number number) const {
+        if (out == nullptr)
+            return E_POINTER;
+        VariantInit(out);
+        if (!connected())
+            return RPC_E_DISCONNECTED;
+        const std::optional<Element> e = resolve(child);
+        if (!e)
+            return E_INVALIDARG;
+        out->vt = VT_I4;
+        out->lVal = number(*e);
+        return S_OK;
     }
 
     template <class Text>
