@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QTest>
+#include <cstddef>
 
 #include "frontends/qt/GridWidget.h"
 #include "tests/qt/DialogRunner.h"
@@ -18,6 +19,23 @@ namespace {
 
 using test::child;
 using test::runInDialog;
+
+struct NamedWidget {
+    const char* widget;
+    const char* name;
+};
+
+// Each widget's accessible name, as a screen reader asks for it.
+template <std::size_t N>
+void expectNames(QDialog& dialog, const NamedWidget (&rows)[N]) {
+    for (const NamedWidget& row : rows) {
+        SCOPED_TRACE(row.widget);
+        QAccessibleInterface* control =
+            QAccessible::queryAccessibleInterface(&child<QWidget>(dialog, row.widget));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->text(QAccessible::Name), row.name);
+    }
+}
 
 TEST(Accessibility, TheGridIsATableWithHeadingsSelectionAndFocus) {
     kelvarin::test::AccessibleForm f;
@@ -91,21 +109,12 @@ TEST(Accessibility, TheGridIsATableWithHeadingsSelectionAndFocus) {
 TEST(Accessibility, OtherControlsAreNamedByTheirCaptionsOrLabels) {
     kelvarin::test::AccessibleForm f;
     runInDialog(f.form, [&](QDialog& dialog) {
-        const struct {
-            const char* widget;
-            const char* name;
-        } rows[] = {
+        const NamedWidget rows[] = {
             {"chkR", "R Function"},
             {"txtCount", "Repeat Count:"},
             {"udCount", "Repeat Count:"},
         };
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.widget);
-            QAccessibleInterface* control =
-                QAccessible::queryAccessibleInterface(&child<QWidget>(dialog, row.widget));
-            ASSERT_NE(control, nullptr);
-            EXPECT_EQ(control->text(QAccessible::Name), row.name);
-        }
+        expectNames(dialog, rows);
     });
 }
 
@@ -114,10 +123,7 @@ TEST(Accessibility, TheEditorsControlsReadAsTheirCaptionsLabelsAndFrames) {
     test::EditorSession session;
     session.editFunction(test::smoothSeries());
     session.run([&](QDialog& dialog) {
-        const struct {
-            const char* widget;
-            const char* name;
-        } rows[] = {
+        const NamedWidget rows[] = {
             {"txtFuncName", "Name:"},
             {"cbxRFunc", "R Function"},
             {"radAgg", "Aggregation: Process table with dimensionality"},
@@ -126,13 +132,7 @@ TEST(Accessibility, TheEditorsControlsReadAsTheirCaptionsLabelsAndFrames) {
             {"grdProps", "Property List"},
             {"cmdHelp", "Help"},
         };
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.widget);
-            QAccessibleInterface* control =
-                QAccessible::queryAccessibleInterface(&child<QWidget>(dialog, row.widget));
-            ASSERT_NE(control, nullptr);
-            EXPECT_EQ(control->text(QAccessible::Name), row.name);
-        }
+        expectNames(dialog, rows);
     });
 }
 
