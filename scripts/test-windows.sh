@@ -9,7 +9,10 @@
 #
 #   scripts/test-windows.sh [x86|x64]     (after scripts/setup.sh and the dev build; both halves
 #                                         when none is named)
-set -euo pipefail
+set -eEuo pipefail
+# A command that stops the run says so, with the disk's room (a full run's trees and Wine prefixes
+# take about 8 GB): some commands print nothing of their own when they fail.
+trap 'echo "test-windows: \"$BASH_COMMAND\" failed with exit $? (line $LINENO)" >&2; df -h . >&2' ERR
 cd "$(dirname "$0")/.."
 
 # windows_build PRESET WINEARCH: builds PRESET and runs its suites, clients and display tests.
@@ -23,7 +26,7 @@ windows_build() (
   cmake --build --preset "$preset"
   # A prefix of the build's own, made before the suites start several Wine processes at once.
   export WINEPREFIX=$PWD/build/$preset/wine-prefix
-  [[ -d $WINEPREFIX ]] || wineboot -i >/dev/null 2>&1
+  [[ -d $WINEPREFIX ]] || kelvarin_wineboot
   ctest --preset "$preset" -LE display
   if [[ $preset == win32 ]]; then
     # Where the core's conversions and the platform's own differ (a report: docs/windows.md).

@@ -2,7 +2,10 @@
 # Sets everything up, checks the layering, the formatting and clang-tidy, builds the dev and asan
 # presets, runs every test on both and the Windows builds' under Wine, then checks the installed
 # package of the dev build.
-set -euo pipefail
+set -eEuo pipefail
+# A command that stops the run says so, with the disk's room (a full run's trees and Wine prefixes
+# take about 8 GB): some commands print nothing of their own when they fail.
+trap 'echo "test: \"$BASH_COMMAND\" failed with exit $? (line $LINENO)" >&2; df -h . >&2' ERR
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen

@@ -11,7 +11,7 @@ shift
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [[ ! -f $prefix/system.reg ]]; then
   mkdir -p "$prefix"
-  wineboot -i >/dev/null 2>&1
+  kelvarin_wineboot
   # Windows that no window manager manages: without one, Wine waits two seconds for each
   # window to be withdrawn.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1

@@ -34,7 +34,7 @@ trap cleanup EXIT
 failures=0
 fail() { echo "run-clients: FAILED: $*" >&2; failures=$((failures + 1)); }
 
-wineboot -i >/dev/null 2>&1
+kelvarin_wineboot
 wine regsvr32 /s "$(winepath -w "$dll")" || fail "regsvr32"
 progids=(clsWizDlgs clsFunction clsParameter clsProperty)
 # The class and library identifiers of frontends/com/Kelvarin.idl.

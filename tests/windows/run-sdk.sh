@@ -58,7 +58,7 @@ sed -e "s/@ARCH@/$architecture/g" -e "s/@VERSION@/$version/" "$example/host.exe.
 cp "$sdk/bin/Kelvarin.dll" "$manifest" "$host/"
 
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >/dev/null 2>&1
+kelvarin_wineboot
 if wine reg query 'HKCR\Kelvarin.clsWizDlgs' >/dev/null 2>&1; then fail "the prefix has Kelvarin registered"; fi
 echo "== sdk-host.exe ($architecture, Kelvarin $version, nothing registered)"
 status=0

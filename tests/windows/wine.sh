@@ -14,3 +14,38 @@ if [[ ${WINEARCH:-} == win64 ]]; then
   fi
   [[ :$PATH: == *:$kelvarin_shim:* ]] || export PATH=$kelvarin_shim:$PATH
 fi
+
+# kelvarin_wineboot: makes the prefix $WINEPREFIX (wineboot -i), quietly when it works. Wine says
+# why it could not start only on its own output, so a failure prints that output with what the
+# machine says of the prefix and the disk (a prefix takes about 600 MB), and tries once more
+# with Wine's error channel open after the prefix's server has ended.
+kelvarin_wineboot() {
+  local log attempt status
+  log=$(mktemp)
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  for attempt in 1 2; do
+    status=0
+    if ((attempt == 1)); then
+      timeout 600 wineboot -i >"$log" 2>&1 || status=$?
+    else
+      WINEDEBUG=err+all,fixme-all timeout 600 wineboot -i >"$log" 2>&1 || status=$?
+    fi
+    if ((status == 0)); then
+      rm -f "$log"
+      return 0
+    fi
+    {
+      echo "wine: 'wineboot -i' failed with exit $status (attempt $attempt) for $WINEPREFIX" \
+        "(WINEARCH=${WINEARCH:-unset}, $(command -v wine), $(id -un) uid $(id -u))"
+      sed 's/^/  | /' "$log"
+      ls -ld "$WINEPREFIX" "$(dirname "$WINEPREFIX")" "${TMPDIR:-/tmp}" /usr/lib/wine/wine \
+        /usr/lib/wine/wine64 2>&1 | sed 's/^/  /'
+      echo "  ulimit: -u $(ulimit -u) -n $(ulimit -n) -v $(ulimit -v)"
+      df -h "$(dirname "$WINEPREFIX")" "${TMPDIR:-/tmp}" | sed 's/^/  /'
+    } >&2
+    wineserver -k 2>/dev/null || true
+    sleep 2
+  done
+  rm -f "$log"
+  return 1
+}
