@@ -1,6 +1,6 @@
 # What `cmake --install` puts into a prefix for hosts: the libraries, the public headers, the
 # kelvarin program, the CMake package (find_package(Kelvarin CONFIG)), kelvarin.pc, and under
-# share/kelvarin the schemas and the format documents.
+# share/kelvarin the schemas (the documents: KelvarinDocuments.cmake).
 
 include(CMakePackageConfigHelpers)
 
@@ -80,11 +80,8 @@ install(EXPORT KelvarinExports
   DESTINATION ${kelvarin_package_dir})
 
 install(TARGETS kelvarin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# What a package author reads beside the program: the schemas of both formats, and the package
-# format and the program's contract.
-set(kelvarin_data_dir ${CMAKE_INSTALL_DATADIR}/kelvarin)
-install(DIRECTORY docs/schema/ DESTINATION ${kelvarin_data_dir}/schema)
-install(FILES docs/pds-format.md docs/host.md DESTINATION ${kelvarin_data_dir}/doc)
+# What a package author's tools validate against beside the program: the schemas of both formats.
+install(DIRECTORY docs/schema/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kelvarin/schema)
 if(TARGET kelvarin-qt)
   install(TARGETS kelvarin-qt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -1,7 +1,7 @@
 # What `cmake --install` puts into a prefix from a Windows build: the SDK a host developer builds
 # against and ships. bin/ holds Kelvarin.dll with its assembly manifest (copied together beside a
 # host for registration-free use), include/ the public header and GUID definitions generated from
-# the public IDL, lib/ the type library, share/doc/kelvarin/ the host developer's documents.
+# the public IDL, lib/ the type library (the documents: KelvarinDocuments.cmake).
 
 set(sdk_generated ${PROJECT_BINARY_DIR}/frontends/com/generated/frontends/com)
 
@@ -38,4 +38,3 @@ install(FILES ${PROJECT_BINARY_DIR}/Kelvarin.manifest DESTINATION bin)
 install(FILES ${sdk_generated}/Kelvarin.tlb DESTINATION lib)
 install(FILES ${sdk_generated}/Kelvarin_h.h DESTINATION include RENAME Kelvarin.h)
 install(FILES ${sdk_generated}/Kelvarin_i.c DESTINATION include)
-install(FILES docs/windows.md docs/host.md DESTINATION share/doc/kelvarin)

@@ -2,7 +2,8 @@
 # Installs a build into a scratch prefix and uses it as a host would: each public header compiles
 # alone, the example host builds with the CMake package and with kelvarin.pc and runs, a host of
 # Kelvarin::qt links when the Qt front end is there, the installed program reports the package's
-# version, and the schemas and format documents lie under share/kelvarin.
+# version, the schemas lie under share/kelvarin and the documents, their links intact, under
+# share/doc/kelvarin.
 #
 #   scripts/check-install.sh [BUILD_DIR]     (default build/dev, which must be built already)
 set -euo pipefail
@@ -94,11 +95,13 @@ shown=$("$prefix/bin/kelvarin" --version)
   { echo "check-install: kelvarin --version says '$shown', the package is $version" >&2; exit 1; }
 echo "$shown"
 
-echo "== the schemas and format documents under share/kelvarin"
+echo "== the schemas under share/kelvarin, the documents under share/doc/kelvarin"
 share=$prefix/share/kelvarin
-for file in schema/pds.xsd schema/check.schema.json doc/pds-format.md doc/host.md; do
-  [[ -f $share/$file ]] || { echo "check-install: share/kelvarin/$file is missing" >&2; exit 1; }
+for file in kelvarin/schema/pds.xsd kelvarin/schema/check.schema.json doc/kelvarin/README.md \
+  doc/kelvarin/docs/pds-format.md doc/kelvarin/docs/host.md; do
+  [[ -f $prefix/share/$file ]] || { echo "check-install: share/$file is missing" >&2; exit 1; }
 done
+python3 scripts/check-doc-links.py "$prefix/share/doc/kelvarin"
 cmp -s docs/schema/pds.xsd "$share/schema/pds.xsd" ||
   { echo "check-install: the installed pds.xsd differs from docs/schema/pds.xsd" >&2; exit 1; }
 quietly xmllint --noout --schema "$share/schema/pds.xsd" examples/packages/all-features.pds

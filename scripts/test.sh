@@ -10,10 +10,11 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 # The conventions first, as they take seconds: the layering of includes, COM references held
-# only by their holder, and the formatting.
+# only by their holder, the formatting, and the documents' links.
 bash scripts/check-layers.sh
 bash scripts/check-com-references.sh
 bash scripts/check-format.sh
+python3 scripts/check-doc-links.py
 for preset in dev asan; do
   echo "== $preset"
   cmake --preset "$preset"

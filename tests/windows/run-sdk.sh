@@ -22,9 +22,12 @@ fail() { echo "run-sdk: FAILED: $*" >&2; failures=$((failures + 1)); }
 sdk=$work/sdk
 cmake --install "$build" --prefix "$sdk" >/dev/null
 for file in bin/Kelvarin.dll bin/Kelvarin.manifest lib/Kelvarin.tlb include/Kelvarin.h \
-  include/Kelvarin_i.c share/doc/kelvarin/windows.md share/doc/kelvarin/host.md; do
+  include/Kelvarin_i.c share/doc/kelvarin/docs/windows.md share/doc/kelvarin/docs/host.md \
+  share/doc/kelvarin/examples/host-win32/host.cpp; do
   [[ -f $sdk/$file ]] || fail "the SDK has no $file"
 done
+python3 scripts/check-doc-links.py "$sdk/share/doc/kelvarin" ||
+  fail "the SDK's documents have broken links"
 if grep -q 'Impl\b' "$sdk/include/Kelvarin.h" "$sdk/include/Kelvarin_i.c"; then
   fail "the public header or GUIDs name a private interface"
 fi
