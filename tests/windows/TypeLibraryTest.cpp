@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "adapters/windows/ComRef.h"
 #include "adapters/windows/WindowsApi.h"
 #include "frontends/com/KelvarinPrivate_h.h"
 #include "frontends/com/Kelvarin_h.h"
@@ -13,11 +15,11 @@ namespace kelvarin::com {
 namespace {
 
 // The library embedded in this program, the same resource the DLL embeds.
-ITypeLib* embeddedLibrary() {
+windows::ComRef<ITypeLib> embeddedLibrary() {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    ITypeLib* library = nullptr;
-    EXPECT_HRESULT_SUCCEEDED(LoadTypeLibEx(path, REGKIND_NONE, &library));
+    windows::ComRef<ITypeLib> library;
+    EXPECT_HRESULT_SUCCEEDED(LoadTypeLibEx(path, REGKIND_NONE, library.out()));
     return library;
 }
 
@@ -40,6 +42,26 @@ Documentation documentationOf(ITypeInfo* info, MEMBERID member) {
     return {takeText(name), takeText(help)};
 }
 
+// The member identity of a variable or function description, which is given back at once.
+template <class Description>
+MEMBERID memberIdOf(ITypeInfo* info, UINT index) {
+    Description* description = nullptr;
+    if constexpr (std::is_same_v<Description, VARDESC>) {
+        EXPECT_HRESULT_SUCCEEDED(info->GetVarDesc(index, &description));
+    } else {
+        EXPECT_HRESULT_SUCCEEDED(info->GetFuncDesc(index, &description));
+    }
+    if (!description)
+        return MEMBERID_NIL;
+    const MEMBERID id = description->memid;
+    if constexpr (std::is_same_v<Description, VARDESC>) {
+        info->ReleaseVarDesc(description);
+    } else {
+        info->ReleaseFuncDesc(description);
+    }
+    return id;
+}
+
 // The declared members of a type: a dual interface is walked through its vtable half, which
 // holds only its own functions (the dispatch half repeats IUnknown's and IDispatch's).
 void collectUndocumented(ITypeInfo* type, std::vector<std::wstring>& undocumented) {
@@ -48,38 +70,29 @@ void collectUndocumented(ITypeInfo* type, std::vector<std::wstring>& undocumente
         undocumented.push_back(own.name);
     TYPEATTR* attributes = nullptr;
     ASSERT_HRESULT_SUCCEEDED(type->GetTypeAttr(&attributes));
-    ITypeInfo* members = type;
+    const bool dual =
+        attributes->typekind == TKIND_DISPATCH && (attributes->wTypeFlags & TYPEFLAG_FDUAL) != 0;
+    type->ReleaseTypeAttr(attributes);
+    windows::ComRef<ITypeInfo> members = windows::ComRef<ITypeInfo>::hold(type);
     HREFTYPE vtable = 0;
-    if (attributes->typekind == TKIND_DISPATCH && (attributes->wTypeFlags & TYPEFLAG_FDUAL) &&
-        SUCCEEDED(type->GetRefTypeOfImplType(-1, &vtable))) {
-        type->ReleaseTypeAttr(attributes);
-        ASSERT_HRESULT_SUCCEEDED(type->GetRefTypeInfo(vtable, &members));
-        ASSERT_HRESULT_SUCCEEDED(members->GetTypeAttr(&attributes));
-    } else {
-        members->AddRef();
+    if (dual && SUCCEEDED(type->GetRefTypeOfImplType(-1, &vtable))) {
+        ASSERT_HRESULT_SUCCEEDED(type->GetRefTypeInfo(vtable, members.out()));
     }
-    for (UINT v = 0; v < attributes->cVars; ++v) {
-        VARDESC* variable = nullptr;
-        ASSERT_HRESULT_SUCCEEDED(members->GetVarDesc(v, &variable));
-        const Documentation d = documentationOf(members, variable->memid);
-        if (d.help.empty())
-            undocumented.push_back(own.name + L"." + d.name);
-        members->ReleaseVarDesc(variable);
-    }
-    for (UINT f = 0; f < attributes->cFuncs; ++f) {
-        FUNCDESC* function = nullptr;
-        ASSERT_HRESULT_SUCCEEDED(members->GetFuncDesc(f, &function));
-        const Documentation d = documentationOf(members, function->memid);
-        if (d.help.empty())
-            undocumented.push_back(own.name + L"." + d.name);
-        members->ReleaseFuncDesc(function);
-    }
+    ASSERT_HRESULT_SUCCEEDED(members->GetTypeAttr(&attributes));
+    const auto collect = [&](UINT count, MEMBERID (*idOf)(ITypeInfo*, UINT)) {
+        for (UINT i = 0; i < count; ++i) {
+            const Documentation d = documentationOf(members.get(), idOf(members.get(), i));
+            if (d.help.empty())
+                undocumented.push_back(own.name + L"." + d.name);
+        }
+    };
+    collect(attributes->cVars, &memberIdOf<VARDESC>);
+    collect(attributes->cFuncs, &memberIdOf<FUNCDESC>);
     members->ReleaseTypeAttr(attributes);
-    members->Release();
 }
 
 TEST(TypeLibrary, EveryPublicItemHasAHelpString) {
-    ITypeLib* library = embeddedLibrary();
+    const windows::ComRef<ITypeLib> library = embeddedLibrary();
     ASSERT_TRUE(library);
     std::vector<std::wstring> undocumented;
     BSTR help = nullptr;
@@ -87,12 +100,10 @@ TEST(TypeLibrary, EveryPublicItemHasAHelpString) {
     if (takeText(help).empty())
         undocumented.push_back(L"the library");
     for (UINT t = 0; t < library->GetTypeInfoCount(); ++t) {
-        ITypeInfo* type = nullptr;
-        ASSERT_HRESULT_SUCCEEDED(library->GetTypeInfo(t, &type));
-        collectUndocumented(type, undocumented);
-        type->Release();
+        windows::ComRef<ITypeInfo> type;
+        ASSERT_HRESULT_SUCCEEDED(library->GetTypeInfo(t, type.out()));
+        collectUndocumented(type.get(), undocumented);
     }
-    library->Release();
     std::wstring list;
     for (const std::wstring& name : undocumented)
         list += L" " + name;
@@ -101,16 +112,13 @@ TEST(TypeLibrary, EveryPublicItemHasAHelpString) {
 }
 
 TEST(TypeLibrary, HoldsNoPrivateIdentity) {
-    ITypeLib* library = embeddedLibrary();
+    const windows::ComRef<ITypeLib> library = embeddedLibrary();
     ASSERT_TRUE(library);
     for (const IID* iid : {&IID_IKelvarinWizDlgsImpl, &IID_IKelvarinFunctionImpl,
                            &IID_IKelvarinParameterImpl, &IID_IKelvarinPropertyImpl}) {
-        ITypeInfo* found = nullptr;
-        EXPECT_EQ(library->GetTypeInfoOfGuid(*iid, &found), TYPE_E_ELEMENTNOTFOUND);
-        if (found)
-            found->Release();
+        windows::ComRef<ITypeInfo> found;
+        EXPECT_EQ(library->GetTypeInfoOfGuid(*iid, found.out()), TYPE_E_ELEMENTNOTFOUND);
     }
-    library->Release();
 }
 
 }  // namespace
