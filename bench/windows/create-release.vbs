@@ -4,19 +4,19 @@
 '   wine cscript //nologo create-release.vbs 10000      (Kelvarin.dll registered in the prefix)
 Option Explicit
 Dim n : n = CLng(WScript.Arguments(0))
-Dim started, i, o, keep
+Dim keep
 
-started = Timer
-For i = 1 To n
-    Set o = CreateObject("Kelvarin.clsWizDlgs")
-    Set o = Nothing
-Next
-WScript.Echo n & " lone creations: " & FormatNumber(Timer - started, 2) & " s"
+' Creates and releases n objects, one at a time, and says how long that took.
+Sub TimeCreations(label)
+    Dim started, i, o
+    started = Timer
+    For i = 1 To n
+        Set o = CreateObject("Kelvarin.clsWizDlgs")
+        Set o = Nothing
+    Next
+    WScript.Echo n & " " & label & ": " & FormatNumber(Timer - started, 2) & " s"
+End Sub
 
+TimeCreations "lone creations"
 Set keep = CreateObject("Kelvarin.clsParameter")
-started = Timer
-For i = 1 To n
-    Set o = CreateObject("Kelvarin.clsWizDlgs")
-    Set o = Nothing
-Next
-WScript.Echo n & " creations beside a held object: " & FormatNumber(Timer - started, 2) & " s"
+TimeCreations "creations beside a held object"
