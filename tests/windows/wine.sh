@@ -20,16 +20,12 @@ fi
 # machine says of the prefix and the disk (a prefix takes about 600 MB), and tries once more
 # with Wine's error channel open after the prefix's server has ended.
 kelvarin_wineboot() {
-  local log attempt status
+  local log attempt status debug=${WINEDEBUG:-}
   log=$(mktemp)
   mkdir -p "$(dirname "$WINEPREFIX")"
   for attempt in 1 2; do
     status=0
-    if ((attempt == 1)); then
-      timeout 600 wineboot -i >"$log" 2>&1 || status=$?
-    else
-      WINEDEBUG=err+all,fixme-all timeout 600 wineboot -i >"$log" 2>&1 || status=$?
-    fi
+    WINEDEBUG=$debug timeout 600 wineboot -i >"$log" 2>&1 || status=$?
     if ((status == 0)); then
       rm -f "$log"
       return 0
@@ -45,6 +41,7 @@ kelvarin_wineboot() {
     } >&2
     wineserver -k 2>/dev/null || true
     sleep 2
+    debug=err+all,fixme-all
   done
   rm -f "$log"
   return 1
